@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+jobs=$(nproc)
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --test-dir build --output-on-failure -j"$jobs"

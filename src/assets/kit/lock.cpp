@@ -1,0 +1,211 @@
+#include "assets/kit/lock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/kit/coin.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/palette.h"
+#include "engine/text.h"
+
+namespace assets {
+namespace {
+
+engine::NodePtr makeCard(const LockDef& def) {
+  std::vector<engine::DrawItem> items;
+  const engine::Path card = draw::roundRect(0, 0, def.width, def.height, def.radius);
+  draw::addShadow(items, card, 6);
+  items.push_back(draw::gradient(card, palette::kNavy, palette::kNavyDeep));
+  items.push_back(draw::outline(draw::roundRect(0, 0, def.width - 6, def.height - 6, def.radius - 3),
+                                palette::kPanelLine.withAlpha(0.9), 3));
+  // Diagonal hatching reads as "closed" even before the padlock is noticed.
+  const double rise = (def.height - 24) * 0.5;
+  for (double x = -def.width / 2 + 24; x + rise <= def.width / 2 - 24; x += 40) {
+    items.push_back(draw::line(x, def.height / 2 - 12, x + rise, -def.height / 2 + 12,
+                               palette::kWhite.withAlpha(0.04), 12));
+  }
+  return draw::shape("card", std::move(items));
+}
+
+// A padlock `size` tall centred on its origin, its shackle a separate child so it can open.
+engine::NodePtr makePadlock(double size) {
+  const double s = size;
+  const double caseW = s * 0.78, caseH = s * 0.6, caseY = s * 0.2;
+  const double a = s * 0.24, top = caseY - caseH / 2;
+  engine::Path u;
+  u.moveTo(-a, top + 4).lineTo(-a, top - s * 0.14);
+  u.arc(0, top - s * 0.14, a, 180, 360);
+  u.lineTo(a, top + 4);
+  engine::Path uShadow = draw::moved(u, 0, 2);
+  engine::NodePtr shackle = draw::shape("shackle", {engine::stroked(std::move(uShadow), palette::kSteelDark, s * 0.13),
+                                                    engine::stroked(std::move(u), palette::kSilver, s * 0.11)});
+
+  std::vector<engine::DrawItem> body;
+  draw::addShadow(body, draw::roundRect(0, caseY, caseW, caseH, s * 0.12), s * 0.06);
+  body.push_back(draw::solid(draw::roundRect(0, caseY + s * 0.04, caseW, caseH, s * 0.12), palette::kGoldDark));
+  body.push_back(draw::solid(draw::roundRect(0, caseY, caseW, caseH, s * 0.12), palette::kGold));
+  body.push_back(draw::solid(draw::roundRect(0, caseY - caseH * 0.28, caseW - s * 0.12, caseH * 0.2, s * 0.05),
+                             palette::kGoldLight.withAlpha(0.7)));
+  body.push_back(draw::solid(draw::circle(0, caseY - s * 0.02, s * 0.08), palette::kInk));
+  body.push_back(draw::solid(draw::roundRect(0, caseY + s * 0.1, s * 0.07, s * 0.16, s * 0.03), palette::kInk));
+
+  engine::NodePtr lock = engine::makeSprite("padlock");
+  lock->addChild(std::move(shackle));
+  lock->addChild(draw::shape("case", std::move(body)));
+  return lock;
+}
+
+double padlockSizeFor(const LockDef& def) {
+  return std::min(def.height * (def.caption.empty() ? 0.56 : 0.42), 70.0);
+}
+
+// The padlock and the price (or message) side by side under the caption, centred.
+engine::NodePtr makeContent(const LockDef& def) {
+  engine::NodePtr content = engine::makeSprite("content");
+  const double s = padlockSizeFor(def);
+  if (!def.caption.empty()) {
+    LabelDef caption;
+    caption.name = "caption";
+    caption.text = def.caption;
+    caption.size = std::min(26.0, def.height * 0.2);
+    caption.y = -def.height * 0.22;
+    caption.color = palette::kMuted;
+    content->addChild(makeLabel(caption));
+  }
+  const double rowY = def.caption.empty() ? 0 : def.height * 0.15;
+  const double gap = s * 0.3;
+  if (def.price > 0) {
+    const double textSize = s * 0.58;
+    const std::string price = std::to_string(def.price);
+    const double coinR = textSize * 0.46;
+    const double priceW = coinR * 2 + textSize * 0.3 + textWidth(price, textSize);
+    const double total = s * 0.78 + gap + priceW;
+    engine::NodePtr padlock = makePadlock(s);
+    padlock->x = -total / 2 + s * 0.39;
+    padlock->y = rowY - s * 0.06;
+    content->addChild(std::move(padlock));
+    CoinDisplayDef coin;
+    coin.name = "price";
+    coin.textName = "priceText";
+    coin.amount = price;
+    coin.radius = coinR;
+    coin.textSize = textSize;
+    coin.textWidth = textWidth(price, textSize) + 10;
+    coin.textColor = palette::kGoldLight;
+    coin.x = -total / 2 + s * 0.78 + gap + coinR;
+    coin.y = rowY;
+    content->addChild(makeCoinDisplay(coin));
+  } else {
+    const double textSize = std::min(24.0, def.height * 0.21);
+    const double msgW = textWidth(def.message, textSize);
+    const double lockS = s * 0.8;
+    const double total = lockS * 0.78 + gap + msgW;
+    engine::NodePtr padlock = makePadlock(lockS);
+    padlock->x = -total / 2 + lockS * 0.39;
+    padlock->y = rowY - lockS * 0.06;
+    content->addChild(std::move(padlock));
+    LabelDef msg;
+    msg.name = "message";
+    msg.text = def.message;
+    msg.size = textSize;
+    msg.color = palette::kCream;
+    msg.align = engine::TextAlign::Left;
+    msg.x = -total / 2 + lockS * 0.78 + gap;
+    msg.y = rowY;
+    msg.width = msgW + 8;
+    content->addChild(makeLabel(msg));
+  }
+  return content;
+}
+
+engine::NodePtr makeRefusalTag(const LockDef& def) {
+  const std::string text = "NOT ENOUGH COINS";
+  const double size = 18;
+  const double w = textWidth(text, size) + 34, h = 34;
+  // It takes the caption's place, inside the card, so no neighbour can hide it.
+  const double y = def.caption.empty() ? -def.height / 2 + h / 2 + 8 : -def.height * 0.22;
+  engine::NodePtr tag = engine::makeSprite("refusal");
+  std::vector<engine::DrawItem> items;
+  draw::addShadow(items, draw::roundRect(0, y, w, h, h / 2), 4);
+  items.push_back(draw::solid(draw::roundRect(0, y, w, h, h / 2), palette::kRed));
+  tag->addChild(draw::shape("pill", std::move(items)));
+  LabelDef label;
+  label.text = text;
+  label.size = size;
+  label.y = y;
+  tag->addChild(makeLabel(label));
+  tag->visible = false;
+  return tag;
+}
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+void poseLock(engine::Clip& clip, int frame, double padlockSize) {
+  engine::Node* content = clip.child("content");
+  engine::Node* card = clip.child("card");
+  engine::Node* tag = clip.child("refusal");
+  if (!content || !card || !tag) return;
+  engine::Node* padlock = content->child("padlock");
+  engine::Node* shackle = padlock ? padlock->child("shackle") : nullptr;
+  engine::Node* price = content->child("price");
+  engine::Node* caption = content->child("caption");
+  engine::Text* priceText = price ? engine::asText(price->child("priceText")) : nullptr;
+
+  content->x = 0;
+  content->scaleX = content->scaleY = 1;
+  content->alpha = card->alpha = 1;
+  tag->visible = false;
+  tag->alpha = 1;
+  if (caption) caption->visible = true;
+  if (shackle) shackle->y = 0;
+  if (priceText) priceText->style.color = palette::kGoldLight;
+
+  if (frame > lockFrames::kRest && frame < lockFrames::kRefusalEnd) {
+    const double t = frame - 2;
+    if (t < 24) content->x = 11 * std::sin(t * engine::kPi / 3) * (1 - t / 24);
+    if (priceText && t < 44) priceText->style.color = palette::kRedLight;
+    tag->visible = true;
+    tag->alpha = clamp01(t / 6) * clamp01((67 - t) / 12);
+    if (caption) caption->visible = tag->alpha < 0.5;
+  } else if (frame >= lockFrames::kUnlock) {
+    const double t = frame - lockFrames::kUnlock;
+    if (shackle) shackle->y = -padlockSize * 0.2 * clamp01(t / 5);
+    const double fade = clamp01((t - 6) / 12);
+    content->scaleX = content->scaleY = 1 + 0.25 * fade;
+    content->alpha = 1 - fade;
+    card->alpha = 1 - fade;
+  }
+}
+
+}  // namespace
+
+engine::ClipPtr makeLockOverlay(const LockDef& def) {
+  engine::ClipPtr clip = engine::makeClip(def.name, lockFrames::kGone);
+  clip->x = def.x;
+  clip->y = def.y;
+  clip->mouseChildren = false;
+  clip->addChild(makeCard(def));
+  clip->addChild(makeContent(def));
+  clip->addChild(makeRefusalTag(def));
+
+  const double padlockSize = padlockSizeFor(def);
+  clip->setPose([padlockSize](engine::Clip& c, int frame) { poseLock(c, frame, padlockSize); });
+  clip->setLabel(def.name, lockFrames::kUnlock);
+  clip->setFrameScript(lockFrames::kRest, [](engine::Clip& c) { c.stop(); });
+  clip->setFrameScript(lockFrames::kRefusalEnd, [](engine::Clip& c) { c.gotoAndStop(lockFrames::kRest); });
+  clip->setFrameScript(lockFrames::kGone, [](engine::Clip& c) { c.y = lockFrames::kGoneY; });
+  return clip;
+}
+
+engine::NodePtr makeLockCover(const LockDef& def) {
+  engine::NodePtr cover = engine::makeSprite(def.name);
+  cover->x = def.x;
+  cover->y = def.y;
+  cover->mouseChildren = false;
+  cover->addChild(makeCard(def));
+  cover->addChild(makeContent(def));
+  return cover;
+}
+
+}  // namespace assets

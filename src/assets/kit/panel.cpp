@@ -1,0 +1,53 @@
+#include "assets/kit/panel.h"
+
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/layout.h"
+
+namespace assets {
+namespace {
+
+constexpr double kRim = 6;
+
+}  // namespace
+
+double panelContentTop(const PanelDef& def) { return -def.height / 2 + def.headerHeight; }
+
+engine::NodePtr makePanel(const PanelDef& def) {
+  engine::NodePtr panel = engine::makeSprite(def.name);
+  panel->x = def.x;
+  panel->y = def.y;
+
+  const double w = def.width, h = def.height, r = def.radius;
+  if (def.veilAt) {
+    engine::Path veil;
+    veil.rect(-def.veilAt->x, -def.veilAt->y, layout::kScreenWidth, layout::kScreenHeight);
+    panel->addChild(draw::shape("veil", {draw::solid(std::move(veil), palette::kNavyDeep.withAlpha(0.55))}));
+  }
+  std::vector<engine::DrawItem> items;
+  const engine::Path outer = draw::roundRect(0, 0, w + kRim * 2, h + kRim * 2, r + kRim);
+  draw::addShadow(items, outer, 14, 1.3);
+  items.push_back(draw::solid(outer, palette::kNavyDeep));
+  items.push_back(draw::gradient(draw::roundRect(0, 0, w, h, r), palette::kPanelLight, def.body));
+  if (def.headerHeight > 0) {
+    const double top = -h / 2;
+    const double hh = def.headerHeight;
+    items.push_back(draw::solid(draw::topRoundRect(0, top + hh / 2 + 3, w, hh, r), def.headerLip));
+    items.push_back(draw::solid(draw::topRoundRect(0, top + hh / 2 - 1, w, hh - 2, r), def.header));
+    items.push_back(draw::solid(draw::topRoundRect(0, top + hh * 0.22, w - 16, hh * 0.3, r - 8),
+                                palette::kWhite.withAlpha(0.14)));
+  }
+  panel->addChild(draw::shape("card", std::move(items)));
+
+  if (def.headerHeight > 0 && !def.title.empty()) {
+    LabelDef title;
+    title.name = "title";
+    title.text = def.title;
+    title.size = def.titleSize;
+    title.y = -h / 2 + def.headerHeight / 2;
+    addShadowedLabel(*panel, title, def.headerLip, 3);
+  }
+  return panel;
+}
+
+}  // namespace assets

@@ -1,0 +1,54 @@
+#pragma once
+// Positions the artwork of several screens must share, and the ones the game moves objects to.
+
+#include "engine/geometry.h"
+
+namespace assets::layout {
+
+inline constexpr double kScreenWidth = 1334;
+inline constexpr double kScreenHeight = 750;
+
+// Stage controls: the same place on the intro and on every stage, under the thumbs.
+inline constexpr engine::Vec2 kJoystick{170, 590};
+inline constexpr double kJoystickBaseRadius = 95;
+inline constexpr engine::Rect kJoystickFrame{0, 360, 420, 390, false};  // Joy_okvir
+inline constexpr engine::Vec2 kFireButton{1180, 600};
+inline constexpr double kFireButtonRadius = 82;
+inline constexpr engine::Vec2 kGun{1000, 786};  // the butt, below the bottom edge
+inline constexpr engine::Vec2 kCrosshair{667, 506};
+inline constexpr engine::Vec2 kScopeCrosshair{667, 375};  // category 4 and bonus stage 4
+inline constexpr engine::Vec2 kParking{3970, 3552};
+// The middle of the intro's aim bounds (x 80..800, y 100..670).
+inline constexpr engine::Vec2 kAimStart{440, 385};
+inline constexpr engine::Vec2 kSceneSize{2200, 1462.5};
+
+// The intro's play button.
+inline constexpr engine::Vec2 kPlayButton{667, 668};
+
+// Panels and overlays, shown and hidden by moving them.
+inline constexpr double kOptionsShownX = 667;
+inline constexpr double kOptionsHiddenX = -1200;
+inline constexpr double kOptionsY = 375;
+inline constexpr double kExitButtonX = -366;  // Mmenu1 inside the options panel
+inline constexpr double kProfileX = 667;
+inline constexpr double kPanelShownY = 400;  // profile and info panels
+inline constexpr double kPanelHiddenY = 1400;
+inline constexpr double kResultY = 375;
+inline constexpr double kLockGoneY = 2500;
+
+// Menu screens.
+inline constexpr engine::Vec2 kBonusButton{667, 610};
+inline constexpr engine::Vec2 kCategoryButtons[4] = {{450, 320}, {884, 320}, {450, 490}, {884, 490}};
+inline constexpr double kCategoryButtonWidth = 400;
+inline constexpr double kCategoryButtonHeight = 150;
+inline constexpr double kTopBarY = 58;  // back, menu, coins and the rewarded-video button
+inline constexpr engine::Vec2 kBackButton{92, kTopBarY};
+inline constexpr engine::Vec2 kMenuButton{252, kTopBarY};
+inline constexpr engine::Vec2 kCoinIcon{1188, kTopBarY};
+// rew1's x by screen: main menu, category select, stage select, stages (off screen).
+inline constexpr double kRewardMainMenuX = 1065;
+inline constexpr double kRewardCategoriesX = 905;
+inline constexpr double kRewardStageSelectX = 839;
+inline constexpr double kRewardStageX = 3000;
+
+}  // namespace assets::layout

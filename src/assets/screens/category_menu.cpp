@@ -1,0 +1,231 @@
+#include <string>
+
+#include "assets/kit/button.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/lock.h"
+#include "assets/kit/palette.h"
+#include "assets/layout.h"
+#include "assets/screen_table.h"
+#include "assets/screens/menu_backdrop.h"
+#include "assets/screens/screens.h"
+
+namespace assets {
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Path;
+
+constexpr double kCardW = layout::kCategoryButtonWidth;
+constexpr double kCardH = layout::kCategoryButtonHeight;
+constexpr double kThumbW = 128, kThumbH = 112;
+constexpr double kThumbX = -kCardW / 2 + 18 + kThumbW / 2;
+constexpr double kThumbY = -4;
+
+struct Category {
+  const char* name;
+  int price;  // 0: open from the start
+};
+constexpr Category kCategories[4] = {{"Outdoor range", 0}, {"Indoor range", 300}, {"Dusk range", 700}, {"Long range", 1200}};
+
+Path box(double x0, double y0, double x1, double y1) {
+  Path p;
+  p.rect(kThumbX - kThumbW / 2 + x0, kThumbY - kThumbH / 2 + y0, x1 - x0, y1 - y0);
+  return p;
+}
+
+// Thumbnail coordinates: (0, 0) is the picture's top left, (128, 112) its bottom right.
+engine::Vec2 at(double x, double y) { return {kThumbX - kThumbW / 2 + x, kThumbY - kThumbH / 2 + y}; }
+
+void addMiniTarget(std::vector<DrawItem>& items, double x, double y, double r) {
+  const engine::Vec2 c = at(x, y);
+  items.push_back(draw::solid(draw::circle(c.x, c.y, r), palette::kTargetRed));
+  items.push_back(draw::solid(draw::circle(c.x, c.y, r * 0.66), palette::kTargetWhite));
+  items.push_back(draw::solid(draw::circle(c.x, c.y, r * 0.34), palette::kTargetRed));
+}
+
+std::vector<DrawItem> outdoorPicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(box(0, 0, kThumbW, 70), palette::kSkyTop, palette::kSkyLow));
+  const engine::Vec2 sun = at(98, 24);
+  items.push_back(draw::solid(draw::circle(sun.x, sun.y, 13), palette::kSun));
+  items.push_back(draw::solid(box(0, 62, kThumbW, 76), palette::kSand));
+  items.push_back(draw::solid(box(0, 74, kThumbW, kThumbH), palette::kGrass));
+  items.push_back(draw::solid(box(0, 92, kThumbW, kThumbH), palette::kGrassLight));
+  const engine::Vec2 post = at(64, 80);
+  items.push_back(draw::solid(draw::roundRect(post.x, post.y, 6, 30, 2), palette::kWoodDark));
+  addMiniTarget(items, 64, 58, 20);
+  return items;
+}
+
+std::vector<DrawItem> indoorPicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(box(0, 0, kThumbW, kThumbH), Color::hex(0x3b4656)));
+  items.push_back(draw::solid(box(0, 0, kThumbW, 18), Color::hex(0x2a323e)));
+  for (double x : {18.0, 64.0, 110.0}) {
+    const engine::Vec2 c = at(x, 12);
+    items.push_back(draw::solid(draw::roundRect(c.x, c.y, 30, 6, 3), palette::kGoldLight));
+  }
+  items.push_back(draw::solid(draw::polygon({at(40, 70), at(88, 70), at(128, 112), at(0, 112)}), Color::hex(0x7b848f)));
+  for (double x : {0.0, 64.0, 128.0}) items.push_back(draw::line(at(40 + x * 0.375, 70).x, at(0, 70).y, at(x, 112).x, at(0, 112).y, palette::kWhite.withAlpha(0.5), 2));
+  items.push_back(draw::line(at(64, 18).x, at(0, 18).y, at(64, 36).x, at(0, 36).y, palette::kSteelLight, 2));
+  addMiniTarget(items, 64, 52, 17);
+  return items;
+}
+
+std::vector<DrawItem> duskPicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(box(0, 0, kThumbW, 76), Color::hex(0x4b3b78), Color::hex(0xf08a4b)));
+  const engine::Vec2 sun = at(92, 66);
+  items.push_back(draw::solid(draw::circle(sun.x, sun.y, 16), Color::hex(0xffc46b)));
+  items.push_back(draw::solid(draw::polygon({at(0, 64), at(30, 56), at(70, 66), at(106, 58), at(128, 62), at(128, 112), at(0, 112)}),
+                              Color::hex(0x2b2440)));
+  items.push_back(draw::solid(box(0, 84, kThumbW, kThumbH), Color::hex(0x3a3154)));
+  const engine::Vec2 lamp = at(22, 30);
+  items.push_back(draw::solid(draw::circle(lamp.x, lamp.y + 4, 16), palette::kGoldLight.withAlpha(0.3)));
+  items.push_back(draw::solid(draw::roundRect(lamp.x, lamp.y + 40, 4, 76, 2), Color::hex(0x1d1830)));
+  items.push_back(draw::solid(draw::circle(lamp.x, lamp.y + 4, 6), palette::kGoldLight));
+  addMiniTarget(items, 72, 60, 17);
+  return items;
+}
+
+std::vector<DrawItem> longRangePicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(box(0, 0, kThumbW, 70), Color::hex(0x9fd3f5), palette::kSkyLow));
+  items.push_back(draw::solid(draw::polygon({at(0, 70), at(26, 34), at(52, 60), at(84, 24), at(128, 66), at(128, 112), at(0, 112)}),
+                              palette::kMountain));
+  items.push_back(draw::solid(draw::polygon({at(84, 24), at(94, 36), at(84, 34), at(76, 36)}), palette::kWhite));
+  items.push_back(draw::solid(draw::polygon({at(0, 80), at(40, 70), at(90, 82), at(128, 74), at(128, 112), at(0, 112)}), palette::kHill));
+  addMiniTarget(items, 64, 78, 7);
+  // The scope's view: darkness outside a circle, a reticle inside it.
+  const engine::Vec2 c = at(64, 60);
+  Path scope = box(0, 0, kThumbW, kThumbH);
+  scope.circle(c.x, c.y, 46);
+  items.push_back(draw::band(std::move(scope), palette::kInk.withAlpha(0.82)));
+  items.push_back(draw::line(c.x - 46, c.y, c.x + 46, c.y, palette::kInk, 2));
+  items.push_back(draw::line(c.x, c.y - 46, c.x, c.y + 46, palette::kInk, 2));
+  items.push_back(draw::outline(draw::circle(c.x, c.y, 46), palette::kInk, 4));
+  return items;
+}
+
+std::vector<DrawItem> pictureOf(int category) {
+  switch (category) {
+    case 1:
+      return outdoorPicture();
+    case 2:
+      return indoorPicture();
+    case 3:
+      return duskPicture();
+    default:
+      return longRangePicture();
+  }
+}
+
+engine::NodePtr makeCategoryCard(int category) {
+  const engine::Vec2 pos = layout::kCategoryButtons[category - 1];
+  const std::string name = "kateg" + std::to_string(category);
+  engine::NodePtr card = engine::makeSprite(name);
+  card->x = pos.x;
+  card->y = pos.y;
+  card->mouseChildren = false;
+
+  const double lip = 10, faceH = kCardH - lip;
+  std::vector<DrawItem> body;
+  draw::addShadow(body, draw::roundRect(0, lip / 2, kCardW, faceH, 24), 10);
+  body.push_back(draw::solid(draw::roundRect(0, lip / 2, kCardW, faceH, 24), palette::kCreamShade));
+  body.push_back(draw::solid(draw::roundRect(0, -lip / 2, kCardW, faceH, 24), palette::kCream));
+  card->addChild(draw::shape("body", std::move(body)));
+
+  std::vector<DrawItem> picture = pictureOf(category);
+  // A frame in the card's colour rounds the picture's corners.
+  Path frame = box(-4, -4, kThumbW + 4, kThumbH + 4);
+  frame.roundedRect(kThumbX - kThumbW / 2, kThumbY - kThumbH / 2, kThumbW, kThumbH, 16);
+  picture.push_back(draw::band(std::move(frame), palette::kCream));
+  picture.push_back(draw::outline(draw::roundRect(kThumbX, kThumbY, kThumbW, kThumbH, 16), palette::kCreamShade, 3));
+  card->addChild(draw::shape("picture", std::move(picture)));
+
+  std::vector<DrawItem> badge;
+  const engine::Vec2 b = at(6, 6);
+  badge.push_back(draw::solid(draw::circle(b.x, b.y + 2, 19), palette::kOrangeDark));
+  badge.push_back(draw::solid(draw::circle(b.x, b.y, 19), palette::kOrange));
+  card->addChild(draw::shape("badge", std::move(badge)));
+  LabelDef number;
+  number.text = std::to_string(category);
+  number.x = b.x;
+  number.y = b.y;
+  number.size = 22;
+  number.width = 34;
+  card->addChild(makeLabel(number));
+
+  const double textX = kThumbX + kThumbW / 2 + 20;
+  LabelDef title;
+  title.text = kCategories[category - 1].name;
+  title.align = engine::TextAlign::Left;
+  title.x = textX;
+  title.y = -26;
+  title.size = 26;
+  title.width = kCardW / 2 - textX - 10;
+  title.color = palette::kInk;
+  card->addChild(makeLabel(title));
+  LabelDef stages;
+  stages.text = "10 STAGES";
+  stages.align = engine::TextAlign::Left;
+  stages.x = textX;
+  stages.y = 14;
+  stages.size = 18;
+  stages.width = 130;
+  stages.color = palette::kSteelDark;
+  card->addChild(makeLabel(stages));
+
+  std::vector<DrawItem> go;
+  const double gx = kCardW / 2 - 44, gy = 22;
+  go.push_back(draw::solid(draw::circle(gx, gy + 3, 22), palette::kGreenDark));
+  go.push_back(draw::solid(draw::circle(gx, gy, 22), palette::kGreen));
+  for (DrawItem& i : iconItems(Icon::Play, gx + 1, gy, 20, palette::kWhite)) go.push_back(std::move(i));
+  card->addChild(draw::shape("go", std::move(go)));
+  return card;
+}
+
+engine::NodePtr makeTitle() {
+  engine::NodePtr title = engine::makeSprite("lmenu_title");
+  title->mouseEnabled = false;
+  title->mouseChildren = false;
+  LabelDef word;
+  word.text = "SELECT RANGE";
+  word.x = layout::kScreenWidth / 2;
+  word.y = 168;
+  word.size = 56;
+  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
+  return title;
+}
+
+engine::NodePtr makeCategoryLock(int category) {
+  const engine::Vec2 pos = layout::kCategoryButtons[category - 1];
+  LockDef def;
+  def.name = "unlock" + std::to_string(category);
+  def.x = pos.x;
+  def.y = pos.y;
+  def.width = kCardW + 16;
+  def.height = kCardH + 16;
+  def.radius = 30;
+  def.price = kCategories[category - 1].price;
+  def.caption = kCategories[category - 1].name;
+  return makeLockOverlay(def);
+}
+
+}  // namespace
+
+void addCategoryMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
+  const std::vector<int> menu = {screen::kCategories};
+  defs.push_back({"lmenu_back", [] { return makeMenuBackdrop("lmenu_back"); }, menu, 0, {}});
+  defs.push_back({"lmenu_title", makeTitle, menu, 10, {}});
+  for (int c = 1; c <= 4; ++c) {
+    defs.push_back({"kateg" + std::to_string(c), [c] { return makeCategoryCard(c); }, menu, 30, {}});
+  }
+  for (int c = 2; c <= 4; ++c) {
+    defs.push_back({"unlock" + std::to_string(c), [c] { return makeCategoryLock(c); }, menu, 40, {}});
+  }
+}
+
+}  // namespace assets

@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <cmath>
+
+#include "assets/kit/button.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/palette.h"
+#include "assets/layout.h"
+#include "assets/screen_table.h"
+#include "assets/screens/outdoor_range.h"
+#include "assets/screens/screens.h"
+#include "assets/screens/stage_controls.h"
+#include "engine/clip.h"
+
+namespace assets {
+namespace {
+
+constexpr int kTitleFrames = 26;
+constexpr double kPlayButtonReadyAlpha = 0.7;
+
+// Back ease-out, as the game's tweens use it, for the title's landing.
+double backOut(double t) {
+  constexpr double s = 1.70158;
+  const double u = t - 1;
+  return u * u * ((s + 1) * u + s) + 1;
+}
+
+engine::NodePtr makeRibbon() {
+  engine::NodePtr ribbon = engine::makeSprite("ribbon");
+  const std::string text = "SHOOTING RANGE";
+  const double size = 26;
+  const double w = textWidth(text, size) + 80, h = 46;
+  std::vector<engine::DrawItem> items;
+  for (double side : {-1.0, 1.0}) {
+    const double x = side * (w / 2 - 6);
+    items.push_back(draw::solid(draw::polygon({{x, 10}, {x + side * 50, 10}, {x + side * 34, 30}, {x + side * 50, 50}, {x, 50}}),
+                                palette::kOrangeDark));
+  }
+  draw::addShadow(items, draw::roundRect(0, 20, w, h, 8), 6);
+  items.push_back(draw::solid(draw::roundRect(0, 20, w, h, 8), palette::kOrange));
+  items.push_back(draw::solid(draw::roundRect(0, 8, w - 12, 12, 5), palette::kOrangeLight.withAlpha(0.5)));
+  ribbon->addChild(draw::shape("band", std::move(items)));
+  LabelDef label;
+  label.text = text;
+  label.size = size;
+  label.y = 20;
+  addShadowedLabel(*ribbon, label, palette::kOrangeDark, 2);
+  ribbon->y = 62;
+  return ribbon;
+}
+
+engine::NodePtr makeTitleWord() {
+  engine::NodePtr word = engine::makeSprite("title");
+  LabelDef title;
+  title.text = "MARKSMAN";
+  title.size = 104;
+  title.color = palette::kWhite;
+  title.y = -30;
+  addOutlinedLabel(*word, title, palette::kNavyDeep, 6);
+  return word;
+}
+
+void poseTitle(engine::Clip& clip, int frame) {
+  engine::Node* word = clip.child("title");
+  engine::Node* ribbon = clip.child("ribbon");
+  if (!word || !ribbon) return;
+  const double drop = std::clamp((frame - 1) / 15.0, 0.0, 1.0);
+  word->y = -220 * (1 - backOut(drop));
+  word->alpha = std::clamp(drop * 2.5, 0.0, 1.0);
+  const double open = std::clamp((frame - 12) / 11.0, 0.0, 1.0);
+  ribbon->scaleX = std::max(0.01, backOut(open));
+  ribbon->alpha = std::clamp(open * 3, 0.0, 1.0);
+}
+
+engine::NodePtr makeTitleAnimation() {
+  engine::ClipPtr clip = engine::makeClip("intro1", kTitleFrames);
+  clip->x = layout::kScreenWidth / 2;
+  clip->y = 132;
+  clip->mouseEnabled = false;
+  clip->mouseChildren = false;
+  clip->addChild(makeRibbon());
+  clip->addChild(makeTitleWord());
+  clip->setPose(poseTitle);
+  clip->setFrameScript(kTitleFrames, [](engine::Clip& c) {
+    c.stop();
+    if (engine::Node* root = c.parent()) {
+      if (engine::Node* play = root->child("play1")) play->alpha = kPlayButtonReadyAlpha;
+    }
+  });
+  return clip;
+}
+
+engine::NodePtr makePlayButton() {
+  ButtonDef def;
+  def.name = "play1";
+  def.label = "PLAY";
+  def.x = layout::kPlayButton.x;
+  def.y = layout::kPlayButton.y;
+  def.width = 330;
+  def.height = 100;
+  def.radius = 50;
+  def.labelSize = 46;
+  def.icon = Icon::Play;
+  def.style = buttons::kGreen;
+  return makeButton(def);
+}
+
+}  // namespace
+
+void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
+  const std::vector<int> intro = {screen::kIntro};
+  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
+    defs.push_back({std::move(name), std::move(build), intro, z, {}});
+  };
+  add("backpic", makeOutdoorBackdrop, 0);
+  add("mc_scene", [] {
+    TargetDef target;
+    target.x = layout::kCrosshair.x + layout::kAimStart.x;
+    target.y = layout::kCrosshair.y + layout::kAimStart.y;
+    target.radius = 92;
+    return makeOutdoorScene(target);
+  }, 10);
+  add("mcPlayer", [] { return makeAimPoint(); }, 12);
+  add("Bullet", makeProbe, 12);
+  add("gun1", makeGun, 18);
+  add("player2", [] { return makeCrosshair(); }, 20);
+  add("intro1", makeTitleAnimation, 25);
+  // The touch frame lies under the joystick, which lets every press through to it.
+  add("Joy_okvir", makeJoystickFrame, 28);
+  add("joystick", makeJoystick, 29);
+  add("Fbtn_mc", makeFireButton, 30);
+  add("play1", makePlayButton, 30);
+}
+
+}  // namespace assets

@@ -1,0 +1,195 @@
+#include <string>
+
+#include "assets/kit/button.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/lock.h"
+#include "assets/kit/medal.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
+#include "assets/layout.h"
+#include "assets/screen_table.h"
+#include "assets/screens/menu_backdrop.h"
+#include "assets/screens/screens.h"
+
+namespace assets {
+namespace {
+
+using engine::DrawItem;
+
+constexpr double kTitleY = 118;
+constexpr double kRankY = 212;
+constexpr int kBonusPrice = 1800;
+// The locks are a little larger than the button so its shadow does not peek out.
+constexpr double kBonusWidth = 440, kBonusHeight = 96;
+
+engine::NodePtr makeTitle() {
+  engine::NodePtr title = engine::makeSprite("gmenu_title");
+  title->mouseEnabled = false;
+  title->mouseChildren = false;
+  LabelDef word;
+  word.text = "MARKSMAN";
+  word.x = layout::kScreenWidth / 2;
+  word.y = kTitleY;
+  word.size = 92;
+  addOutlinedLabel(*title, word, palette::kNavyDeep, 5);
+  const double w = 300, h = 44;
+  std::vector<DrawItem> plate;
+  const engine::Path pill = draw::roundRect(layout::kScreenWidth / 2, kRankY, w, h, h / 2);
+  plate.push_back(draw::solid(draw::moved(pill, 0, 3), palette::kShadow));
+  plate.push_back(draw::solid(pill, palette::kNavyDeep.withAlpha(0.75)));
+  plate.push_back(draw::outline(pill, palette::kGold.withAlpha(0.7), 2));
+  title->addChild(draw::shape("rankPlate", std::move(plate)));
+  return title;
+}
+
+engine::NodePtr makeRankText() {
+  LabelDef def;
+  def.name = "rank1a";
+  def.text = "RANK: Novice";
+  def.x = layout::kScreenWidth / 2;
+  def.y = kRankY;
+  def.width = 290;
+  def.size = 24;
+  def.color = palette::kGoldLight;
+  return makeLabel(def);
+}
+
+engine::NodePtr makeMenuButton(const std::string& name, const std::string& label, Icon icon, ButtonStyle style,
+                               double x, double y, double width, double height, double size) {
+  ButtonDef def;
+  def.name = name;
+  def.label = label;
+  def.icon = icon;
+  def.style = style;
+  def.x = x;
+  def.y = y;
+  def.width = width;
+  def.height = height;
+  def.labelSize = size;
+  def.radius = height / 2;
+  return makeButton(def);
+}
+
+void addLine(engine::Node& panel, const std::string& name, const std::string& text, double x, double y,
+             engine::TextAlign align = engine::TextAlign::Left, double width = 420) {
+  LabelDef def;
+  def.name = name;
+  def.text = text;
+  def.x = x;
+  def.y = y;
+  def.size = 26;
+  def.width = width;
+  def.align = align;
+  def.color = palette::kCream;
+  panel.addChild(makeLabel(def));
+}
+
+engine::NodePtr makeProfilePanel() {
+  PanelDef def;
+  def.name = "profile1b";
+  def.title = "PROFILE";
+  def.x = layout::kProfileX;
+  def.y = layout::kPanelHiddenY;
+  def.width = 640;
+  def.height = 540;
+  def.header = palette::kBlue;
+  def.headerLip = palette::kBlueDark;
+  def.veilAt = {layout::kProfileX, layout::kPanelShownY};
+  engine::NodePtr panel = makePanel(def);
+  // A tap anywhere on the card closes it, so the card itself is the only target.
+  panel->mouseChildren = false;
+
+  LabelDef rank;
+  rank.name = "rankIN1";
+  rank.text = "RANK: Novice";
+  rank.y = -150;
+  rank.size = 32;
+  rank.width = 520;
+  rank.color = palette::kGoldLight;
+  addShadowedLabel(*panel, rank, palette::kNavyDeep, 2);
+
+  const double medalY = -78, textY = -22;
+  const struct {
+    MedalTier tier;
+    const char* name;
+    const char* text;
+    double x;
+  } medals[] = {{MedalTier::Bronze, "mb1", "Bronze: 0", -190},
+                {MedalTier::Silver, "ms1", "Silver: 0", 0},
+                {MedalTier::Gold, "mg1", "Gold: 0", 190}};
+  std::vector<DrawItem> wells;
+  for (const auto& m : medals) wells.push_back(draw::solid(draw::roundRect(m.x, -58, 176, 112, 18), palette::kNavyDeep.withAlpha(0.55)));
+  wells.push_back(draw::solid(draw::roundRect(0, 92, 560, 170, 18), palette::kNavyDeep.withAlpha(0.55)));
+  panel->addChild(draw::shape("wells", std::move(wells)));
+  for (const auto& m : medals) {
+    MedalDef medal;
+    medal.tier = m.tier;
+    medal.x = m.x;
+    medal.y = medalY;
+    medal.radius = 22;
+    panel->addChild(makeMedal(medal));
+    addLine(*panel, m.name, m.text, m.x, textY, engine::TextAlign::Centre, 170);
+  }
+
+  const double left = -250;
+  addLine(*panel, "tsf1", "Shots fired: 0", left, 34);
+  addLine(*panel, "sh1", "Shots hit: 0", left, 72);
+  addLine(*panel, "sm1", "Shots missed: 0", left, 110);
+  addLine(*panel, "acc1", "Accuracy: -", left, 148);
+  std::vector<DrawItem> icon = iconItems(Icon::Target, 200, 92, 96, palette::kPanelLine);
+  panel->addChild(draw::shape("statsIcon", std::move(icon)));
+
+  LabelDef hint;
+  hint.text = "Tap to close";
+  hint.y = 224;
+  hint.size = 20;
+  hint.color = palette::kMuted;
+  panel->addChild(makeLabel(hint));
+  return panel;
+}
+
+LockDef bonusLock(const std::string& name) {
+  LockDef def;
+  def.name = name;
+  def.x = layout::kBonusButton.x;
+  def.y = layout::kBonusButton.y;
+  def.width = kBonusWidth + 14;
+  def.height = kBonusHeight + 14;
+  def.radius = (kBonusHeight + 14) / 2;
+  def.caption = "BONUS RANGE";
+  return def;
+}
+
+}  // namespace
+
+void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
+  const std::vector<int> menu = {screen::kMainMenu};
+  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
+    defs.push_back({std::move(name), std::move(build), menu, z, {}});
+  };
+  add("gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
+  add("gmenu_title", makeTitle, 10);
+  add("rank1a", makeRankText, 11);
+  add("stage1", [] { return makeMenuButton("stage1", "PLAY", Icon::Play, buttons::kGreen, 667, 340, 440, 112, 48); }, 30);
+  add("opti1", [] { return makeMenuButton("opti1", "OPTIONS", Icon::Gear, buttons::kBlue, 553, 478, 212, 84, 26); }, 30);
+  add("profile1a", [] { return makeMenuButton("profile1a", "PROFILE", Icon::Person, buttons::kBlue, 781, 478, 212, 84, 26); }, 30);
+  add("bonus1", [] {
+    return makeMenuButton("bonus1", "BONUS RANGE", Icon::Target, buttons::kOrange, layout::kBonusButton.x,
+                          layout::kBonusButton.y, kBonusWidth, kBonusHeight, 32);
+  }, 30);
+  add("unlock1C", [] {
+    LockDef def = bonusLock("unlock1C");
+    def.price = kBonusPrice;
+    return makeLockOverlay(def);
+  }, 40);
+  // In front of the priced lock: the bonus range can be bought only once category 4 is open.
+  add("unlock2C", [] {
+    LockDef def = bonusLock("unlock2C");
+    def.message = "Unlock category 4 first";
+    return makeLockCover(def);
+  }, 41);
+  add("profile1b", makeProfilePanel, 60);
+}
+
+}  // namespace assets

@@ -1,0 +1,255 @@
+#include "assets/screens/outdoor_range.h"
+
+#include <vector>
+
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/palette.h"
+#include "assets/layout.h"
+
+namespace assets {
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Path;
+using engine::Vec2;
+
+constexpr double kBackWidth = 2000;
+constexpr double kBackHeight = 1300;
+
+// A smooth skyline through the points (Catmull-Rom), closed down to `bottom`.
+Path ridge(const std::vector<Vec2>& pts, double bottom) {
+  Path p;
+  p.moveTo(pts.front().x, bottom).lineTo(pts.front().x, pts.front().y);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    const Vec2 p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1];
+    const Vec2 p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
+    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+  }
+  p.lineTo(pts.back().x, bottom);
+  return p.close();
+}
+
+void addCloud(std::vector<DrawItem>& items, double cx, double cy, double s) {
+  const auto puff = [&](double dy, Color c) {
+    Path p;
+    p.roundedRect(cx - 110 * s, cy - 26 * s + dy, 220 * s, 52 * s, 26 * s);
+    p.circle(cx - 48 * s, cy - 24 * s + dy, 44 * s);
+    p.circle(cx + 14 * s, cy - 44 * s + dy, 56 * s);
+    p.circle(cx + 70 * s, cy - 14 * s + dy, 38 * s);
+    items.push_back(draw::solid(std::move(p), c));
+  };
+  puff(8 * s, palette::kCloudShade);
+  puff(0, palette::kCloud);
+}
+
+std::vector<DrawItem> skyItems() {
+  std::vector<DrawItem> items;
+  Path sky;
+  sky.rect(0, 0, kBackWidth, kBackHeight);
+  items.push_back(draw::gradient(std::move(sky), palette::kSkyTop, palette::kSkyLow));
+  items.push_back(draw::solid(draw::circle(1480, 250, 170), palette::kSun.withAlpha(0.12)));
+  items.push_back(draw::solid(draw::circle(1480, 250, 118), palette::kSun.withAlpha(0.22)));
+  items.push_back(draw::solid(draw::circle(1480, 250, 76), palette::kSun));
+  addCloud(items, 330, 210, 1.0);
+  addCloud(items, 880, 330, 0.7);
+  addCloud(items, 1180, 150, 0.85);
+  addCloud(items, 1820, 380, 1.1);
+  addCloud(items, 560, 470, 0.55);
+  return items;
+}
+
+std::vector<DrawItem> landItems() {
+  std::vector<DrawItem> items;
+  // Far mountains, drawn as straight ridges so they read as distant.
+  std::vector<Vec2> peaks = {{0, 560}, {160, 470}, {300, 520}, {470, 400}, {640, 505}, {780, 455},
+                             {960, 540}, {1130, 420}, {1290, 500}, {1460, 440}, {1650, 530},
+                             {1810, 450}, {2000, 520}};
+  Path range;
+  range.moveTo(0, 800);
+  for (const Vec2& v : peaks) range.lineTo(v.x, v.y);
+  range.lineTo(2000, 800).close();
+  items.push_back(draw::solid(std::move(range), palette::kMountain));
+  for (size_t i : {3u, 7u, 9u}) {
+    const Vec2 v = peaks[i];
+    items.push_back(draw::solid(draw::polygon({{v.x, v.y}, {v.x + 34, v.y + 30}, {v.x + 12, v.y + 24}, {v.x - 6, v.y + 34},
+                                               {v.x - 30, v.y + 27}}),
+                                palette::kWhite.withAlpha(0.85)));
+  }
+  items.push_back(draw::solid(ridge({{0, 600}, {300, 560}, {650, 600}, {1000, 548}, {1400, 596}, {1700, 556}, {2000, 590}}, kBackHeight),
+                              palette::kHillFar));
+  // The tree line: a row of round crowns along the far edge of the range.
+  Path trees;
+  for (double x = -20; x < kBackWidth + 40; x += 46) {
+    const double bump = 18 + 14 * ((static_cast<int>(x) / 46) % 3);
+    trees.circle(x, 632 - bump * 0.6, bump + 14);
+  }
+  trees.rect(0, 632, kBackWidth, 60);
+  items.push_back(draw::solid(std::move(trees), palette::kTreeline));
+  Path shade;
+  shade.rect(0, 652, kBackWidth, kBackHeight - 652);
+  items.push_back(draw::solid(std::move(shade), palette::kTreelineDark));
+  items.push_back(draw::solid(ridge({{0, 700}, {500, 676}, {1000, 704}, {1500, 680}, {2000, 700}}, kBackHeight), palette::kHill));
+  return items;
+}
+
+// The earth bank behind the target that stops the shots.
+std::vector<DrawItem> bermItems() {
+  std::vector<DrawItem> items;
+  const std::vector<Vec2> top = {{0, 640}, {260, 612}, {620, 596}, {1107, 590}, {1600, 598}, {1960, 612}, {2200, 636}};
+  const auto shifted = [&](double dy) {
+    std::vector<Vec2> out;
+    for (const Vec2& v : top) out.push_back({v.x, v.y + dy});
+    return out;
+  };
+  items.push_back(draw::solid(ridge(shifted(-8), 800), palette::kGrassDark));
+  items.push_back(draw::solid(ridge(shifted(10), 800), palette::kSand));
+  items.push_back(draw::solid(ridge(shifted(70), 800), palette::kSandDark));
+  for (double x = 40; x < 2200; x += 130) {
+    const double y = 606 + 0.00002 * (x - 1107) * (x - 1107);
+    items.push_back(draw::solid(draw::polygon({{x - 14, y + 8}, {x - 4, y - 14}, {x + 2, y + 4}, {x + 10, y - 10}, {x + 16, y + 8}}),
+                                palette::kGrassDark));
+  }
+  return items;
+}
+
+std::vector<DrawItem> groundItems() {
+  std::vector<DrawItem> items;
+  const double edges[] = {700, 752, 818, 900, 1004, 1130, 1280, 1462.5};
+  for (int i = 0; i + 1 < 8; ++i) {
+    Path p;
+    p.rect(0, edges[i], layout::kSceneSize.x, edges[i + 1] - edges[i]);
+    items.push_back(draw::solid(std::move(p), i % 2 == 0 ? palette::kGrass : palette::kGrassLight));
+  }
+  // The firing line: a gravel strip and its painted edge.
+  Path gravel;
+  gravel.rect(0, 1392, layout::kSceneSize.x, 1462.5 - 1392);
+  items.push_back(draw::solid(std::move(gravel), palette::kSandLight));
+  Path edge;
+  edge.rect(0, 1384, layout::kSceneSize.x, 10);
+  items.push_back(draw::solid(std::move(edge), palette::kWhite.withAlpha(0.85)));
+  for (double x = 30; x < 2200; x += 90) {
+    items.push_back(draw::solid(draw::circle(x, 1425 + (static_cast<int>(x) % 3) * 9, 6), palette::kSandDark.withAlpha(0.6)));
+  }
+  return items;
+}
+
+void addLanePosts(std::vector<DrawItem>& items) {
+  for (double x = 150; x < 2200; x += 380) {
+    items.push_back(draw::solid(draw::roundRect(x, 738, 16, 64, 4), palette::kWhite));
+    items.push_back(draw::solid(draw::roundRect(x, 716, 16, 20, 4), palette::kRed));
+    items.push_back(draw::solid(draw::roundRect(x + 4, 745, 6, 48, 3), palette::kCreamShade));
+  }
+}
+
+engine::NodePtr makeWindFlag() {
+  std::vector<DrawItem> items;
+  const double x = 700;
+  items.push_back(draw::solid(draw::roundRect(x, 1010, 60, 14, 7), palette::kGrassDark));
+  items.push_back(draw::solid(draw::roundRect(x, 820, 10, 380, 5), palette::kSteel));
+  items.push_back(draw::solid(draw::polygon({{x + 5, 638}, {x + 130, 662}, {x + 5, 686}}), palette::kRed));
+  items.push_back(draw::solid(draw::polygon({{x + 5, 650}, {x + 66, 662}, {x + 5, 674}}), palette::kWhite));
+  items.push_back(draw::solid(draw::circle(x, 630, 9), palette::kGold));
+  return draw::shape("flag", std::move(items));
+}
+
+engine::NodePtr makeDistanceBoard() {
+  constexpr double bx = 1500, by = 790;
+  engine::NodePtr board = engine::makeSprite("board");
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(draw::roundRect(bx, by + 150, 170, 14, 7), palette::kGrassDark));
+  for (double dx : {-60.0, 60.0}) items.push_back(draw::solid(draw::roundRect(bx + dx, by + 75, 16, 150, 4), palette::kWoodDark));
+  draw::addShadow(items, draw::roundRect(bx, by, 200, 96, 14), 6);
+  items.push_back(draw::solid(draw::roundRect(bx, by, 200, 96, 14), palette::kWoodDark));
+  items.push_back(draw::solid(draw::roundRect(bx, by - 4, 186, 82, 10), palette::kWood));
+  items.push_back(draw::line(bx - 82, by - 4, bx + 82, by - 4, palette::kWoodDark.withAlpha(0.25), 3));
+  board->addChild(draw::shape("planks", std::move(items)));
+  LabelDef text;
+  text.text = "25 m";
+  text.size = 44;
+  text.x = bx;
+  text.y = by - 4;
+  text.color = palette::kCream;
+  addShadowedLabel(*board, text, palette::kWoodDark, 3);
+  return board;
+}
+
+engine::NodePtr makeSandbags() {
+  std::vector<DrawItem> items;
+  const auto bag = [&](double x, double y) {
+    draw::addShadow(items, draw::roundRect(x, y, 120, 54, 26), 5);
+    items.push_back(draw::solid(draw::roundRect(x, y, 120, 54, 26), palette::kSandDark));
+    items.push_back(draw::solid(draw::roundRect(x, y - 5, 110, 40, 20), palette::kSand));
+  };
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 4 - row; ++i) bag(1800 + i * 112 + row * 56, 1180 - row * 46);
+  }
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 3 - row; ++i) bag(60 + i * 112 + row * 56, 1230 - row * 46);
+  }
+  return draw::shape("sandbags", std::move(items));
+}
+
+engine::NodePtr makeBushes() {
+  Path p;
+  for (const Vec2& c : std::vector<Vec2>{{60, 690}, {124, 672}, {190, 700}, {2010, 688}, {2080, 666}, {2140, 694},
+                                         {820, 712}, {870, 700}, {1380, 706}, {1430, 716}}) {
+    p.circle(c.x, c.y, 44);
+  }
+  Path light;
+  for (const Vec2& c : std::vector<Vec2>{{110, 660}, {2066, 654}, {862, 690}, {1392, 694}}) light.circle(c.x, c.y, 18);
+  return draw::shape("bushes", {draw::solid(std::move(p), palette::kTreeline),
+                                draw::solid(std::move(light), palette::kGrassLight.withAlpha(0.5))});
+}
+
+engine::NodePtr makeStand(const TargetDef& t) {
+  const double r = t.radius;
+  const double bottom = t.y + r * 1.45;
+  const double feet = bottom + 110;
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(draw::roundRect(t.x, feet, r * 2.6, 22, 11), palette::kGrassDark));
+  for (double dx : {-r * 0.9, r * 0.9}) {
+    items.push_back(draw::solid(draw::roundRect(t.x + dx, (t.y + feet) / 2, 24, feet - t.y, 6), palette::kWoodDark));
+    items.push_back(draw::solid(draw::roundRect(t.x + dx - 3, (t.y + feet) / 2, 10, feet - t.y - 10, 4), palette::kWood));
+  }
+  items.push_back(draw::solid(draw::roundRect(t.x, bottom + 30, r * 2.2, 20, 6), palette::kWoodDark));
+  return draw::shape("stand", std::move(items));
+}
+
+}  // namespace
+
+engine::NodePtr makeOutdoorBackdrop() {
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
+  back->addChild(draw::shape("sky", skyItems()));
+  back->addChild(draw::shape("land", landItems()));
+  return back;
+}
+
+engine::NodePtr makeOutdoorScene(const TargetDef& target) {
+  const engine::Vec2 size = layout::kSceneSize;
+  engine::NodePtr scene = engine::makeSprite("mc_scene");
+  // The clear base fixes the scene's bounds at its resting size, which the pulse relies on.
+  Path base;
+  base.rect(0, 0, size.x, size.y);
+  scene->graphics.push_back(draw::solid(std::move(base), palette::kClear));
+  scene->addChild(draw::shape("berm", bermItems()));
+  scene->addChild(makeBushes());
+  scene->addChild(draw::shape("ground", groundItems()));
+  std::vector<DrawItem> posts;
+  addLanePosts(posts);
+  scene->addChild(draw::shape("lanes", std::move(posts)));
+  scene->addChild(makeWindFlag());
+  scene->addChild(makeSandbags());
+  scene->addChild(makeDistanceBoard());
+  scene->addChild(makeStand(target));
+  engine::NodePtr in = engine::makeSprite("mc_in");
+  in->addChild(makeTarget(target));
+  scene->addChild(std::move(in));
+  return scene;
+}
+
+}  // namespace assets

@@ -1,0 +1,25 @@
+#pragma once
+// The stage controls and markers that stand at one place on the intro and on every stage.
+
+#include "assets/layout.h"
+#include "engine/node.h"
+
+namespace assets {
+
+// "joystick": a one-frame clip that takes no input, with the base, the invisible knob the
+// game moves, and a thumb that shows the knob's travel inside the base.
+engine::NodePtr makeJoystick();
+// "Joy_okvir": the clear touch frame under the joystick.
+engine::NodePtr makeJoystickFrame();
+// "Fbtn_mc": frame 1 the live fire button (it rests there), frame 2 the spent one; child "F_btn1".
+engine::NodePtr makeFireButton();
+// "gun1": the rifle, resting on frame 1; playing it runs the recoil once.
+engine::NodePtr makeGun();
+// "player2": the crosshair; it takes no input.
+engine::NodePtr makeCrosshair(engine::Vec2 at = layout::kCrosshair);
+// "mcPlayer": the aim point, a clear dot.
+engine::NodePtr makeAimPoint(engine::Vec2 at = layout::kAimStart);
+// "Bullet": the point-sized impact probe at the parking point.
+engine::NodePtr makeProbe();
+
+}  // namespace assets

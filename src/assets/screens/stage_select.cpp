@@ -1,0 +1,7 @@
+#include "assets/screens/screens.h"
+
+namespace assets {
+
+void addStageSelectObjects(std::vector<engine::PlacedObjectDef>&) {}
+
+}  // namespace assets

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace assets {
+
+// One library sound: mono samples in [-1, 1] at the given rate.
+struct SoundClip {
+  std::string name;
+  std::vector<float> samples;
+  int sampleRate = 0;
+};
+
+// Builds every sound the game names, the same samples on every call; throws std::invalid_argument for a rate outside 8000..192000.
+std::vector<SoundClip> synthesizeSoundLibrary(int sampleRate = 44100);
+
+}  // namespace assets

@@ -1,0 +1,51 @@
+#include "game/aim/aim_handlers.h"
+
+#include "game/aim/aim_bounds.h"
+#include "game/aim/joystick.h"
+#include "game/shell/game_root.h"
+
+namespace game {
+namespace {
+
+void defineBounds(GameRoot& game, const std::string& name, AimBounds bounds) {
+  game.define(name, [&game, bounds] {
+    if (engine::Node* aim = game.find("mcPlayer")) keepInside(aim->x, aim->y, bounds);
+  });
+}
+
+void followAim(GameRoot& game) {
+  engine::Node* aim = game.find("mcPlayer");
+  if (!aim) return;
+  const GameState& s = game.state();
+  if (engine::Node* scene = game.find("mc_scene"); scene && s.num_speed != 0) {
+    scene->x = -aim->x / s.num_speed;
+    scene->y = -aim->y / s.num_speed;
+  }
+  if (engine::Node* back = game.find("backpic"); back && s.num_speed2 != 0) {
+    back->x = -aim->x / s.num_speed2;
+    back->y = -aim->y / s.num_speed2;
+  }
+}
+
+}  // namespace
+
+void defineAimHandlers(GameRoot& game) {
+  GameState& s = game.state();
+  game.define("on_mouseDown", [&s] { s._isDragging = true; });
+  game.define("on_mouseUp", [&s] { s._isDragging = false; });
+  game.define("on_mouseOut", [&s] { s._isDragging = false; });
+  // The knob jumps to the press's screen coordinates, whatever was pressed.
+  game.define("Down", [&game] {
+    if (engine::Node* knob = game.find("joystick/knob")) {
+      knob->x = game.pointer().x;
+      knob->y = game.pointer().y;
+    }
+  });
+  game.define("on_enterFrame", [&game] { joystickTick(game); });
+  game.define("followMouse", [&game] { followAim(game); });
+  defineBounds(game, "followKeep", kFollowKeep);
+  defineBounds(game, "followKeep2", kFollowKeep2);
+  defineBounds(game, "followKeepB1", kFollowKeepB1);
+}
+
+}  // namespace game

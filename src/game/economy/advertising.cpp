@@ -1,0 +1,72 @@
+#include "game/economy/advertising.h"
+
+#include "game/economy/ad_units.h"
+#include "game/economy/purse.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+
+namespace game {
+namespace {
+
+using engine::AdEventKind;
+
+void setRewardButtonAlpha(GameRoot& game, double alpha) {
+  if (engine::Node* button = game.find("rew1")) button->alpha = alpha;
+}
+
+void loadRewardedVideo(GameRoot& game) {
+  if (engine::AdService* ads = game.services().ads) ads->loadRewardedVideo(kStartupAdUnit);
+}
+
+}  // namespace
+
+void defineAdHandlers(GameRoot& game) {
+  game.define("onReceiveAd", [&game] {
+    if (game.runtime().currentAdEvent().adType != "rewarded") return;
+    game.log("Rewarded video received");
+    setRewardButtonAlpha(game, 1);
+  });
+  game.define("onRewardReceived", [&game] {
+    const engine::AdEvent& event = game.runtime().currentAdEvent();
+    if (event.rewardType != "coins") return;
+    game.log("Reward received: " + showText(event.rewardAmount) + " coins");
+    game.save().replace("levelC1", {{"coin1", coins(game) + event.rewardAmount}});
+    showCoins(game);
+  });
+  game.define("onRewardVideoStarted", [&game] {
+    setRewardButtonAlpha(game, 0);
+    game.log("Rewarded video started");
+  });
+  game.define("onRewardVideoClosed", [&game] {
+    loadRewardedVideo(game);
+    game.log("Rewarded video closed");
+  });
+  game.define("rew1go", [&game] {
+    engine::AdService* ads = game.services().ads;
+    if (ads && ads->rewardedVideoReady()) ads->showRewardedVideo();
+  });
+  for (int unit = 1; unit <= 5; ++unit) {
+    const std::string name = "onReceiveAd" + std::to_string(unit * 2);
+    game.define(name, [&game, unit] {
+      if (game.runtime().currentAdEvent().adType == "interstitial") {
+        game.log("Interstitial received for stage unit " + std::to_string(unit));
+      }
+    });
+  }
+}
+
+void wireRewardedVideo(GameRoot& game) {
+  loadRewardedVideo(game);
+  setRewardButtonAlpha(game, 0);
+  game.onAd(AdEventKind::ReceivedAd, "onReceiveAd");
+  game.onAd(AdEventKind::Rewarded, "onRewardReceived");
+  game.onAd(AdEventKind::VideoStarted, "onRewardVideoStarted");
+  game.onAd(AdEventKind::VideoClosed, "onRewardVideoClosed");
+  game.on("rew1", engine::EventKind::Click, "rew1go");
+}
+
+void showWaitingInterstitial(GameRoot& game) {
+  if (engine::AdService* ads = game.services().ads) ads->showInterstitial();
+}
+
+}  // namespace game

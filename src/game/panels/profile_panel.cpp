@@ -1,0 +1,61 @@
+#include "game/panels/profile_panel.h"
+
+#include <cmath>
+
+#include "assets/screen_table.h"
+#include "engine/text.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+
+namespace game {
+namespace {
+
+void writeText(GameRoot& game, const char* path, const std::string& content) {
+  if (engine::Text* text = engine::asText(game.find(path))) text->text = content;
+}
+
+std::string medalKey(int category, int stage) {
+  return "levelM" + assets::categorySuffix(category) + std::to_string(stage);
+}
+
+}  // namespace
+
+std::int64_t accuracyPercent(double hits, double misses) {
+  const double ratio = hits / (hits + misses);
+  return static_cast<std::int64_t>(std::floor(ratio * 100 + 0.5));
+}
+
+std::string rankText(std::uint32_t medals) {
+  if (medals >= 30) return "RANK: Master";
+  if (medals >= 20) return "RANK: Expert";
+  if (medals >= 10) return "RANK: Advanced";
+  return "RANK: Novice";
+}
+
+void fillProfilePanel(GameRoot& game) {
+  GameState& s = game.state();
+  s.statsB = s.statsS = s.statsG = 0;
+  for (int category = 1; category <= 4; ++category) {
+    for (int stage = 1; stage <= 10; ++stage) {
+      const engine::FieldValue medal = game.save().field(medalKey(category, stage), "medal1");
+      if (storedEqual(medal, std::string("bronze"))) ++s.statsB;
+      if (storedEqual(medal, std::string("silver"))) ++s.statsS;
+      if (storedEqual(medal, std::string("gold"))) ++s.statsG;
+    }
+  }
+  const std::uint32_t hits = toUnsignedWholeNumber(game.save().field("levelSt1", "SF1"));
+  const std::uint32_t misses = toUnsignedWholeNumber(game.save().field("levelSt1", "SM1"));
+  writeText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
+  writeText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
+  writeText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));
+  writeText(game, "profile1b/tsf1", "Shots fired: " + std::to_string(std::uint64_t{hits} + misses));
+  writeText(game, "profile1b/sh1", "Shots hit: " + std::to_string(hits));
+  writeText(game, "profile1b/sm1", "Shots missed: " + std::to_string(misses));
+  // No hit yet: the panel keeps its own text rather than claim 0 percent.
+  if (hits != 0) writeText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
+  const std::string rank = rankText(s.statsB + s.statsS + s.statsG);
+  writeText(game, "rank1a", rank);
+  writeText(game, "profile1b/rankIN1", rank);
+}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/score/stage_results.h"
+
+#include <array>
+#include <string>
+
+#include "assets/screen_table.h"
+#include "engine/clip.h"
+#include "engine/text.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+
+namespace game {
+namespace {
+
+struct MedalStep {
+  const char* from;
+  const char* to;
+  const char* label;
+  double coins;
+};
+
+// A stage with result handlers: every scored stage, and the hits stage of the bonus range.
+struct ResultStage {
+  int category;
+  int stage;
+  std::array<double, 3> thresholds;  // the score must exceed these for bronze, silver, gold
+  bool paysCoins;
+
+  std::string suffix() const { return assets::categorySuffix(category); }
+  std::string scoreKey() const { return "levelU" + std::to_string(category); }
+  std::string scoreField() const { return "score" + std::to_string(stage) + suffix(); }
+  std::string medalKey() const { return "levelM" + suffix() + std::to_string(stage); }
+};
+
+constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1", 25},
+                                                   {"bronze", "silver", "silver1", 25},
+                                                   {"silver", "gold", "gold1", 50}}};
+
+void setText(GameRoot& game, const char* path, const std::string& text) {
+  if (engine::Text* t = engine::asText(game.find(path))) t->text = text;
+}
+
+void setAlpha(GameRoot& game, const char* path, double alpha) {
+  if (engine::Node* n = game.find(path)) n->alpha = alpha;
+}
+
+void showLiveResult(GameRoot& game, const ResultStage& r) {
+  const std::uint32_t s = game.state().cpuScore;
+  setText(game, "cpuScoreText", std::to_string(s));
+  setText(game, "finish1/finalscore1", std::to_string(s));
+  if (r.paysCoins) setText(game, "finish1/cash1", showText(game.save().field(r.medalKey(), "money1")) + "/100");
+  // The icons follow this run's score alone.
+  const auto& t = r.thresholds;
+  if (s > t[0] && s <= t[1]) setAlpha(game, "finish1/med1", 1);
+  if (s > t[1] && s <= t[2]) {
+    setAlpha(game, "finish1/med2", 1);
+    setAlpha(game, "finish1/med1", 0);
+  }
+  if (s > t[2]) {
+    setAlpha(game, "finish1/med3", 1);
+    setAlpha(game, "finish1/med2", 0);
+    setAlpha(game, "finish1/med1", 0);
+  }
+}
+
+void saveResult(GameRoot& game, const ResultStage& r) {
+  const double s = game.state().cpuScore;
+  SaveData& save = game.save();
+  if (s != 0 && storedGreater(s, save.field(r.scoreKey(), r.scoreField()))) {
+    save.replace(r.scoreKey(), {{r.scoreField(), s}});
+    setAlpha(game, "finish1/new1", 1);
+  }
+  // Each step sees the medal as the step before left it, so one tick may climb several.
+  for (size_t i = 0; i < kMedalChain.size(); ++i) {
+    const MedalStep& step = kMedalChain[i];
+    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey(), "medal1"), std::string(step.from))) continue;
+    if (engine::Clip* notice = engine::asClip(game.find("medalNotif1"))) notice->gotoAndPlay(std::string(step.label));
+    if (!r.paysCoins) {
+      save.replace(r.medalKey(), {{"medal1", std::string(step.to)}});
+      continue;
+    }
+    const double earned = numberOf(save.field(r.medalKey(), "money1")).value_or(0);
+    save.replace(r.medalKey(), {{"medal1", std::string(step.to)}, {"money1", earned + step.coins}});
+    const double purse = numberOf(save.field("levelC1", "coin1")).value_or(0);
+    save.replace("levelC1", {{"coin1", purse + step.coins}});
+  }
+}
+
+void defineFor(GameRoot& game, const ResultStage& r) {
+  const std::string id = std::to_string(r.stage) + r.suffix();
+  game.define("cpuScore" + id, [&game, r] { showLiveResult(game, r); });
+  game.define("saveScore" + id, [&game, r] { saveResult(game, r); });
+}
+
+}  // namespace
+
+void defineStageResults(GameRoot& game) {
+  for (int category = 1; category <= 4; ++category) {
+    for (int stage = 1; stage <= 10; ++stage) defineFor(game, {category, stage, {29, 59, 89}, true});
+  }
+  defineFor(game, {5, 2, {0, 2, 4}, false});
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/score/stage_select.h"
+
+#include <string>
+
+#include "assets/screen_table.h"
+#include "engine/text.h"
+#include "game/economy/purse.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+#include "game/shell/stage_cleanup.h"
+
+namespace game {
+namespace {
+
+using engine::EventKind;
+
+constexpr double kClosedAlpha = 0.3;
+
+std::string suffixOf(int category) { return assets::categorySuffix(category); }
+std::string button(int stage) { return "start" + std::to_string(stage); }
+std::string opener(int category, int stage) { return "s" + std::to_string(stage) + "Click" + suffixOf(category); }
+std::string unlockHandler(int category) { return "Uscore1" + suffixOf(category); }
+
+engine::FieldValue best(GameRoot& game, int category, int stage) {
+  return game.save().field("levelU" + std::to_string(category), "score" + std::to_string(stage) + suffixOf(category));
+}
+
+void openEarnedStages(GameRoot& game, int category) {
+  for (int stage = 1; stage <= 9; ++stage) {
+    if (!storedGreater(best(game, category, stage), 29.0)) continue;
+    const std::string next = button(stage + 1);
+    if (engine::Node* b = game.find(next)) b->alpha = 1;
+    game.on(next, EventKind::Click, opener(category, stage + 1));
+  }
+}
+
+void showMedals(GameRoot& game, int category) {
+  static const char* const kIcons[] = {"med1", "med2", "med3"};
+  static const char* const kMedals[] = {"bronze", "silver", "gold"};
+  for (int stage = 1; stage <= 10; ++stage) {
+    for (const char* icon : kIcons) {
+      if (engine::Node* n = game.find(button(stage) + "/" + icon)) n->alpha = 0;
+    }
+  }
+  for (int stage = 1; stage <= 10; ++stage) {
+    const engine::FieldValue medal =
+        game.save().field("levelM" + suffixOf(category) + std::to_string(stage), "medal1");
+    for (int m = 0; m < 3; ++m) {
+      if (!storedEqual(medal, std::string(kMedals[m]))) continue;
+      if (engine::Node* n = game.find(button(stage) + "/" + kIcons[m])) n->alpha = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void defineStageSelectHandlers(GameRoot& game) {
+  for (int category = 1; category <= 4; ++category) {
+    for (int stage = 1; stage <= 10; ++stage) {
+      const std::string label = assets::stageLabel(category, stage);
+      game.define(opener(category, stage), [&game, label] { game.moveTo(label); });
+    }
+    game.define(unlockHandler(category), [&game, category] { openEarnedStages(game, category); });
+  }
+}
+
+void enterStageSelect(GameRoot& game, int category) {
+  // 1-2.
+  if (engine::Node* reward = game.find("rew1")) reward->x = 839;
+  // 3.
+  game.on("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(category) + "Click");
+  // 4.
+  clearStageWiring(game, category);
+  // 5.
+  showCoins(game);
+  // 6-7.
+  for (int stage = 2; stage <= 10; ++stage) {
+    if (engine::Node* b = game.find(button(stage))) b->alpha = kClosedAlpha;
+  }
+  for (int stage = 1; stage <= 10; ++stage) {
+    const std::string text = "score_txt" + std::to_string(stage) + suffixOf(category);
+    if (engine::Text* t = engine::asText(game.find(text))) t->text = showText(best(game, category, stage)) + "pts";
+  }
+  // 8.
+  game.on(button(1), EventKind::Click, opener(category, 1));
+  for (int stage = 2; stage <= 10; ++stage) game.off(button(stage), EventKind::Click, opener(category, stage));
+  // 9.
+  game.addTick(unlockHandler(category));
+  // 10.
+  game.on("back1a", EventKind::Click, "back1aClick");
+  game.on("menu1a", EventKind::Click, "menu1aClick");
+  game.on("info1", EventKind::Click, "i1Click");
+  game.on("info1a", EventKind::Click, "i1aClick");
+  // 11.
+  showMedals(game, category);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/score/zone_scoring.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/hit_test.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+
+namespace game {
+namespace {
+
+using Ring = std::pair<const char*, unsigned>;
+
+const std::vector<Ring> kAllRings = {{"bod7", 7}, {"bod8", 8}, {"bod9", 9}, {"bod10", 10}, {"gbod9", 9}, {"gbod10", 10}};
+const std::vector<Ring> kGoldRings = {{"gbod9", 9}, {"gbod10", 10}};
+
+// Where rings overlap the earlier one in the order scores; a ring the target lacks ends the test.
+void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
+  engine::Node* probe = game.find("Bullet");
+  engine::Node* target = game.find("mc_scene/mc_in/t1");
+  if (!probe || !target) return;
+  const engine::Vec2 p{probe->x, probe->y};
+  for (const auto& [name, points] : order) {
+    engine::Node* ring = target->child(name);
+    if (!ring) return;
+    if (engine::pointTest(*ring, p)) {
+      game.state().cpuScore += points;
+      return;
+    }
+  }
+}
+
+void countShot(GameRoot& game) {
+  engine::Node* probe = game.find("Bullet");
+  engine::Node* scene = game.find("mc_scene");
+  engine::Node* target = game.find("mc_scene/mc_in/t1");
+  if (!probe || !scene || !target) return;
+  const engine::Vec2 p{probe->x, probe->y};
+  bool hit = false;
+  for (const char* region : {"stat1", "stat2"}) {
+    engine::Node* node = target->child(region);
+    if (!node) return;
+    if (engine::pointTest(*node, p)) {
+      hit = true;
+      break;
+    }
+  }
+  if (!hit && !engine::pointTest(*scene, p)) return;
+  const char* field = hit ? "SF1" : "SM1";
+  const double count = numberOf(game.save().field("levelSt1", field)).value_or(0);
+  game.save().replace("levelSt1", {{field, count + 1}});
+}
+
+}  // namespace
+
+void defineZoneScoring(GameRoot& game) {
+  game.define("metaBod1", [&game] { scoreRings(game, kAllRings); });
+  game.define("metaBod2", [&game] { scoreRings(game, kGoldRings); });
+  game.define("stats1a", [&game] { countShot(game); });
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/shell/game_root.h"
+
+#include "assets/screen_table.h"
+#include "engine/node_path.h"
+#include "game/shell/wiring.h"
+
+namespace game {
+
+GameRoot::GameRoot(engine::Runtime& runtime, Services services)
+    : runtime_(runtime), services_(services) {
+  defineAllHandlers(*this);
+  screens_ = std::make_unique<engine::ScreenDirector>(runtime_.root(), screenDefs(), assets::placedObjects());
+  attachObjectHooks(*this);
+  if (services_.ads) {
+    services_.ads->setEventSink([this](const engine::AdEvent& event) {
+      runtime_.defer([this, event] { runtime_.deliverAdEvent(event); });
+    });
+  }
+}
+
+std::vector<engine::ScreenDef> GameRoot::screenDefs() {
+  std::vector<engine::ScreenDef> defs;
+  for (const assets::ScreenSlot& slot : assets::screenSlots()) {
+    std::function<void()> entry = entryScript(*this, slot.number, slot.label);
+    defs.push_back({slot.number, slot.label, std::move(entry)});
+  }
+  return defs;
+}
+
+void GameRoot::launch() { screens_->enter(assets::screen::kIntro); }
+
+engine::Node* GameRoot::find(std::string_view path) { return engine::findPath(runtime_.root(), path); }
+
+void GameRoot::moveTo(const std::string& label) {
+  if (!screens_->moveTo(label)) log("No screen is labelled " + label);
+}
+
+void GameRoot::playSound(const std::string& name) {
+  if (services_.sound) services_.sound->play(name);
+}
+
+void GameRoot::log(const std::string& line) {
+  if (services_.log) services_.log->write(line);
+}
+
+double GameRoot::random() { return services_.random ? services_.random->next() : 0.0; }
+
+void GameRoot::define(const std::string& name, std::function<void()> fn) { catalog_[name] = std::move(fn); }
+
+engine::Handler GameRoot::handler(const std::string& name) const {
+  const auto it = catalog_.find(name);
+  if (it == catalog_.end()) return {name, [] {}};
+  return {name, it->second};
+}
+
+void GameRoot::addTick(const std::string& name) { runtime_.tickList().add(handler(name)); }
+void GameRoot::removeTick(const std::string& name) { runtime_.tickList().remove(name); }
+
+void GameRoot::on(std::string_view path, engine::EventKind kind, const std::string& name) {
+  if (engine::Node* node = find(path)) node->handlers(kind).add(handler(name));
+}
+
+void GameRoot::off(std::string_view path, engine::EventKind kind, const std::string& name) {
+  if (engine::Node* node = find(path)) node->handlers(kind).remove(name);
+}
+
+void GameRoot::onRoot(engine::EventKind kind, const std::string& name) {
+  runtime_.root().handlers(kind).add(handler(name));
+}
+
+void GameRoot::offRoot(engine::EventKind kind, const std::string& name) {
+  runtime_.root().handlers(kind).remove(name);
+}
+
+void GameRoot::onAd(engine::AdEventKind kind, const std::string& name) {
+  runtime_.adHandlers(kind).add(handler(name));
+}
+
+void GameRoot::offAd(engine::AdEventKind kind, const std::string& name) {
+  runtime_.adHandlers(kind).remove(name);
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/shell/wiring.h"
+
+#include "assets/screen_table.h"
+#include "game/aim/aim_handlers.h"
+#include "game/economy/advertising.h"
+#include "game/economy/unlocks.h"
+#include "game/panels/options_panel.h"
+#include "game/shell/game_root.h"
+#include "game/shell/navigation.h"
+#include "game/shell/screen_scripts.h"
+#include "game/score/stage_results.h"
+#include "game/score/stage_select.h"
+#include "game/score/zone_scoring.h"
+#include "game/shoot/fire_handlers.h"
+#include "game/shoot/impact_resolvers.h"
+#include "game/stages/stage_entry.h"
+#include "game/stages/stage_table.h"
+#include "game/timing/stage_clock.h"
+
+namespace game {
+
+void defineAllHandlers(GameRoot& game) {
+  defineAimHandlers(game);
+  defineNavigationHandlers(game);
+  defineOptionsHandlers(game);
+  defineUnlockHandlers(game);
+  defineAdHandlers(game);
+  defineFireHandlers(game);
+  defineImpactResolvers(game);
+  defineHoleListPass(game);
+  defineZoneScoring(game);
+  defineStageResults(game);
+  defineStageSelectHandlers(game);
+}
+
+void attachObjectHooks(GameRoot& game) {
+  attachOptionsPanelHooks(game);
+  attachStageClockHooks(game);
+}
+
+std::function<void()> entryScript(GameRoot& game, int number, const std::string& label) {
+  if (number == assets::screen::kIntro) return [&game] { runStartup(game); };
+  if (label == "gmenu") return [&game] { enterMainMenu(game); };
+  if (label == "lmenu") return [&game] { enterCategorySelect(game); };
+  for (int category = 1; category <= 4; ++category) {
+    if (label == "kateg" + std::to_string(category)) return [&game, category] { enterStageSelect(game, category); };
+  }
+  if (const StageRow* row = stageRow(number)) return [&game, row] { enterStage(game, *row); };
+  return {};
+}
+
+}  // namespace game

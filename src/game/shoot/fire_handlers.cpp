@@ -1,0 +1,55 @@
+#include "game/shoot/fire_handlers.h"
+
+#include "engine/clip.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+
+namespace game {
+namespace {
+
+struct FireHandler {
+  const char* name;
+  double offsetX, offsetY;  // from the crosshair
+  const char* firstSound;
+  const char* secondSound;
+  bool scored;  // steps the shot counter and vibrates
+};
+
+constexpr FireHandler kFireHandlers[] = {
+    {"rpClick", 0, 0, "G2fire", "C2fire", true},  {"rClick", 0, 0, "Gfire", "Cfire", true},
+    {"r2Click", 4, 0, "Gfire", "Cfire", true},    {"r3Click", -5, 0, "Gfire", "Cfire", true},
+    {"r4Click", 8, 8, "G2fire", "C2fire", true},  {"r5Click", 9, -9, "Gfire", "Cfire", true},
+    {"r6Click", -12, 12, "Gfire", "Cfire", true}, {"rpBClick", 0, 0, "G2fire", "C2fire", false},
+    {"rBClick", 0, 0, "Gfire", "Cfire", false},   {"rB2Click", 0, 0, "Gfire", "Cfire", false},
+    {"rB4Click", 0, 0, "Gfire", "Cfire", false},
+};
+
+void play(GameRoot& game, const char* path) {
+  if (engine::Clip* clip = engine::asClip(game.find(path))) clip->play();
+}
+
+void fire(GameRoot& game, const FireHandler& h) {
+  engine::Node* probe = game.find("Bullet");
+  engine::Node* crosshair = game.find("player2");
+  if (!probe || !crosshair) return;
+  probe->x = crosshair->x + h.offsetX;
+  probe->y = crosshair->y + h.offsetY;
+  game.playSound(h.firstSound);
+  play(game, "gun1");
+  if (h.scored) play(game, "brojac1");
+  play(game, "Fbtn_mc");
+  game.playSound(h.secondSound);
+  if (!h.scored) return;
+  const int length = toWholeNumber(game.save().field("levelO1", "vibra1"));
+  if (engine::Vibration* vibe = game.state().vibe; vibe && length > 0) vibe->vibrate(length);
+}
+
+}  // namespace
+
+void defineFireHandlers(GameRoot& game) {
+  for (const FireHandler& h : kFireHandlers) {
+    game.define(h.name, [&game, &h] { fire(game, h); });
+  }
+}
+
+}  // namespace game

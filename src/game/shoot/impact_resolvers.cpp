@@ -1,0 +1,177 @@
+#include "game/shoot/impact_resolvers.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/hit_test.h"
+#include "game/shell/game_root.h"
+#include "game/shoot/impact.h"
+
+namespace game {
+namespace {
+
+struct ScoredResolver {
+  std::string name;
+  double holeSize;
+  double offsetX, offsetY;  // where a hole lands, from the aim point
+  Kick kickX;
+  Pulse pulse;
+};
+
+std::vector<ScoredResolver> scoredResolvers() {
+  std::vector<ScoredResolver> r = {
+      {"moveBulletBullet", 12, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet2", 9, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet3", 7, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet4", 6, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet5", 5, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet6", 4, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet7", 3, 667, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet8", 2.5, 667, 506, kRangeKickX, kRangePulse},
+      // The intro's extra resolvers pair with its offset fire handlers.
+      {"moveBulletBullet8L11", 2.5, 671, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet8L12", 2.5, 662, 506, kRangeKickX, kRangePulse},
+      {"moveBulletBullet8L13", 2.5, 675, 514, kRangeKickX, kRangePulse},
+      {"moveBulletBullet9L14", 2, 676, 497, kRangeKickX, kRangePulse},
+      {"moveBulletBullet9L15", 2, 655, 518, kRangeKickX, kRangePulse},
+  };
+  const double scopeHoles[] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
+  for (int i = 0; i < 10; ++i) {
+    r.push_back({"moveBulletBulletS" + std::to_string(i + 1), scopeHoles[i], 667, 375, kScopeKickX, kScopePulse});
+  }
+  return r;
+}
+
+engine::Vec2 probePoint(const engine::Node& probe) { return {probe.x, probe.y}; }
+
+// A shot beside every target: a scene hit when the probe's box meets the scene's.
+bool resolveSceneHit(GameRoot& game, engine::Node& probe, Kick kickX, Kick kickY, const Pulse& pulse) {
+  engine::Node* scene = game.find("mc_scene");
+  if (!scene || !engine::boxTest(probe, *scene)) return false;
+  game.log("Hit Occurs");
+  parkProbe(game);
+  kickAim(game, kickX, kickY);
+  pulseScene(game, pulse);
+  return true;
+}
+
+void resolveScored(GameRoot& game, const ScoredResolver& r) {
+  engine::Node* probe = game.find("Bullet");
+  engine::Node* target = game.find("mc_scene/mc_in/t1");
+  if (!probe || !target) return;
+  if (!engine::pointTest(*target, probePoint(*probe))) {
+    resolveSceneHit(game, *probe, r.kickX, kSceneKickY, r.pulse);
+    return;
+  }
+  parkProbe(game);
+  // Both holes take the aim point from before the kick.
+  const HolePoint at = holePoint(game, r.offsetX, r.offsetY);
+  if (engine::Node* scene = game.find("mc_scene")) addHole(game, *scene, r.holeSize, at.x, at.y);
+  if (engine::Node* view = game.find("mc_scene2")) addHole(game, *view, r.holeSize, at.x, at.y);
+  kickAim(game, r.kickX, kTargetKickY);
+  pulseScene(game, r.pulse);
+  game.log("Hit Occurs2");
+}
+
+// The bonus resolvers act on the first of their targets under the probe.
+struct BonusResolver {
+  const char* name;
+  const char* container;  // below mc_scene
+  std::vector<std::string> targets;
+  Kick sceneKickY;
+  Pulse pulse;
+  void (*onTarget)(GameRoot&, engine::Node& target);
+  void (*afterPulse)(GameRoot&);  // bonus 2 plays its sound after the pulse
+  const char* logLine;            // null: the target action logs
+};
+
+void playClip(GameRoot& game, const char* path) {
+  if (engine::Clip* clip = engine::asClip(game.find(path))) clip->play();
+}
+
+void knockDown(GameRoot& game, engine::Node& target, const char* counter) {
+  if (engine::Clip* clip = engine::asClip(&target)) clip->play();
+  playClip(game, counter);
+}
+
+void resolveBonus(GameRoot& game, const BonusResolver& r) {
+  engine::Node* probe = game.find("Bullet");
+  engine::Node* container = game.find(std::string("mc_scene/") + r.container);
+  if (!probe || !container) return;
+  for (const std::string& name : r.targets) {
+    engine::Node* target = container->child(name);
+    if (!target) return;
+    if (!engine::pointTest(*target, probePoint(*probe))) continue;
+    r.onTarget(game, *target);
+    parkProbe(game);
+    kickAim(game, kRangeKickX, kTargetKickY);
+    pulseScene(game, r.pulse);
+    if (r.afterPulse) r.afterPulse(game);
+    if (r.logLine) game.log(r.logLine);
+    return;
+  }
+  resolveSceneHit(game, *probe, kRangeKickX, r.sceneKickY, r.pulse);
+}
+
+std::vector<std::string> names(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+
+// The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
+void hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
+  if (target.name.back() == 'b') {
+    playClip(game, "brojac2");
+    target.alpha = 0;
+    target.y = -500;
+    game.log("Hit Occurs3");
+    return;
+  }
+  static const double kHoleSizes[] = {9, 13, 7, 6, 3, 2};
+  const int index = target.name[1] - '1';
+  const HolePoint at = holePoint(game, 667, 506);
+  if (engine::Node* scene = game.find("mc_scene"); scene && index >= 0 && index < 6) {
+    addHole(game, *scene, kHoleSizes[index], at.x, at.y);
+  }
+  game.log("Hit Occurs2");
+}
+
+const std::vector<BonusResolver>& bonusResolvers() {
+  static const std::vector<BonusResolver> r = {
+      {"moveBulletBulletB1", "in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
+       {3180, 3211.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) { knockDown(g, t, "brojac2"); }, nullptr, "Hit Occurs2"},
+      {"moveBulletBulletB2", "in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) {
+         if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
+         g.state().cpuScore += 1;
+       },
+       [](GameRoot& g) { g.playSound("Bott1"); }, "Hit Occurs2"},
+      {"moveBulletBulletB3", "mc_in",
+       names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
+       kRangePulse, hitThirdBonusTarget, nullptr, nullptr},
+      {"moveBulletBulletB4", "in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
+       [](GameRoot& g, engine::Node& t) { knockDown(g, t, "brojac3"); }, nullptr, "Hit Occurs2"},
+  };
+  return r;
+}
+
+}  // namespace
+
+void defineImpactResolvers(GameRoot& game) {
+  for (const ScoredResolver& r : scoredResolvers()) {
+    game.define(r.name, [&game, r] { resolveScored(game, r); });
+  }
+  for (const BonusResolver& r : bonusResolvers()) {
+    game.define(r.name, [&game, &r] { resolveBonus(game, r); });
+  }
+}
+
+void defineHoleListPass(GameRoot& game) {
+  // The pass looks at every hole and changes nothing; a hole whose stage is gone reads as empty.
+  game.define("arrayFrame", [&game] {
+    std::size_t present = 0;
+    for (const engine::NodeRef& hole : game.state().holes) present += hole.expired() ? 0 : 1;
+    (void)present;
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/timing/stage_clock.h"
+
+#include "engine/clip.h"
+#include "game/shell/game_root.h"
+#include "game/shell/panel_positions.h"
+#include "game/stages/stage_table.h"
+
+namespace game {
+namespace {
+
+constexpr int kClockFrames = 900;
+constexpr int kShotsPerStage = 10;
+constexpr int kCounterEnd = 30;
+
+void stop(engine::Clip& clip) { clip.stop(); }
+
+void showResultPanel(GameRoot& game) {
+  if (engine::Node* panel = game.find("finish1")) panel->y = kResultPanelY;
+}
+
+bool onScoredStage(GameRoot& game) {
+  const StageRow* row = stageRow(game.screens().current());
+  return row && row->scored();
+}
+
+void wireClock(GameRoot& game, engine::Clip& clock) {
+  clock.setFrameScript(1, stop);
+  clock.setFrameScript(kClockFrames, [&game](engine::Clip& c) {
+    c.stop();
+    showResultPanel(game);
+  });
+}
+
+void wireCounter(GameRoot& game, engine::Clip& counter) {
+  for (int frame = 1; frame <= kShotsPerStage; ++frame) counter.setFrameScript(frame, stop);
+  // The tenth shot spends the fire button; the counter itself plays on to the panel.
+  counter.setFrameScript(kShotsPerStage + 1, [&game](engine::Clip&) {
+    if (engine::Clip* fire = engine::asClip(game.find("Fbtn_mc"))) fire->gotoAndStop(2);
+  });
+  counter.setFrameScript(kCounterEnd, [&game](engine::Clip& c) {
+    c.stop();
+    showResultPanel(game);
+  });
+}
+
+// Each banner carries its own click handler on its button, registered by its first frame.
+void wireBanner(GameRoot& game, engine::Clip& banner, const char* button, bool startsClock) {
+  banner.setFrameScript(1, [&game, button, startsClock](engine::Clip& b) {
+    engine::Node* target = b.child(button);
+    if (!target) return;
+    const std::string name = b.name;
+    target->handlers(engine::EventKind::Click).add({"tm2Click", [&game, name, startsClock] {
+      if (startsClock) {
+        if (engine::Clip* clock = engine::asClip(game.find("timer1"))) clock->play();
+      }
+      if (engine::Node* self = game.find(name)) self->y = kBannerHiddenY;
+    }});
+  });
+}
+
+template <typename Wire>
+void hook(GameRoot& game, const char* name, Wire wire) {
+  game.screens().onCreate(name, [&game, wire](engine::Node& node) {
+    engine::Clip* clip = engine::asClip(&node);
+    if (clip && onScoredStage(game)) wire(*clip);
+  });
+}
+
+}  // namespace
+
+void attachStageClockHooks(GameRoot& game) {
+  hook(game, "timer1", [&game](engine::Clip& c) { wireClock(game, c); });
+  hook(game, "brojac1", [&game](engine::Clip& c) { wireCounter(game, c); });
+  hook(game, "timebanner1", [&game](engine::Clip& c) { wireBanner(game, c, "timestart1", true); });
+  hook(game, "headbanner1", [&game](engine::Clip& c) { wireBanner(game, c, "timestart2", false); });
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// engine::Canvas on a cairo context: the desktop window and the headless screenshots draw with it.
+
+#include <cairo.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/canvas.h"
+
+namespace platform {
+
+class CairoCanvas final : public engine::Canvas {
+ public:
+  // Draws on cr, which stays the caller's; base maps the logical screen to cr's device space.
+  explicit CairoCanvas(cairo_t* cr, const engine::Affine& base = {});
+  // Closes any group or save left open, so that the caller gets its context back as it was.
+  ~CairoCanvas() override;
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  // Sets the map from logical screen units to device pixels (letterbox offset and pixel scale).
+  void setBaseTransform(const engine::Affine& base) { base_ = base; }
+  const engine::Affine& baseTransform() const { return base_; }
+
+  void save() override;
+  // A restore without its save, or one that would cut into a group, is ignored.
+  void restore() override;
+  // A transform that squashes space flat draws nothing until the next one.
+  void setTransform(const engine::Affine& toScreen) override;
+  void fillPath(const engine::Path& path, const engine::Fill& fill) override;
+  // Round joins and caps, so that the drawn stroke is the area the hit test counts.
+  void strokePath(const engine::Path& path, const engine::Stroke& stroke) override;
+  // DejaVu Sans, bold unless told otherwise, a line per '\n'; malformed UTF-8 shows as U+FFFD.
+  void drawText(const engine::Text& text) override;
+  void clipTo(const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) override;
+  void beginGroup(double alpha) override;
+  // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
+  void endGroup() override;
+
+ private:
+  struct Frame {
+    bool group = false;
+    double alpha = 1;
+    bool flat = false;
+  };
+
+  // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
+  bool applyMatrix(const engine::Affine& toScreen);
+
+  cairo_t* cr_;
+  engine::Affine base_;
+  bool flat_ = false;
+  std::vector<Frame> frames_;
+};
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+#include "platform/desktop/desktop_app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "assets/sounds/sound_library.h"
+#include "platform/store/memory/memory_store.h"
+#include "platform/store/sqlite/sqlite_store.h"
+
+namespace platform {
+namespace {
+
+// While paused nothing moves, so the loop only needs to look for the window coming back.
+constexpr int kPausedWaitMs = 100;
+
+}  // namespace
+
+DesktopApp::SdlSession::~SdlSession() { SDL_Quit(); }
+
+std::unique_ptr<DesktopApp> DesktopApp::create() {
+  std::unique_ptr<DesktopApp> app(new DesktopApp());
+  if (!app->start()) return nullptr;
+  return app;
+}
+
+DesktopApp::~DesktopApp() {
+  // The game's handlers reach every service, so it goes before any of them.
+  input_.reset();
+  game_.reset();
+  runtime_.reset();
+  store_.reset();
+  vibration_.reset();
+  sound_.reset();
+  window_.reset();
+}
+
+bool DesktopApp::start() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    log_.write(std::string("cannot start SDL: ") + SDL_GetError());
+    return false;
+  }
+  window_ = Window::open("Marksman", log_);
+  if (!window_) return false;
+  sound_ = std::make_unique<SdlSound>(assets::synthesizeSoundLibrary(SdlSound::kSampleRate));
+  vibration_ = SdlVibration::openFirst();
+  openStore();
+  random_.reseed(std::random_device{}());
+
+  runtime_ = std::make_unique<engine::Runtime>();
+  input_ = std::make_unique<DesktopInput>(*runtime_);
+  game::Services services;
+  services.store = store_.get();
+  services.sound = sound_.get();
+  services.vibration = vibration_.get();
+  services.log = &log_;
+  services.random = &random_;
+  game_ = std::make_unique<game::GameRoot>(*runtime_, services);
+  game_->launch();
+  runtime_->deliverDeferred();
+  return true;
+}
+
+void DesktopApp::openStore() {
+  char* folder = SDL_GetPrefPath("Marksman", "marksman");
+  if (!folder) {
+    log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());
+    store_ = std::make_unique<MemoryStore>();
+    return;
+  }
+  const std::string path = std::string(folder) + "save.db";
+  SDL_free(folder);
+  store_ = SqliteStore::open(path, log_);
+}
+
+int DesktopApp::run() {
+  const double msPerCount = 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  while (!quit_) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    if (quit_) break;
+
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsedMs = static_cast<double>(now - last) * msPerCount;
+    last = now;
+    if (paused_) {
+      if (redraw_) window_->present(runtime_->root());
+      redraw_ = false;
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+      continue;
+    }
+
+    input_->update();
+    runtime_->deliverDeferred();
+    const int steps = clock_.advance(elapsedMs);
+    for (int i = 0; i < steps; ++i) runtime_->step(FixedStepClock::kStepMs);
+
+    // The picture changes only in a step or an event, so between them the loop sleeps instead
+    // of painting the same frame again where vsync does not hold it back.
+    if (steps > 0 || redraw_) {
+      window_->present(runtime_->root());
+      redraw_ = false;
+    } else {
+      const int waitMs = std::max(1, static_cast<int>(std::floor(clock_.untilNextStepMs())));
+      SDL_WaitEventTimeout(nullptr, waitMs);
+    }
+  }
+  return 0;
+}
+
+void DesktopApp::handle(const SDL_Event& event) {
+  if (event.type != SDL_MOUSEMOTION && event.type != SDL_FINGERMOTION) redraw_ = true;
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      handleWindowEvent(event.window);
+      return;
+    case SDL_KEYDOWN:
+      if (handleWindowKey(event.key)) return;
+      break;
+    default:
+      break;
+  }
+  // Input that arrives while paused is dropped: the game is not looking.
+  if (paused_) return;
+  input_->handle(event, window_->viewSize());
+  runtime_->deliverDeferred();
+}
+
+bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  if (code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0)) {
+    if (key.repeat == 0) window_->toggleFullscreen();
+    return true;
+  }
+  if (code == SDLK_ESCAPE) {
+    window_->leaveFullscreen();
+    return true;
+  }
+  return false;
+}
+
+void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      // A focused window is on screen, even where the window manager never said it was shown.
+      focused_ = true;
+      shown_ = true;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      shown_ = false;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      shown_ = true;
+      break;
+    default:
+      break;
+  }
+  updatePause();
+}
+
+void DesktopApp::updatePause() {
+  const bool pause = !focused_ || !shown_;
+  if (pause == paused_) return;
+  paused_ = pause;
+  sound_->setMuted(pause);
+  if (pause) {
+    // Fingers and keys let go while away would never report their release.
+    input_->cancelAll();
+  } else {
+    // Time spent away is not the game's time.
+    clock_.reset();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// The game on the desktop: SDL's window, audio, haptics and controllers, the save in the user's
+// preferences folder, and the loop that runs sixty steps a second whatever the display does.
+
+#include <memory>
+
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "engine/store.h"
+#include "game/shell/game_root.h"
+#include "platform/desktop/desktop_input.h"
+#include "platform/desktop/fixed_step_clock.h"
+#include "platform/desktop/sdl_sound.h"
+#include "platform/desktop/sdl_vibration.h"
+#include "platform/desktop/stderr_log.h"
+#include "platform/desktop/window.h"
+
+namespace platform {
+
+class DesktopApp {
+ public:
+  // Starts SDL, opens the window and the services and launches the game; null (with the reason
+  // logged) when there is no display to play on.
+  static std::unique_ptr<DesktopApp> create();
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Plays until the window is closed; returns the process's exit code.
+  int run();
+
+ private:
+  // Ends SDL after every member that uses it is gone.
+  struct SdlSession {
+    ~SdlSession();
+  };
+
+  DesktopApp() = default;
+  bool start();
+  void openStore();
+  void handle(const SDL_Event& event);
+  // F11, Alt+Enter and Escape; true when the key was one of them.
+  bool handleWindowKey(const SDL_KeyboardEvent& key);
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  // Pauses while the window is hidden or unfocused, and resumes when it is back.
+  void updatePause();
+
+  SdlSession sdl_;
+  StderrLog log_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<SdlSound> sound_;
+  std::unique_ptr<SdlVibration> vibration_;
+  std::unique_ptr<engine::Store> store_;
+  engine::Random random_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<game::GameRoot> game_;
+  std::unique_ptr<DesktopInput> input_;
+  FixedStepClock clock_;
+  bool focused_ = true;
+  bool shown_ = true;
+  bool paused_ = false;
+  bool quit_ = false;
+  bool redraw_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+// SDL events into the engine's touch-point input: real fingers as touches, the mouse as the
+// pointer, and keys and game controllers as virtual fingers on the joystick and fire button.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "engine/geometry.h"
+#include "engine/runtime.h"
+
+namespace platform {
+
+// The window's size in SDL's window units and in drawable pixels (larger on high-DPI screens).
+struct ViewSize {
+  int windowWidth = 0;
+  int windowHeight = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+};
+
+// The logical point under a position in window units, through the inverse of the letterbox.
+engine::Vec2 windowToLogical(const ViewSize& view, double x, double y);
+// The logical point under a touch given in SDL's normalized window coordinates (0..1).
+engine::Vec2 touchToLogical(const ViewSize& view, double nx, double ny);
+
+class DesktopInput {
+ public:
+  // Finger ids of the virtual fingers; real fingers get small ids counted from 1.
+  static constexpr int kFireFinger = 1'000'001;
+  static constexpr int kJoystickFinger = 1'000'002;
+  // How far from the joystick's centre the virtual finger holds it at full deflection.
+  static constexpr double kJoystickReach = 120;
+  // Stick deflection (of 32767) below which a controller's stick counts as centred.
+  static constexpr int kStickDeadZone = 8000;
+  // Trigger travel (of 32767) past which the right trigger fires.
+  static constexpr int kTriggerThreshold = 16000;
+
+  explicit DesktopInput(engine::Runtime& runtime);
+  ~DesktopInput();
+  DesktopInput(const DesktopInput&) = delete;
+  DesktopInput& operator=(const DesktopInput&) = delete;
+
+  // Passes one SDL event on to the game's input; events of no interest are ignored.
+  void handle(const SDL_Event& event, const ViewSize& view);
+  // Presses, moves or lifts the virtual joystick finger to match the held keys and stick.
+  void update();
+  // Forgets every held finger, key and stick (the window lost focus mid-touch).
+  void cancelAll();
+
+ private:
+  using TouchKey = std::pair<SDL_TouchID, SDL_FingerID>;
+
+  void handleFinger(const SDL_TouchFingerEvent& finger, const ViewSize& view);
+  void handleMouse(const SDL_Event& event, const ViewSize& view);
+  void handleKey(const SDL_KeyboardEvent& key);
+  void handleControllerAxis(const SDL_ControllerAxisEvent& axis);
+  void openController(int deviceIndex);
+  void closeController(SDL_JoystickID instance);
+  int fingerId(const TouchKey& key);
+  // A second finger's tap at the fire button's centre, when the screen has one.
+  void tapFireButton();
+  // Where the held keys, or else the stick, point: unit length or less, zero when centred.
+  engine::Vec2 joystickDirection() const;
+
+  engine::Runtime& runtime_;
+  std::map<TouchKey, int> fingers_;
+  int nextFinger_ = 1;
+  // Held direction keys; two keys of one direction may be held at once.
+  std::set<SDL_Scancode> heldKeys_;
+  engine::Vec2 stick_{};
+  bool triggerHeld_ = false;
+  bool joystickHeld_ = false;
+  engine::Vec2 joystickCentre_{};
+  engine::Vec2 joystickAt_{};
+  std::map<SDL_JoystickID, SDL_GameController*> controllers_;
+};
+
+}  // namespace platform

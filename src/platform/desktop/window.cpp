@@ -1,0 +1,136 @@
+#include "platform/desktop/window.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/input.h"
+#include "platform/cairo/frame_renderer.h"
+
+namespace platform {
+namespace {
+
+// Room left around the first window for the title bar and the desktop's panels.
+constexpr double kDisplayShare = 0.9;
+
+void initialSize(int& width, int& height) {
+  width = static_cast<int>(engine::kScreenWidth);
+  height = static_cast<int>(engine::kScreenHeight);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double scale = std::min({1.0, usable.w * kDisplayShare / engine::kScreenWidth,
+                                 usable.h * kDisplayShare / engine::kScreenHeight});
+  width = std::max(1, static_cast<int>(std::lround(engine::kScreenWidth * scale)));
+  height = std::max(1, static_cast<int>(std::lround(engine::kScreenHeight * scale)));
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const char* title, engine::Log& log) {
+  int width = 0;
+  int height = 0;
+  initialSize(width, height);
+  SDL_Window* window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    log.write(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // Without vsync the loop still waits for each step, so a plain renderer is only less smooth.
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) {
+    log.write(std::string("cannot draw into the window: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<Window>(new Window(window, renderer, log));
+}
+
+Window::Window(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
+    : window_(window), renderer_(renderer), log_(log) {
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+}
+
+Window::~Window() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+ViewSize Window::viewSize() const {
+  ViewSize view;
+  SDL_GetWindowSize(window_, &view.windowWidth, &view.windowHeight);
+  if (SDL_GetRendererOutputSize(renderer_, &view.pixelWidth, &view.pixelHeight) != 0) {
+    view.pixelWidth = view.windowWidth;
+    view.pixelHeight = view.windowHeight;
+  }
+  return view;
+}
+
+bool Window::fitTexture(int pixelWidth, int pixelHeight) {
+  if (texture_ && textureWidth_ == pixelWidth && textureHeight_ == pixelHeight) return true;
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               pixelWidth, pixelHeight);
+  if (!texture_) {
+    log_.write("cannot make a " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
+               " frame: " + SDL_GetError());
+    textureWidth_ = textureHeight_ = 0;
+    return false;
+  }
+  // Cairo leaves alpha premultiplied; the frame is opaque, so it is copied as it stands.
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  textureWidth_ = pixelWidth;
+  textureHeight_ = pixelHeight;
+  return true;
+}
+
+void Window::present(const engine::Node& root) {
+  const ViewSize view = viewSize();
+  // A minimised window has no pixels to paint.
+  if (view.pixelWidth <= 0 || view.pixelHeight <= 0) return;
+  if (!fitTexture(view.pixelWidth, view.pixelHeight)) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  // SDL's ARGB8888 and Cairo's ARGB32 are both one native-endian 32-bit word per pixel.
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                          view.pixelWidth, view.pixelHeight, pitch);
+  cairo_t* cr = cairo_create(surface);
+  renderFrame(root, cr, view.pixelWidth, view.pixelHeight);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  SDL_UnlockTexture(texture_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::toggleFullscreen() {
+  if (fullscreen()) {
+    leaveFullscreen();
+    return;
+  }
+  SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    log_.write(std::string("cannot go fullscreen: ") + SDL_GetError());
+  }
+}
+
+void Window::leaveFullscreen() {
+  if (!fullscreen()) return;
+  SDL_SetWindowFullscreen(window_, 0);
+  // Some window managers hand back the fullscreen size, so the windowed one is set again.
+  SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+}
+
+}  // namespace platform

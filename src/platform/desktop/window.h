@@ -1,0 +1,51 @@
+#pragma once
+// The desktop window: a resizable, high-DPI aware SDL window whose pixels Cairo paints through a
+// streaming texture, with the logical screen letterboxed inside it.
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/log.h"
+#include "engine/node.h"
+#include "platform/desktop/desktop_input.h"
+
+namespace platform {
+
+class Window {
+ public:
+  // Opens the window at the logical screen's size, shrunk to fit the display; null (with the
+  // reason logged) when SDL cannot make a window or a renderer.
+  static std::unique_ptr<Window> open(const char* title, engine::Log& log);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Paints the tree at the window's present pixel size and shows it.
+  void present(const engine::Node& root);
+  // The window's size now, in window units and in pixels.
+  ViewSize viewSize() const;
+
+  bool fullscreen() const;
+  // Enters desktop fullscreen, or goes back to the windowed size it had before.
+  void toggleFullscreen();
+  void leaveFullscreen();
+
+ private:
+  Window(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log);
+  // A texture of exactly that pixel size; false when SDL could not make one.
+  bool fitTexture(int pixelWidth, int pixelHeight);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  engine::Log& log_;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
+  int windowedX_ = SDL_WINDOWPOS_CENTERED;
+  int windowedY_ = SDL_WINDOWPOS_CENTERED;
+};
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/headless/headless_game.h"
+
+#include "platform/store/memory/memory_store.h"
+#include "platform/store/sqlite/sqlite_store.h"
+
+namespace platform {
+
+HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options)), random_(options_.seed) {
+  openStore();
+  launch();
+}
+
+HeadlessGame::~HeadlessGame() {
+  game_.reset();
+  runtime_.reset();
+}
+
+void HeadlessGame::openStore() {
+  if (options_.storePath.empty()) {
+    store_ = std::make_unique<MemoryStore>();
+  } else {
+    store_ = SqliteStore::open(options_.storePath, log_);
+  }
+}
+
+void HeadlessGame::launch() {
+  ads_ = std::make_unique<ScriptedAds>();
+  runtime_ = std::make_unique<engine::Runtime>();
+  game::Services services;
+  services.store = store_.get();
+  services.sound = &sound_;
+  services.vibration = vibration();
+  services.ads = ads();
+  services.log = &log_;
+  services.random = &random_;
+  game_ = std::make_unique<game::GameRoot>(*runtime_, services);
+  game_->launch();
+  deliver();
+}
+
+void HeadlessGame::restart() {
+  game_.reset();
+  runtime_.reset();
+  // A file store is closed and opened again, as a new launch of the game would.
+  if (!options_.storePath.empty()) {
+    store_.reset();
+    openStore();
+  }
+  sound_.setVolume(1);
+  launch();
+}
+
+void HeadlessGame::tick(int count) {
+  for (int i = 0; i < count; ++i) runtime_->step(kTickMs);
+}
+
+void HeadlessGame::wait(double ms) {
+  runtime_->advanceClock(ms);
+  runtime_->timers().deliverDue(runtime_->now());
+  deliver();
+}
+
+void HeadlessGame::down(int finger, double x, double y) {
+  runtime_->input().touchDown(finger, {x, y});
+  deliver();
+}
+
+void HeadlessGame::move(int finger, double x, double y) {
+  runtime_->input().touchMove(finger, {x, y});
+  deliver();
+}
+
+void HeadlessGame::up(int finger, double x, double y) {
+  runtime_->input().touchUp(finger, {x, y});
+  deliver();
+}
+
+void HeadlessGame::tapAt(double x, double y) {
+  const int finger = nextFinger_++;
+  down(finger, x, y);
+  up(finger, x, y);
+}
+
+void HeadlessGame::mouseDown(double x, double y) {
+  runtime_->input().mouseDown({x, y});
+  deliver();
+}
+
+void HeadlessGame::mouseMove(double x, double y) {
+  runtime_->input().mouseMove({x, y});
+  deliver();
+}
+
+void HeadlessGame::mouseUp(double x, double y) {
+  runtime_->input().mouseUp({x, y});
+  deliver();
+}
+
+void HeadlessGame::clickAt(double x, double y) {
+  mouseDown(x, y);
+  mouseUp(x, y);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "sim_options.h"
+
+#include "command_line.h"
+
+namespace sim {
+
+namespace {
+
+const std::string& valueOf(const std::vector<std::string>& arguments, size_t& index) {
+  if (index + 1 >= arguments.size()) {
+    throw CommandError("option " + arguments[index] + " needs a value; usage: " + kUsage);
+  }
+  return arguments[++index];
+}
+
+}  // namespace
+
+platform::HeadlessOptions parseOptions(const std::vector<std::string>& arguments) {
+  platform::HeadlessOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    if (option == "--store") {
+      options.storePath = valueOf(arguments, i);
+      // An empty name would silently mean the store in memory.
+      if (options.storePath.empty()) throw CommandError("--store needs a file name");
+    } else if (option == "--seed") {
+      options.seed = parseSeed(valueOf(arguments, i));
+    } else if (option == "--no-ads") {
+      options.ads = false;
+    } else if (option == "--no-vibration") {
+      options.vibration = false;
+    } else {
+      throw CommandError("unknown option \"" + option + "\"; usage: " + kUsage);
+    }
+  }
+  return options;
+}
+
+}  // namespace sim
