@@ -1,9 +1,13 @@
 #include "engine/render.h"
 
+#include "engine/bounds.h"
+#include "engine/input.h"
 #include "engine/transform.h"
 
 namespace engine {
 namespace {
+
+const Rect kView = Rect::of(0, 0, kScreenWidth, kScreenHeight);
 
 void collectMaskPaths(const Node& node, const Affine& toScreen,
                       std::vector<std::pair<Affine, const Path*>>& out) {
@@ -34,7 +38,13 @@ void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas) {
     }
     if (node.kind() == NodeKind::Text) canvas.drawText(static_cast<const Text&>(node));
   }
-  for (const NodePtr& c : node.children()) drawNode(*c, toScreen * localTransform(*c), canvas);
+  const bool isRoot = node.parent() == nullptr;
+  for (const NodePtr& c : node.children()) {
+    const Affine childToScreen = toScreen * localTransform(*c);
+    // Panels wait far off screen: a placed object wholly outside the view is skipped.
+    if (isRoot && !c->mask() && !subtreeBounds(*c, childToScreen).overlaps(kView)) continue;
+    drawNode(*c, childToScreen, canvas);
+  }
 
   if (grouped) canvas.endGroup();
   if (mask) canvas.restore();

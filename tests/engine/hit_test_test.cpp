@@ -6,7 +6,6 @@
 #include "engine/clip.h"
 #include "engine/fixtures.h"
 #include "engine/hit_test.h"
-#include "engine/node_path.h"
 #include "engine/text.h"
 
 namespace engine {

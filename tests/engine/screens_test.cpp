@@ -229,6 +229,16 @@ TEST_F(Screens, SameNameFromAnotherDefinitionIsReplaced) {
   EXPECT_EQ(probe.log.front(), "build finish1, old one gone");
 }
 
+TEST_F(Screens, LooseNodeUnderAPlacedNameIsNoStandInForTheObject) {
+  director->enter(1);
+  go({"gmenu"});
+  Node& loose = root->addChild(makeSprite("back1a"));
+  go({"lmenu"});
+  EXPECT_EQ(findAllPaths(*root, "back1a").size(), 2u);
+  EXPECT_NE(get("back1a"), &loose);
+  EXPECT_EQ(loose.parent(), root.get());
+}
+
 TEST_F(Screens, EntryScriptRunsAfterEveryNewObjectAndItsFirstFrame) {
   director->enter(1);
   go({"gmenu"});

@@ -12,7 +12,6 @@ engine::NodePtr makeCoinIcon(const std::string& name, double radius) {
   items.push_back(draw::solid(draw::circle(0, 0, r), palette::kGold));
   items.push_back(draw::band(draw::ring(0, 0, r * 0.78, r * 0.64), palette::kGoldDark.withAlpha(0.55)));
   items.push_back(draw::solid(draw::star(0, 0, r * 0.46, r * 0.2), palette::kGoldDark));
-  // A thin crescent of light on the upper left edge.
   engine::Path shine;
   shine.arc(0, 0, r * 0.86, 200, 260);
   items.push_back(engine::stroked(std::move(shine), palette::kGoldLight, r * 0.14));

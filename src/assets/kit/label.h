@@ -24,9 +24,9 @@ struct LabelDef {
 engine::TextPtr makeLabel(const LabelDef& def);
 // The width the bold font gives the text at that size (one line).
 double textWidth(std::string_view text, double size);
-// The label over a darker copy set `drop` lower: legible on any background.
+// The label over a darker copy set `drop` lower, for fixed text (the copy keeps its words).
 void addShadowedLabel(engine::Node& parent, const LabelDef& def, engine::Color shadow, double drop);
-// The label ringed by darker copies and a drop shadow, for titles over busy art.
+// The label ringed by darker copies and a drop shadow, for fixed titles over busy art.
 void addOutlinedLabel(engine::Node& parent, const LabelDef& def, engine::Color edge, double thickness);
 
 }  // namespace assets

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "assets/kit/coin.h"
 #include "assets/kit/draw.h"

@@ -32,7 +32,6 @@ engine::NodePtr makeMedal(const MedalDef& def) {
   const MedalColours c = coloursOf(def.tier);
   std::vector<engine::DrawItem> items;
 
-  // Two straps meeting behind the disc.
   items.push_back(draw::solid(draw::polygon({{-r * 0.95, -r * 1.9}, {-r * 0.3, -r * 1.9}, {r * 0.32, -r * 0.4}, {-r * 0.3, -r * 0.2}}),
                               c.ribbonLeft));
   items.push_back(draw::solid(draw::polygon({{r * 0.95, -r * 1.9}, {r * 0.3, -r * 1.9}, {-r * 0.32, -r * 0.4}, {r * 0.3, -r * 0.2}}),

@@ -1,4 +1,7 @@
+#include "assets/screens/screens.h"
+
 #include <string>
+#include <vector>
 
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
@@ -8,7 +11,6 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/screens/menu_backdrop.h"
-#include "assets/screens/screens.h"
 
 namespace assets {
 namespace {
@@ -98,7 +100,6 @@ std::vector<DrawItem> longRangePicture() {
   items.push_back(draw::solid(draw::polygon({at(84, 24), at(94, 36), at(84, 34), at(76, 36)}), palette::kWhite));
   items.push_back(draw::solid(draw::polygon({at(0, 80), at(40, 70), at(90, 82), at(128, 74), at(128, 112), at(0, 112)}), palette::kHill));
   addMiniTarget(items, 64, 78, 7);
-  // The scope's view: darkness outside a circle, a reticle inside it.
   const engine::Vec2 c = at(64, 60);
   Path scope = box(0, 0, kThumbW, kThumbH);
   scope.circle(c.x, c.y, 46);

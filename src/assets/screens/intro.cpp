@@ -1,5 +1,10 @@
+#include "assets/screens/screens.h"
+
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
@@ -8,7 +13,6 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/screens/outdoor_range.h"
-#include "assets/screens/screens.h"
 #include "assets/screens/stage_controls.h"
 #include "engine/clip.h"
 

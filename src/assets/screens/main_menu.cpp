@@ -1,4 +1,8 @@
+#include "assets/screens/screens.h"
+
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
@@ -10,7 +14,6 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/screens/menu_backdrop.h"
-#include "assets/screens/screens.h"
 
 namespace assets {
 namespace {
@@ -107,7 +110,8 @@ engine::NodePtr makeProfilePanel() {
   rank.size = 32;
   rank.width = 520;
   rank.color = palette::kGoldLight;
-  addShadowedLabel(*panel, rank, palette::kNavyDeep, 2);
+  // No drop copy: the game rewrites this text, and a copy would keep the old words.
+  panel->addChild(makeLabel(rank));
 
   const double medalY = -78, textY = -22;
   const struct {

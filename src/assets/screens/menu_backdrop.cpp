@@ -25,7 +25,6 @@ std::vector<DrawItem> skyItems() {
   Path sky;
   sky.rect(0, 0, kW, kH);
   items.push_back(draw::gradient(std::move(sky), kSkyTop, kSkyLow));
-  // Light rays fanning down from above the title.
   for (int i = 0; i < 9; ++i) {
     const double a0 = (38 + i * 13) * engine::kPi / 180, a1 = a0 + 6 * engine::kPi / 180;
     const double cx = kW / 2, cy = -120, r = 1300;
@@ -33,7 +32,6 @@ std::vector<DrawItem> skyItems() {
                                                {cx + r * std::cos(a1), cy + r * std::sin(a1)}}),
                                 palette::kWhite.withAlpha(0.03)));
   }
-  // A giant target, barely there.
   for (int i = 0; i < 5; ++i) {
     const double outer = 520 - i * 110;
     items.push_back(draw::band(draw::ring(kW * 0.5, kH * 0.62, outer, outer - 44), palette::kWhite.withAlpha(0.035)));
@@ -56,7 +54,6 @@ std::vector<DrawItem> landItems() {
   for (double x = 0; x <= kW; x += 38) trees.circle(x, 690 - 10 * std::sin(x * 0.013), 26);
   trees.rect(0, 690, kW, kH - 690);
   items.push_back(draw::solid(std::move(trees), kNearHills));
-  // Target stands along the bank, in silhouette.
   for (double x : {190.0, 1150.0}) {
     items.push_back(draw::solid(draw::roundRect(x, 640, 64, 64, 6), kNearHills));
     items.push_back(draw::solid(draw::roundRect(x - 22, 690, 8, 60, 3), kNearHills));

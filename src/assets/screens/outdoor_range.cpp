@@ -80,7 +80,6 @@ std::vector<DrawItem> landItems() {
   }
   items.push_back(draw::solid(ridge({{0, 600}, {300, 560}, {650, 600}, {1000, 548}, {1400, 596}, {1700, 556}, {2000, 590}}, kBackHeight),
                               palette::kHillFar));
-  // The tree line: a row of round crowns along the far edge of the range.
   Path trees;
   for (double x = -20; x < kBackWidth + 40; x += 46) {
     const double bump = 18 + 14 * ((static_cast<int>(x) / 46) % 3);
@@ -98,7 +97,8 @@ std::vector<DrawItem> landItems() {
 // The earth bank behind the target that stops the shots.
 std::vector<DrawItem> bermItems() {
   std::vector<DrawItem> items;
-  const std::vector<Vec2> top = {{0, 640}, {260, 612}, {620, 596}, {1107, 590}, {1600, 598}, {1960, 612}, {2200, 636}};
+  const std::vector<Vec2> top = {{0, 648}, {180, 616}, {420, 604}, {640, 584}, {900, 592}, {1107, 576},
+                                 {1340, 590}, {1600, 580}, {1840, 602}, {2040, 612}, {2200, 640}};
   const auto shifted = [&](double dy) {
     std::vector<Vec2> out;
     for (const Vec2& v : top) out.push_back({v.x, v.y + dy});
@@ -107,8 +107,13 @@ std::vector<DrawItem> bermItems() {
   items.push_back(draw::solid(ridge(shifted(-8), 800), palette::kGrassDark));
   items.push_back(draw::solid(ridge(shifted(10), 800), palette::kSand));
   items.push_back(draw::solid(ridge(shifted(70), 800), palette::kSandDark));
+  for (double x : {260.0, 470.0, 760.0, 1010.0, 1260.0, 1470.0, 1720.0, 1960.0}) {
+    const double y = 618 + 0.00002 * (x - 1107) * (x - 1107);
+    items.push_back(draw::solid(draw::circle(x + 40, y + 58, 9), palette::kSandDark));
+    items.push_back(draw::solid(draw::circle(x + 38, y + 56, 6), palette::kSandLight));
+  }
   for (double x = 40; x < 2200; x += 130) {
-    const double y = 606 + 0.00002 * (x - 1107) * (x - 1107);
+    const double y = 598 + 0.00002 * (x - 1107) * (x - 1107);
     items.push_back(draw::solid(draw::polygon({{x - 14, y + 8}, {x - 4, y - 14}, {x + 2, y + 4}, {x + 10, y - 10}, {x + 16, y + 8}}),
                                 palette::kGrassDark));
   }
@@ -123,7 +128,9 @@ std::vector<DrawItem> groundItems() {
     p.rect(0, edges[i], layout::kSceneSize.x, edges[i + 1] - edges[i]);
     items.push_back(draw::solid(std::move(p), i % 2 == 0 ? palette::kGrass : palette::kGrassLight));
   }
-  // The firing line: a gravel strip and its painted edge.
+  Path foot;
+  foot.rect(0, 700, layout::kSceneSize.x, 12);
+  items.push_back(draw::solid(std::move(foot), palette::kGrassDark.withAlpha(0.6)));
   Path gravel;
   gravel.rect(0, 1392, layout::kSceneSize.x, 1462.5 - 1392);
   items.push_back(draw::solid(std::move(gravel), palette::kSandLight));

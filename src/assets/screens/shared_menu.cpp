@@ -1,4 +1,7 @@
+#include "assets/screens/screens.h"
+
 #include <string>
+#include <vector>
 
 #include "assets/kit/button.h"
 #include "assets/kit/coin.h"
@@ -8,7 +11,6 @@
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
-#include "assets/screens/screens.h"
 #include "engine/clip.h"
 
 namespace assets {

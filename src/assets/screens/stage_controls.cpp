@@ -189,7 +189,7 @@ engine::NodePtr makeFireButton() {
   engine::NodePtr button = engine::makeSprite("F_btn1");
   button->mouseChildren = false;
   button->addChild(makeFireFace("live", buttons::kRed, "FIRE", palette::kWhite));
-  button->addChild(makeFireFace("spent", buttons::kSteel, "EMPTY", palette::kSteelLight));
+  button->addChild(makeFireFace("spent", buttons::kSteel, "FIRE", palette::kSteelLight));
   clip->addChild(std::move(button));
   clip->setPose(poseFireButton);
   clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });

@@ -126,8 +126,10 @@ void DesktopApp::handle(const SDL_Event& event) {
     default:
       break;
   }
-  // Input that arrives while paused is dropped: the game is not looking.
-  if (paused_) return;
+  // Input that arrives while paused is dropped, as the game is not looking; a controller
+  // plugged in meanwhile must still be opened.
+  const bool device = event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED;
+  if (paused_ && !device) return;
   input_->handle(event, window_->viewSize());
   runtime_->deliverDeferred();
 }
