@@ -3,16 +3,13 @@
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {
 
 using engine::AdEventKind;
 
-void setRewardButtonAlpha(GameRoot& game, double alpha) {
-  if (engine::Node* button = game.find("rew1")) button->alpha = alpha;
-}
 
 void loadRewardedVideo(GameRoot& game) {
   if (engine::AdService* ads = game.services().ads) ads->loadRewardedVideo(kStartupAdUnit);
@@ -24,7 +21,7 @@ void defineAdHandlers(GameRoot& game) {
   game.define("onReceiveAd", [&game] {
     if (game.runtime().currentAdEvent().adType != "rewarded") return;
     game.log("Rewarded video received");
-    setRewardButtonAlpha(game, 1);
+    setAlpha(game, "rew1", 1);
   });
   game.define("onRewardReceived", [&game] {
     const engine::AdEvent& event = game.runtime().currentAdEvent();
@@ -34,7 +31,7 @@ void defineAdHandlers(GameRoot& game) {
     showCoins(game);
   });
   game.define("onRewardVideoStarted", [&game] {
-    setRewardButtonAlpha(game, 0);
+    setAlpha(game, "rew1", 0);
     game.log("Rewarded video started");
   });
   game.define("onRewardVideoClosed", [&game] {
@@ -57,7 +54,7 @@ void defineAdHandlers(GameRoot& game) {
 
 void wireRewardedVideo(GameRoot& game) {
   loadRewardedVideo(game);
-  setRewardButtonAlpha(game, 0);
+  setAlpha(game, "rew1", 0);
   game.onAd(AdEventKind::ReceivedAd, "onReceiveAd");
   game.onAd(AdEventKind::Rewarded, "onRewardReceived");
   game.onAd(AdEventKind::VideoStarted, "onRewardVideoStarted");

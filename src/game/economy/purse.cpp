@@ -1,17 +1,14 @@
 #include "game/economy/purse.h"
 
-#include "engine/text.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 
 double coins(GameRoot& game) { return numberOf(game.save().field("levelC1", "coin1")).value_or(0); }
 
 void showCoins(GameRoot& game) {
-  if (engine::Text* text = engine::asText(game.find("money_txt"))) {
-    text->text = showText(game.save().field("levelC1", "coin1"));
-  }
+  setText(game, "money_txt", showText(game.save().field("levelC1", "coin1")));
 }
 
 }  // namespace game

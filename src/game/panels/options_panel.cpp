@@ -1,8 +1,8 @@
+#include "game/shell/placed_objects.h"
 #include "game/panels/options_panel.h"
 
 #include <array>
 
-#include "engine/text.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
 
@@ -37,9 +37,6 @@ void stepSensitivity(GameRoot& game, int direction) {
   showSensitivity(game);
 }
 
-void setAlpha(GameRoot& game, const char* path, double alpha) {
-  if (engine::Node* n = game.find(path)) n->alpha = alpha;
-}
 
 // The lit button of a pair shows the setting; a value that is neither leaves both as they are.
 void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue, const char* onPath,
@@ -92,9 +89,7 @@ void attachOptionsPanelHooks(GameRoot& game) {
 }
 
 void showSensitivity(GameRoot& game) {
-  if (engine::Text* text = engine::asText(game.find("menu99/sensText"))) {
-    text->text = showText(option(game, "sensNum"));
-  }
+  setText(game, "menu99/sensText", showText(option(game, "sensNum")));
 }
 
 void wireOptionsPanel(GameRoot& game) {

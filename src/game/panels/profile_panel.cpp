@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "assets/screen_table.h"
-#include "engine/text.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {
 
-void writeText(GameRoot& game, const char* path, const std::string& content) {
-  if (engine::Text* text = engine::asText(game.find(path))) text->text = content;
-}
 
 std::string medalKey(int category, int stage) {
   return "levelM" + assets::categorySuffix(category) + std::to_string(stage);
@@ -45,17 +41,17 @@ void fillProfilePanel(GameRoot& game) {
   }
   const std::uint32_t hits = toUnsignedWholeNumber(game.save().field("levelSt1", "SF1"));
   const std::uint32_t misses = toUnsignedWholeNumber(game.save().field("levelSt1", "SM1"));
-  writeText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
-  writeText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
-  writeText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));
-  writeText(game, "profile1b/tsf1", "Shots fired: " + std::to_string(std::uint64_t{hits} + misses));
-  writeText(game, "profile1b/sh1", "Shots hit: " + std::to_string(hits));
-  writeText(game, "profile1b/sm1", "Shots missed: " + std::to_string(misses));
+  setText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
+  setText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
+  setText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));
+  setText(game, "profile1b/tsf1", "Shots fired: " + std::to_string(std::uint64_t{hits} + misses));
+  setText(game, "profile1b/sh1", "Shots hit: " + std::to_string(hits));
+  setText(game, "profile1b/sm1", "Shots missed: " + std::to_string(misses));
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
-  if (hits != 0) writeText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
+  if (hits != 0) setText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
   const std::string rank = rankText(s.statsB + s.statsS + s.statsG);
-  writeText(game, "rank1a", rank);
-  writeText(game, "profile1b/rankIN1", rank);
+  setText(game, "rank1a", rank);
+  setText(game, "profile1b/rankIN1", rank);
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/shell/placed_objects.h"
 #include "game/score/stage_results.h"
 
 #include <array>
@@ -36,13 +37,7 @@ constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1",
                                                    {"bronze", "silver", "silver1", 25},
                                                    {"silver", "gold", "gold1", 50}}};
 
-void setText(GameRoot& game, const char* path, const std::string& text) {
-  if (engine::Text* t = engine::asText(game.find(path))) t->text = text;
-}
 
-void setAlpha(GameRoot& game, const char* path, double alpha) {
-  if (engine::Node* n = game.find(path)) n->alpha = alpha;
-}
 
 void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().cpuScore;

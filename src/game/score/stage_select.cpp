@@ -3,10 +3,9 @@
 #include <string>
 
 #include "assets/screen_table.h"
-#include "engine/text.h"
 #include "game/economy/purse.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 #include "game/shell/stage_cleanup.h"
 
 namespace game {
@@ -29,7 +28,7 @@ void openEarnedStages(GameRoot& game, int category) {
   for (int stage = 1; stage <= 9; ++stage) {
     if (!storedGreater(best(game, category, stage), 29.0)) continue;
     const std::string next = button(stage + 1);
-    if (engine::Node* b = game.find(next)) b->alpha = 1;
+    setAlpha(game, next, 1);
     game.on(next, EventKind::Click, opener(category, stage + 1));
   }
 }
@@ -39,7 +38,7 @@ void showMedals(GameRoot& game, int category) {
   static const char* const kMedals[] = {"bronze", "silver", "gold"};
   for (int stage = 1; stage <= 10; ++stage) {
     for (const char* icon : kIcons) {
-      if (engine::Node* n = game.find(button(stage) + "/" + icon)) n->alpha = 0;
+      setAlpha(game, button(stage) + "/" + icon, 0);
     }
   }
   for (int stage = 1; stage <= 10; ++stage) {
@@ -47,7 +46,7 @@ void showMedals(GameRoot& game, int category) {
         game.save().field("levelM" + suffixOf(category) + std::to_string(stage), "medal1");
     for (int m = 0; m < 3; ++m) {
       if (!storedEqual(medal, std::string(kMedals[m]))) continue;
-      if (engine::Node* n = game.find(button(stage) + "/" + kIcons[m])) n->alpha = 1;
+      setAlpha(game, button(stage) + "/" + kIcons[m], 1);
     }
   }
 }
@@ -66,7 +65,7 @@ void defineStageSelectHandlers(GameRoot& game) {
 
 void enterStageSelect(GameRoot& game, int category) {
   // 1-2.
-  if (engine::Node* reward = game.find("rew1")) reward->x = 839;
+  setX(game, "rew1", 839);
   // 3.
   game.on("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(category) + "Click");
   // 4.
@@ -75,11 +74,11 @@ void enterStageSelect(GameRoot& game, int category) {
   showCoins(game);
   // 6-7.
   for (int stage = 2; stage <= 10; ++stage) {
-    if (engine::Node* b = game.find(button(stage))) b->alpha = kClosedAlpha;
+    setAlpha(game, button(stage), kClosedAlpha);
   }
   for (int stage = 1; stage <= 10; ++stage) {
     const std::string text = "score_txt" + std::to_string(stage) + suffixOf(category);
-    if (engine::Text* t = engine::asText(game.find(text))) t->text = showText(best(game, category, stage)) + "pts";
+    setText(game, text, showText(best(game, category, stage)) + "pts");
   }
   // 8.
   game.on(button(1), EventKind::Click, opener(category, 1));

@@ -1,3 +1,4 @@
+#include "game/shell/placed_objects.h"
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
@@ -6,6 +7,7 @@
 #include "game/shell/game_root.h"
 #include "game/shell/panel_positions.h"
 #include "game/shell/screen_scripts.h"
+#include "game/shoot/impact_resolvers.h"
 
 namespace game {
 namespace {
@@ -16,24 +18,14 @@ void removeTicks(GameRoot& game, std::initializer_list<const char*> names) {
   for (const char* n : names) game.removeTick(n);
 }
 
-void removeScoredResolvers(GameRoot& game, bool withScopeResolvers) {
-  for (const char* n : {"moveBulletBullet", "moveBulletBullet2", "moveBulletBullet3", "moveBulletBullet4",
-                        "moveBulletBullet5", "moveBulletBullet6", "moveBulletBullet7", "moveBulletBullet8",
-                        "moveBulletBullet8L11", "moveBulletBullet8L12", "moveBulletBullet8L13",
-                        "moveBulletBullet9L14", "moveBulletBullet9L15"}) {
-    game.removeTick(n);
-  }
-  if (!withScopeResolvers) return;
-  for (int i = 1; i <= 10; ++i) game.removeTick("moveBulletBulletS" + std::to_string(i));
+void removeResolvers(GameRoot& game, const std::vector<std::string>& names) {
+  for (const std::string& n : names) game.removeTick(n);
 }
 
 void unregisterStageExits(GameRoot& game) {
   for (int k = 1; k <= 5; ++k) game.off("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(k) + "Click");
 }
 
-void setX(GameRoot& game, const char* path, double x) {
-  if (engine::Node* n = game.find(path)) n->x = x;
-}
 
 }  // namespace
 
@@ -54,7 +46,7 @@ void enterMainMenu(GameRoot& game) {
   removeTicks(game, {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1"});
   game.offRoot(EventKind::Press, "Down");
   game.removeTick("arrayFrame");
-  removeScoredResolvers(game, true);
+  removeResolvers(game, scoredResolverNames());
   removeTicks(game, {"moveBulletBulletB1", "metaBod1", "metaBod2", "Uscore1", "Uscore1b", "Uscore1c", "Uscore1d"});
   // 5.
   s._radius = 50;
@@ -105,7 +97,7 @@ void enterCategorySelect(GameRoot& game) {
   removeTicks(game, {"on_enterFrame", "followMouse", "followKeep"});
   game.offRoot(EventKind::Press, "Down");
   game.removeTick("arrayFrame");
-  removeScoredResolvers(game, false);
+  removeResolvers(game, rangeResolverNames());
   removeTicks(game, {"metaBod1", "metaBod2", "Uscore1", "Uscore1b", "Uscore1c", "Uscore1d"});
 }
 

@@ -1,3 +1,4 @@
+#include "game/shell/placed_objects.h"
 #include "game/shell/navigation.h"
 
 #include <string>
@@ -9,13 +10,7 @@
 namespace game {
 namespace {
 
-void setX(GameRoot& game, const char* path, double x) {
-  if (engine::Node* n = game.find(path)) n->x = x;
-}
 
-void setY(GameRoot& game, const char* path, double y) {
-  if (engine::Node* n = game.find(path)) n->y = y;
-}
 
 // A click that plays the menu sound and moves on.
 void defineMove(GameRoot& game, const std::string& name, std::string label) {

@@ -4,6 +4,7 @@
 
 #include "assets/screen_table.h"
 #include "game/shell/game_root.h"
+#include "game/shoot/impact_resolvers.h"
 
 namespace game {
 namespace {
@@ -13,13 +14,8 @@ void removeResultPair(GameRoot& game, int stage, const std::string& suffix, bool
   game.removeTick("saveScore" + std::to_string(stage) + suffix);
 }
 
-void removeRangeResolvers(GameRoot& game) {
-  for (const char* n : {"moveBulletBullet", "moveBulletBullet2", "moveBulletBullet3", "moveBulletBullet4",
-                        "moveBulletBullet5", "moveBulletBullet6", "moveBulletBullet7", "moveBulletBullet8",
-                        "moveBulletBullet8L11", "moveBulletBullet8L12", "moveBulletBullet8L13",
-                        "moveBulletBullet9L14", "moveBulletBullet9L15"}) {
-    game.removeTick(n);
-  }
+void removeTicks(GameRoot& game, const std::vector<std::string>& names) {
+  for (const std::string& n : names) game.removeTick(n);
 }
 
 }  // namespace
@@ -35,11 +31,11 @@ void clearStageWiring(GameRoot& game, int category) {
   const std::string suffix = assets::categorySuffix(category);
   if (category <= 3) {
     game.removeTick("followKeep");
-    removeRangeResolvers(game);
+    removeTicks(game, rangeResolverNames());
     for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, suffix, true);
   } else if (category == 4) {
     game.removeTick("followKeep2");
-    for (int i = 1; i <= 10; ++i) game.removeTick("moveBulletBulletS" + std::to_string(i));
+    removeTicks(game, scopeResolverNames());
     for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, suffix, true);
   } else {
     for (const char* n : {"followKeep", "followKeep2", "followKeepB1", "moveBulletBulletB1", "moveBulletBulletB2",

@@ -1,6 +1,7 @@
 #include "engine/node.h"
 #include "game/economy/ad_units.h"
 #include "game/shell/game_root.h"
+#include "game/shoot/impact_resolvers.h"
 #include "game/shell/screen_scripts.h"
 
 namespace game {
@@ -36,6 +37,22 @@ void runStartup(GameRoot& game) {
   for (const char* name : {"followMouse", "followKeep", "followKeep2", "followKeepB1"}) game.addTick(name);
   // 11.
   game.onRoot(EventKind::Press, "Down");
+  // 12. One touch on the intro's fire button runs all seven: four on its tap, three on its click.
+  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "rClick");
+  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "rpClick");
+  game.on("Fbtn_mc/F_btn1", EventKind::Click, "r2Click");
+  game.on("Fbtn_mc/F_btn1", EventKind::Click, "r3Click");
+  game.on("Fbtn_mc/F_btn1", EventKind::Click, "r4Click");
+  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "r5Click");
+  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "r6Click");
+  // 13.
+  game.addTick("arrayFrame");
+  s.holes.clear();
+  // 14. Every scored resolver, ahead of both zone scorers, so a shot here never scores.
+  for (const std::string& resolver : scoredResolverNames()) game.addTick(resolver);
+  // 15.
+  game.addTick("metaBod1");
+  game.addTick("metaBod2");
   // 16. The ad network starts with the start-up unit, or the game runs without ads.
   if (engine::AdService* ads = game.services().ads) {
     ads->initialise(kStartupAdUnit);

@@ -2,7 +2,7 @@
 
 #include "engine/clip.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {
@@ -24,9 +24,6 @@ constexpr FireHandler kFireHandlers[] = {
     {"rB4Click", 0, 0, "Gfire", "Cfire", false},
 };
 
-void play(GameRoot& game, const char* path) {
-  if (engine::Clip* clip = engine::asClip(game.find(path))) clip->play();
-}
 
 void fire(GameRoot& game, const FireHandler& h) {
   engine::Node* probe = game.find("Bullet");
@@ -35,9 +32,9 @@ void fire(GameRoot& game, const FireHandler& h) {
   probe->x = crosshair->x + h.offsetX;
   probe->y = crosshair->y + h.offsetY;
   game.playSound(h.firstSound);
-  play(game, "gun1");
-  if (h.scored) play(game, "brojac1");
-  play(game, "Fbtn_mc");
+  playClip(game, "gun1");
+  if (h.scored) playClip(game, "brojac1");
+  playClip(game, "Fbtn_mc");
   game.playSound(h.secondSound);
   if (!h.scored) return;
   const int length = toWholeNumber(game.save().field("levelO1", "vibra1"));

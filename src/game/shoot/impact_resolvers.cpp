@@ -1,3 +1,4 @@
+#include "game/shell/placed_objects.h"
 #include "game/shoot/impact_resolvers.h"
 
 #include <string>
@@ -86,9 +87,6 @@ struct BonusResolver {
   const char* logLine;            // null: the target action logs
 };
 
-void playClip(GameRoot& game, const char* path) {
-  if (engine::Clip* clip = engine::asClip(game.find(path))) clip->play();
-}
 
 void knockDown(GameRoot& game, engine::Node& target, const char* counter) {
   if (engine::Clip* clip = engine::asClip(&target)) clip->play();
@@ -155,6 +153,24 @@ const std::vector<BonusResolver>& bonusResolvers() {
 }
 
 }  // namespace
+
+std::vector<std::string> scoredResolverNames() {
+  std::vector<std::string> names;
+  for (const ScoredResolver& r : scoredResolvers()) names.push_back(r.name);
+  return names;
+}
+
+std::vector<std::string> rangeResolverNames() {
+  std::vector<std::string> names = scoredResolverNames();
+  std::erase_if(names, [](const std::string& n) { return n.starts_with("moveBulletBulletS"); });
+  return names;
+}
+
+std::vector<std::string> scopeResolverNames() {
+  std::vector<std::string> names = scoredResolverNames();
+  std::erase_if(names, [](const std::string& n) { return !n.starts_with("moveBulletBulletS"); });
+  return names;
+}
 
 void defineImpactResolvers(GameRoot& game) {
   for (const ScoredResolver& r : scoredResolvers()) {

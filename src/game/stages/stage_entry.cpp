@@ -1,7 +1,7 @@
 #include "game/stages/stage_entry.h"
 
 #include "game/economy/ad_units.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 #include "game/shell/panel_positions.h"
 #include "game/stages/stage_table.h"
 
@@ -11,7 +11,7 @@ using engine::EventKind;
 
 void enterStage(GameRoot& game, const StageRow& row) {
   // 1.
-  if (engine::Node* reward = game.find("rew1")) reward->x = kRewardButtonStageX;
+  setX(game, "rew1", kRewardButtonStageX);
   // 2.
   if (row.label == "lev1e") game.state().timerCount2 = 0;
   // 3.

@@ -1,7 +1,7 @@
 #include "game/timing/stage_clock.h"
 
 #include "engine/clip.h"
-#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 #include "game/shell/panel_positions.h"
 #include "game/stages/stage_table.h"
 
@@ -14,9 +14,7 @@ constexpr int kCounterEnd = 30;
 
 void stop(engine::Clip& clip) { clip.stop(); }
 
-void showResultPanel(GameRoot& game) {
-  if (engine::Node* panel = game.find("finish1")) panel->y = kResultPanelY;
-}
+void showResultPanel(GameRoot& game) { setY(game, "finish1", kResultPanelY); }
 
 bool onScoredStage(GameRoot& game) {
   const StageRow* row = stageRow(game.screens().current());
@@ -50,10 +48,8 @@ void wireBanner(GameRoot& game, engine::Clip& banner, const char* button, bool s
     if (!target) return;
     const std::string name = b.name;
     target->handlers(engine::EventKind::Click).add({"tm2Click", [&game, name, startsClock] {
-      if (startsClock) {
-        if (engine::Clip* clock = engine::asClip(game.find("timer1"))) clock->play();
-      }
-      if (engine::Node* self = game.find(name)) self->y = kBannerHiddenY;
+      if (startsClock) playClip(game, "timer1");
+      setY(game, name, kBannerHiddenY);
     }});
   });
 }

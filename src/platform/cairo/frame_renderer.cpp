@@ -41,7 +41,8 @@ engine::Affine deviceTransform(const Letterbox& box) {
   return {box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
 }
 
-void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight) {
+void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+                 const engine::Node* overlay) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -56,6 +57,7 @@ void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixe
     cairo_paint(cr);
     CairoCanvas canvas(cr, deviceTransform(box));
     engine::renderTree(root, canvas);
+    if (overlay) engine::renderTree(*overlay, canvas);
   }
   cairo_restore(cr);
 }

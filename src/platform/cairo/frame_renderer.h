@@ -28,7 +28,8 @@ engine::Vec2 toDevice(const Letterbox& box, engine::Vec2 logical);
 engine::Affine deviceTransform(const Letterbox& box);
 
 // Paints the whole surface: letterbox bars, the screen's background, then the tree.
-void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight);
+void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+                 const engine::Node* overlay = nullptr);
 
 // The largest scale writePng accepts, which keeps an image near a quarter of a gigabyte.
 inline constexpr double kMaxPngScale = 8;

@@ -32,6 +32,7 @@ DesktopApp::~DesktopApp() {
   game_.reset();
   runtime_.reset();
   store_.reset();
+  ads_.reset();
   vibration_.reset();
   sound_.reset();
   window_.reset();
@@ -48,6 +49,7 @@ bool DesktopApp::start() {
   vibration_ = SdlVibration::openFirst();
   openStore();
   random_.reseed(std::random_device{}());
+  ads_ = std::make_unique<HouseAds>();
 
   runtime_ = std::make_unique<engine::Runtime>();
   input_ = std::make_unique<DesktopInput>(*runtime_);
@@ -55,6 +57,7 @@ bool DesktopApp::start() {
   services.store = store_.get();
   services.sound = sound_.get();
   services.vibration = vibration_.get();
+  services.ads = ads_.get();
   services.log = &log_;
   services.random = &random_;
   game_ = std::make_unique<game::GameRoot>(*runtime_, services);
@@ -87,21 +90,29 @@ int DesktopApp::run() {
     const double elapsedMs = static_cast<double>(now - last) * msPerCount;
     last = now;
     if (paused_) {
-      if (redraw_) window_->present(runtime_->root());
+      if (redraw_) present();
       redraw_ = false;
       SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
       continue;
     }
 
-    input_->update();
+    ads_->advance(elapsedMs);
     runtime_->deliverDeferred();
-    const int steps = clock_.advance(elapsedMs);
-    for (int i = 0; i < steps; ++i) runtime_->step(FixedStepClock::kStepMs);
+    int steps = 0;
+    if (ads_->showing()) {
+      // The game stands still behind the card; the card itself moves on.
+      clock_.reset();
+      steps = 1;
+    } else {
+      input_->update();
+      steps = clock_.advance(elapsedMs);
+      for (int i = 0; i < steps; ++i) runtime_->step(FixedStepClock::kStepMs);
+    }
 
     // The picture changes only in a step or an event, so between them the loop sleeps instead
     // of painting the same frame again where vsync does not hold it back.
     if (steps > 0 || redraw_) {
-      window_->present(runtime_->root());
+      present();
       redraw_ = false;
     } else {
       const int waitMs = std::max(1, static_cast<int>(std::floor(clock_.untilNextStepMs())));
@@ -130,6 +141,7 @@ void DesktopApp::handle(const SDL_Event& event) {
   // plugged in meanwhile must still be opened.
   const bool device = event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED;
   if (paused_ && !device) return;
+  if (handleAdInput(event)) return;
   input_->handle(event, window_->viewSize());
   runtime_->deliverDeferred();
 }
@@ -172,6 +184,28 @@ void DesktopApp::handleWindowEvent(const SDL_WindowEvent& event) {
   }
   updatePause();
 }
+
+bool DesktopApp::handleAdInput(const SDL_Event& event) {
+  if (!ads_->showing()) return false;
+  const ViewSize view = window_->viewSize();
+  if (event.type == SDL_MOUSEBUTTONUP && event.button.which != SDL_TOUCH_MOUSEID) {
+    ads_->tap(windowToLogical(view, event.button.x, event.button.y));
+  } else if (event.type == SDL_FINGERUP) {
+    ads_->tap(touchToLogical(view, event.tfinger.x, event.tfinger.y));
+  }
+  // Fingers held when the card came up are let go, so nothing stays pressed behind it.
+  input_->cancelAll();
+  runtime_->deliverDeferred();
+  const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                       event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN ||
+                       event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION ||
+                       event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+                       event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP ||
+                       event.type == SDL_CONTROLLERAXISMOTION;
+  return pointer;
+}
+
+void DesktopApp::present() { window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr); }
 
 void DesktopApp::updatePause() {
   const bool pause = !focused_ || !shown_;

@@ -13,14 +13,14 @@
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/desktop/stderr_log.h"
+#include "platform/ads/house_ads.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
 
 class DesktopApp {
  public:
-  // Starts SDL, opens the window and the services and launches the game; null (with the reason
-  // logged) when there is no display to play on.
+  // Starts SDL, the window, the services and the game; null (with the reason logged) on failure.
   static std::unique_ptr<DesktopApp> create();
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
@@ -44,6 +44,9 @@ class DesktopApp {
   void handleWindowEvent(const SDL_WindowEvent& event);
   // Pauses while the window is hidden or unfocused, and resumes when it is back.
   void updatePause();
+  // While an ad card is up it takes every touch; a lift on its close button closes it.
+  bool handleAdInput(const SDL_Event& event);
+  void present();
 
   SdlSession sdl_;
   StderrLog log_;
@@ -51,6 +54,7 @@ class DesktopApp {
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
   std::unique_ptr<engine::Store> store_;
+  std::unique_ptr<HouseAds> ads_;
   engine::Random random_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<game::GameRoot> game_;

@@ -10,8 +10,7 @@ namespace platform {
 // engine::Vibration as a rumble on the first SDL haptic device.
 class SdlVibration final : public engine::Vibration {
  public:
-  // The first haptic device that can rumble, or null when there is none (the game then has no
-  // vibration at all).
+  // The first haptic device that can rumble, or null when there is none.
   static std::unique_ptr<SdlVibration> openFirst();
   ~SdlVibration() override;
   SdlVibration(const SdlVibration&) = delete;

@@ -89,7 +89,7 @@ bool Window::fitTexture(int pixelWidth, int pixelHeight) {
   return true;
 }
 
-void Window::present(const engine::Node& root) {
+void Window::present(const engine::Node& root, const engine::Node* overlay) {
   const ViewSize view = viewSize();
   // A minimised window has no pixels to paint.
   if (view.pixelWidth <= 0 || view.pixelHeight <= 0) return;
@@ -102,7 +102,7 @@ void Window::present(const engine::Node& root) {
       cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
                                           view.pixelWidth, view.pixelHeight, pitch);
   cairo_t* cr = cairo_create(surface);
-  renderFrame(root, cr, view.pixelWidth, view.pixelHeight);
+  renderFrame(root, cr, view.pixelWidth, view.pixelHeight, overlay);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);

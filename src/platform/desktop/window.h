@@ -14,15 +14,14 @@ namespace platform {
 
 class Window {
  public:
-  // Opens the window at the logical screen's size, shrunk to fit the display; null (with the
-  // reason logged) when SDL cannot make a window or a renderer.
+  // Opens the window at the logical screen's size shrunk to fit the display; null (logged) on failure.
   static std::unique_ptr<Window> open(const char* title, engine::Log& log);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   // Paints the tree at the window's present pixel size and shows it.
-  void present(const engine::Node& root);
+  void present(const engine::Node& root, const engine::Node* overlay = nullptr);
   // The window's size now, in window units and in pixels.
   ViewSize viewSize() const;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/game_fixture.h"
+#include "game/shoot/impact_resolvers.h"
 
 namespace {
 
@@ -12,10 +13,12 @@ class ScreenFlow : public GameFixture {};
 TEST_F(ScreenFlow, StartUpWiresTheIntroAndKeepsTheStoreUntouched) {
   EXPECT_EQ(screen(), "");
   EXPECT_EQ(headless.game().screens().current(), 1);
-  const auto ticks = tickList();
-  ASSERT_GE(ticks.size(), 5u);
-  EXPECT_THAT(std::vector<std::string>(ticks.begin(), ticks.begin() + 5),
-              ElementsAre("on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1"));
+  std::vector<std::string> expected = {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1",
+                                       "arrayFrame"};
+  for (const std::string& r : game::scoredResolverNames()) expected.push_back(r);
+  expected.insert(expected.end(), {"metaBod1", "metaBod2"});
+  EXPECT_EQ(tickList(), expected);
+  EXPECT_EQ(expected.size(), 31u);
   EXPECT_EQ(state()._tension, 0.5);
   EXPECT_EQ(state().num_speed2, 1.5);
   EXPECT_EQ(state()._startX, object("joystick").x);
@@ -23,6 +26,20 @@ TEST_F(ScreenFlow, StartUpWiresTheIntroAndKeepsTheStoreUntouched) {
   EXPECT_EQ(object("play1").alpha, 0);
   EXPECT_TRUE(headless.store().all().empty());
   EXPECT_THAT(headless.ads()->takeCalls(), ElementsAre("initialise marksman-startup"));
+}
+
+TEST_F(ScreenFlow, OneTouchOnTheIntrosFireButtonRunsAllSevenHandlersAndNeverScores) {
+  headless.sound().takeStarted();
+  tap("Fbtn_mc/F_btn1");
+  // Taps first (rClick, rpClick, r5Click, r6Click), then the click's r2Click, r3Click, r4Click.
+  EXPECT_THAT(headless.sound().takeStarted(),
+              ElementsAre("Gfire", "Cfire", "G2fire", "C2fire", "Gfire", "Cfire", "Gfire", "Cfire", "Gfire",
+                          "Cfire", "Gfire", "Cfire", "G2fire", "C2fire"));
+  EXPECT_EQ(object("Bullet").x, object("player2").x + 8);
+  headless.tick();
+  EXPECT_EQ(object("Bullet").x, 3970);
+  EXPECT_EQ(state().cpuScore, 0u);
+  EXPECT_TRUE(headless.store().all().empty());
 }
 
 TEST_F(ScreenFlow, TheInvisiblePlayButtonAnswersBeforeTheIntroEnds) {
