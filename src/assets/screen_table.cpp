@@ -39,6 +39,7 @@ std::vector<engine::PlacedObjectDef> placedObjects() {
   addCategoryMenuObjects(defs);
   addStageSelectObjects(defs);
   addStageObjects(defs);
+  addBonusObjects(defs);
   return defs;
 }
 

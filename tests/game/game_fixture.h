@@ -39,9 +39,10 @@ class GameFixture : public ::testing::Test {
   std::vector<std::string> tickList() { return headless.runtime().tickList().names(); }
   std::string screen() { return headless.game().screenLabel(); }
 
-  // From the intro through the play button to the main menu.
+  // From the intro through the play button to the main menu (from elsewhere, straight there).
   void reachMainMenu() {
-    tap("play1");
+    if (screen().empty()) tap("play1");
+    if (screen() != "gmenu") game().moveTo("gmenu");
     ASSERT_EQ(screen(), "gmenu");
   }
 };

@@ -6,6 +6,7 @@
 
 #include "assets/screen_table.h"
 #include "engine/clip.h"
+#include "engine/transform.h"
 #include "engine/text.h"
 #include "game/game_fixture.h"
 #include "game/save/stored_values.h"
@@ -36,7 +37,7 @@ class StageFixture : public GameFixture {
 
   // Opens a stage through its stage button; earlier stages get the best that opens it.
   void playStage(int category, int stage) {
-    reachMainMenu();
+    if (screen() != "gmenu") reachMainMenu();
     unlockEverything();
     if (stage > 1) setBest(category, stage - 1, 30);
     reachStageSelect(category);
@@ -45,13 +46,14 @@ class StageFixture : public GameFixture {
     ASSERT_EQ(screen(), assets::stageLabel(category, stage));
   }
 
-  // Puts the aim where the crosshair sees the target's bull, and fires once.
+  // Puts the aim where the crosshair sees the target's bull (the scene at rest stands at the
+  // negated aim), and fires once.
   void shootBull() {
-    engine::Node& aim = object("mcPlayer");
-    const engine::Vec2 bull = engine::screenBounds(object("mc_scene/mc_in/t1/bod10")).centre();
-    const engine::Vec2 cross{object("player2").x, object("player2").y};
-    aim.x += bull.x - cross.x;
-    aim.y += bull.y - cross.y;
+    engine::Node& scene = object("mc_scene");
+    const engine::Vec2 bull =
+        engine::globalToLocal(scene, engine::screenBounds(object("mc_scene/mc_in/t1/bod10")).centre());
+    object("mcPlayer").x = bull.x - object("player2").x;
+    object("mcPlayer").y = bull.y - object("player2").y;
     headless.random().queue(0);
     headless.random().queue(0);
     fire();

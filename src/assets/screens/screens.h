@@ -17,5 +17,6 @@ void addCategoryMenuObjects(std::vector<engine::PlacedObjectDef>& defs);
 void addStageSelectObjects(std::vector<engine::PlacedObjectDef>& defs);
 // The stage screens (may stand empty until they are built).
 void addStageObjects(std::vector<engine::PlacedObjectDef>& defs);
+void addBonusObjects(std::vector<engine::PlacedObjectDef>& defs);  // "kateg5" and the stages "lev1e" to "lev4e"
 
 }  // namespace assets

@@ -85,10 +85,14 @@ engine::NodePtr makeFireFace(const std::string& name, const ButtonStyle& style, 
   return face;
 }
 
+// Every shot plays the clip through frame 2 back to frame 1: passing through, frame 2 is the
+// button pressed in; resting there (after the tenth shot) it is the spent button.
 void poseFireButton(engine::Clip& clip, int frame) {
   engine::Node* button = clip.child("F_btn1");
   if (!button) return;
-  const bool live = frame == 1;
+  const bool live = frame == 1 || clip.isPlaying();
+  const double press = frame == 1 ? 1.0 : 0.92;
+  button->scaleX = button->scaleY = press;
   button->mouseEnabled = live;
   if (engine::Node* n = button->child("live")) n->visible = live;
   if (engine::Node* n = button->child("spent")) n->visible = !live;

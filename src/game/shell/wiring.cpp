@@ -8,6 +8,7 @@
 #include "game/shell/game_root.h"
 #include "game/shell/navigation.h"
 #include "game/shell/screen_scripts.h"
+#include "game/score/bonus_select.h"
 #include "game/score/stage_results.h"
 #include "game/score/stage_select.h"
 #include "game/score/zone_scoring.h"
@@ -31,11 +32,13 @@ void defineAllHandlers(GameRoot& game) {
   defineZoneScoring(game);
   defineStageResults(game);
   defineStageSelectHandlers(game);
+  defineBonusHandlers(game);
 }
 
 void attachObjectHooks(GameRoot& game) {
   attachOptionsPanelHooks(game);
   attachStageClockHooks(game);
+  attachBonusHooks(game);
 }
 
 std::function<void()> entryScript(GameRoot& game, int number, const std::string& label) {
@@ -45,6 +48,7 @@ std::function<void()> entryScript(GameRoot& game, int number, const std::string&
   for (int category = 1; category <= 4; ++category) {
     if (label == "kateg" + std::to_string(category)) return [&game, category] { enterStageSelect(game, category); };
   }
+  if (label == "kateg5") return [&game] { enterBonusSelect(game); };
   if (const StageRow* row = stageRow(number)) return [&game, row] { enterStage(game, *row); };
   return {};
 }

@@ -1,0 +1,88 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/bonus/bonus_hud.h"
+#include "assets/bonus/bonus_scenes.h"
+#include "assets/bonus/bonus_select_screen.h"
+#include "assets/layout.h"
+#include "assets/screen_table.h"
+#include "assets/screens/screens.h"
+#include "assets/screens/stage_controls.h"
+
+namespace assets {
+namespace {
+
+constexpr int kHitsStage = 2;
+constexpr int kScopeStage = 4;
+
+// The end counter of a timed stage: its name and one frame more than its counted targets.
+struct Counter {
+  const char* name;
+  int frames;
+};
+
+Counter counterOf(int stage) {
+  switch (stage) {
+    case 1:
+      return {"brojac2", 10};
+    case 3:
+      return {"brojac2", 7};
+    default:
+      return {"brojac3", 8};
+  }
+}
+
+void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
+  const std::vector<int> span = {stageScreen(5, stage)};
+  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
+    defs.push_back({std::move(name), std::move(build), span, z, {}});
+  };
+  const bool scope = stage == kScopeStage;
+  if (scope) {
+    add("backpic", makeScopeBackdrop, 0);
+  } else {
+    add("backpic", [stage] { return makeFarmBackdrop(stage == 3); }, 0);
+  }
+  add("mc_scene", [stage] { return makeBonusScene(stage); }, 10);
+  const engine::Vec2 aim = bonus::kAimStart[stage - 1];
+  add("mcPlayer", [aim] { return makeAimPoint(aim); }, 12);
+  add("Bullet", makeProbe, 12);
+  if (scope) add("scope_rim", makeScopeRim, 15);
+  add("gun1", makeGun, 18);
+  if (scope) {
+    add("player2", makeScopeMask, 20);
+    add("scope_reticle", makeScopeReticle, 21);
+  } else {
+    add("player2", [] { return makeCrosshair(layout::kCrosshair); }, 20);
+  }
+  add("Joy_okvir", makeJoystickFrame, 28);
+  add("joystick", makeJoystick, 29);
+  add("Fbtn_mc", makeFireButton, 30);
+  if (stage == kHitsStage) {
+    add("hits_plate", makeHitsPlate, 40);
+    add("cpuScoreText", makeHitsText, 41);
+    add("brojac1", makeTossCounter, 40);
+    add("medalNotif1", makeMedalNotice, 45);
+    add("finish1", makeHitsResultPanel, 70);
+  } else {
+    const Counter counter = counterOf(stage);
+    add("timer1", makeStopwatch, 40);
+    add("timer_numb", makeMillisecondText, 40);
+    add(counter.name, [counter] { return makeTargetCounter(counter.name, counter.frames); }, 40);
+    // The banner keeps the controls from play until the stopwatch runs; the menu stays open.
+    add("timebanner1", [stage] { return makeStartBanner(stage); }, 60);
+    add("finish1", [stage] { return makeTimedResultPanel(stage); }, 70);
+  }
+  // Below the result panel: once a run has ended, the menu cannot restart its stopwatch.
+  add("menu1", makeStageMenuButton, 65);
+}
+
+}  // namespace
+
+void addBonusObjects(std::vector<engine::PlacedObjectDef>& defs) {
+  addBonusSelectObjects(defs);
+  for (int stage = 1; stage <= 4; ++stage) addBonusStage(defs, stage);
+}
+
+}  // namespace assets

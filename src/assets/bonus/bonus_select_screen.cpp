@@ -1,0 +1,328 @@
+#include "assets/bonus/bonus_select_screen.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/bonus/bonus_art.h"
+#include "assets/bonus/bonus_hud.h"
+#include "assets/bonus/bonus_palette.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/medal.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
+#include "assets/kit/range_palette.h"
+#include "assets/layout.h"
+#include "assets/screen_table.h"
+#include "assets/screens/menu_backdrop.h"
+#include "engine/clip.h"
+
+namespace assets {
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Path;
+
+constexpr double kCardW = 280, kCardH = 340;
+constexpr double kCardY = 428;
+constexpr double kPictureW = 244, kPictureH = 132;
+constexpr double kPictureY = -kCardH / 2 + 16 + kPictureH / 2;
+constexpr double kBestY = 116;  // the best time's line, in the card's space
+constexpr double kMedalX = 96;
+
+double cardX(int stage) { return layout::kScreenWidth / 2 + (stage - 2.5) * 310; }
+
+Path pictureBox(double x0, double y0, double x1, double y1) {
+  Path p;
+  p.rect(-kPictureW / 2 + x0, kPictureY - kPictureH / 2 + y0, x1 - x0, y1 - y0);
+  return p;
+}
+
+// Picture coordinates: (0, 0) is the picture's top left, (244, 132) its bottom right.
+engine::Vec2 at(double x, double y) { return {-kPictureW / 2 + x, kPictureY - kPictureH / 2 + y}; }
+
+void miniCan(std::vector<DrawItem>& items, double x, double base, Color band) {
+  const engine::Vec2 p = at(x, base);
+  art::addCylinder(items, p.x - 8, p.x + 8, p.y - 24, p.y, palette::kTinDark, palette::kTinLight);
+  art::addCylinder(items, p.x - 8, p.x + 8, p.y - 19, p.y - 7, art::shade(band, 0.6), band);
+}
+
+void miniBottle(std::vector<DrawItem>& items, double x, double base, Color glass, double s = 1) {
+  const engine::Vec2 p = at(x, base);
+  items.push_back(draw::solid(draw::roundRect(p.x, p.y - 13 * s, 13 * s, 26 * s, 4 * s), glass));
+  items.push_back(draw::solid(draw::roundRect(p.x, p.y - 31 * s, 5 * s, 12 * s, 2 * s), glass));
+  items.push_back(draw::solid(draw::roundRect(p.x, p.y - 12 * s, 13 * s, 8 * s, 1), palette::kLabelCream));
+}
+
+std::vector<DrawItem> fencePicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(pictureBox(0, 0, kPictureW, 80), palette::kFarmSkyTop, palette::kFarmSkyLow));
+  items.push_back(draw::solid(pictureBox(0, 70, kPictureW, kPictureH), palette::kMeadow));
+  for (double x = 0; x + 15 <= kPictureW; x += 16) items.push_back(draw::solid(pictureBox(x + 1, 66, x + 15, 112), palette::kBoard));
+  items.push_back(draw::solid(pictureBox(0, 62, kPictureW, 70), palette::kBoardLight));
+  miniCan(items, 40, 62, palette::kCanRed);
+  miniCan(items, 84, 62, palette::kCanBlue);
+  miniCan(items, 150, 62, palette::kCanGreen);
+  miniCan(items, 200, 62, palette::kCanYellow);
+  miniBottle(items, 118, 62, palette::kGlassGreen);
+  return items;
+}
+
+std::vector<DrawItem> tossPicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(pictureBox(0, 0, kPictureW, 90), palette::kFarmSkyTop, palette::kFarmSkyLow));
+  items.push_back(draw::solid(pictureBox(0, 80, kPictureW, kPictureH), palette::kFarmField));
+  Path arc;
+  const engine::Vec2 a = at(60, 118), b = at(122, -10), c = at(190, 118);
+  arc.moveTo(a.x, a.y).cubicTo(b.x - 20, b.y, b.x + 20, b.y, c.x, c.y);
+  items.push_back(engine::stroked(std::move(arc), palette::kWhite.withAlpha(0.7), 3));
+  const engine::Vec2 top = at(122, 44);
+  items.push_back(draw::solid(draw::roundRect(top.x, top.y, 15, 30, 5), palette::kGlassGreen));
+  items.push_back(draw::solid(draw::roundRect(top.x, top.y - 19, 6, 12, 2), palette::kGlassGreen));
+  for (double x = 0; x + 40 <= kPictureW + 4; x += 41) {
+    const engine::Vec2 s = at(x + 20, 118);
+    items.push_back(draw::solid(draw::roundRect(s.x, s.y, 38, 26, 8), palette::kStone));
+  }
+  return items;
+}
+
+std::vector<DrawItem> tablePicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(pictureBox(0, 0, kPictureW, 80), palette::kDuskMid, palette::kDuskLow));
+  items.push_back(draw::solid(pictureBox(0, 70, kPictureW, kPictureH), palette::kDuskGround));
+  for (double x : {70.0, 122.0, 174.0}) {
+    const engine::Vec2 p = at(x, 52);
+    items.push_back(draw::solid(draw::circle(p.x, p.y, 19), palette::kPlateRim));
+    items.push_back(draw::solid(draw::circle(p.x, p.y, 16), palette::kPlate));
+  }
+  items.push_back(draw::solid(pictureBox(34, 86, 210, 104), palette::kClothLight));
+  for (double x = 34; x < 210; x += 16) items.push_back(draw::solid(pictureBox(x, 86, x + 8, 104), palette::kCloth));
+  miniBottle(items, 70, 86, palette::kGlassGreen);
+  miniBottle(items, 122, 86, palette::kGlassBrown);
+  miniBottle(items, 174, 86, palette::kGlassClear);
+  return items;
+}
+
+std::vector<DrawItem> scopePicture() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(pictureBox(0, 0, kPictureW, 70), palette::kFarmSkyTop, palette::kFarmSkyLow));
+  items.push_back(draw::solid(pictureBox(0, 60, kPictureW, kPictureH), palette::kFarmHill));
+  miniBottle(items, 122, 84, palette::kGlassBrown, 0.7);
+  const engine::Vec2 c = at(122, 70);
+  Path scope = pictureBox(0, 0, kPictureW, kPictureH);
+  scope.circle(c.x, c.y, 56);
+  items.push_back(draw::band(std::move(scope), palette::kScopeDark.withAlpha(0.92)));
+  items.push_back(draw::line(c.x - 56, c.y, c.x + 56, c.y, palette::kInk, 2));
+  items.push_back(draw::line(c.x, c.y - 56, c.x, c.y + 56, palette::kInk, 2));
+  items.push_back(draw::outline(draw::circle(c.x, c.y, 56), palette::kScopeBezelLight, 4));
+  return items;
+}
+
+std::vector<DrawItem> pictureOf(int stage) {
+  switch (stage) {
+    case 1:
+      return fencePicture();
+    case 2:
+      return tossPicture();
+    case 3:
+      return tablePicture();
+    default:
+      return scopePicture();
+  }
+}
+
+engine::NodePtr makeStageCard(int stage) {
+  const BonusStageText& s = bonusStageText(stage);
+  engine::ClipPtr card = engine::makeClip("start" + std::to_string(stage), 1);
+  card->x = cardX(stage);
+  card->y = kCardY;
+  card->mouseChildren = false;
+
+  const double lip = 10, faceH = kCardH - lip;
+  std::vector<DrawItem> body;
+  draw::addShadow(body, draw::roundRect(0, lip / 2, kCardW, faceH, 24), 10);
+  body.push_back(draw::solid(draw::roundRect(0, lip / 2, kCardW, faceH, 24), palette::kCreamShade));
+  body.push_back(draw::solid(draw::roundRect(0, -lip / 2, kCardW, faceH, 24), palette::kCream));
+  body.push_back(draw::solid(draw::roundRect(0, kBestY - 4, kCardW - 28, 52, 16), palette::kCreamShade));
+  card->addChild(draw::shape("body", std::move(body)));
+
+  std::vector<DrawItem> picture = pictureOf(stage);
+  Path frame = pictureBox(-4, -4, kPictureW + 4, kPictureH + 4);
+  frame.roundedRect(-kPictureW / 2, kPictureY - kPictureH / 2, kPictureW, kPictureH, 16);
+  picture.push_back(draw::band(std::move(frame), palette::kCream));
+  card->addChild(draw::shape("picture", std::move(picture)));
+
+  LabelDef title;
+  title.text = s.title;
+  title.y = 26;
+  title.size = 26;
+  title.color = palette::kInk;
+  card->addChild(makeLabel(title));
+  LabelDef kind;
+  kind.text = stage == 2 ? "HITS - 2 TOSSES" : "TIMED - " + std::to_string(s.targets) + " TARGETS";
+  kind.y = 54;
+  kind.size = 16;
+  kind.color = palette::kSteelDark;
+  card->addChild(makeLabel(kind));
+
+  card->addChild(makeMedal({"", MedalTier::None, kMedalX, kBestY, 20}));
+  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
+  for (int i = 0; i < 3; ++i) {
+    engine::NodePtr medal = makeMedal({"med" + std::to_string(i + 1), tiers[i], kMedalX, kBestY, 20});
+    medal->alpha = 0;
+    card->addChild(std::move(medal));
+  }
+  return card;
+}
+
+// The best result of a stage, over its card; the card below takes the tap.
+engine::NodePtr makeBestText(const std::string& name, const std::string& text, int stage) {
+  LabelDef def;
+  def.name = name;
+  def.text = text;
+  def.x = cardX(stage) - kCardW / 2 + 26;
+  def.y = kCardY + kBestY - 4;
+  def.size = 30;
+  def.width = 180;
+  def.align = engine::TextAlign::Left;
+  def.color = palette::kOrangeDark;
+  engine::TextPtr t = makeLabel(def);
+  t->mouseEnabled = false;
+  return t;
+}
+
+engine::NodePtr makeHiddenNumber(const std::string& name, int stage) {
+  LabelDef def;
+  def.name = name;
+  def.text = "0";
+  def.x = cardX(stage);
+  def.y = kCardY + kCardH / 2 + 14;
+  def.size = 14;
+  def.width = 120;
+  engine::TextPtr t = makeLabel(def);
+  t->mouseEnabled = false;
+  t->visible = false;
+  return t;
+}
+
+engine::NodePtr makeInfoButton(int stage) {
+  static const char* const kLetters[] = {"b", "c", "d", "e"};
+  engine::NodePtr button = engine::makeSprite(std::string("info1") + kLetters[stage - 1]);
+  button->x = cardX(stage) + kCardW / 2 - 30;
+  button->y = kCardY - kCardH / 2 + 30;
+  button->mouseChildren = false;
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(draw::circle(0, 3, 24), palette::kBlueDark));
+  items.push_back(draw::solid(draw::circle(0, 0, 24), palette::kBlue));
+  items.push_back(draw::outline(draw::circle(0, 0, 24), palette::kWhite.withAlpha(0.8), 3));
+  button->addChild(draw::shape("disc", std::move(items)));
+  LabelDef i;
+  i.text = "i";
+  i.size = 30;
+  i.y = -1;
+  i.width = 30;
+  button->addChild(makeLabel(i));
+  return button;
+}
+
+engine::NodePtr makeInfoPanel(int stage) {
+  static const char* const kLetters[] = {"b", "c", "d", "e"};
+  const BonusStageText& s = bonusStageText(stage);
+  PanelDef def;
+  def.name = std::string("info1a") + kLetters[stage - 1];
+  def.title = s.title;
+  def.x = layout::kScreenWidth / 2;
+  def.y = layout::kPanelHiddenY;
+  def.width = 800;
+  def.height = 500;
+  def.header = palette::kBlue;
+  def.headerLip = palette::kBlueDark;
+  def.veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY};
+  engine::NodePtr panel = makePanel(def);
+  panel->mouseChildren = false;
+  const double top = panelContentTop(def);
+  const auto line = [&](const std::string& text, double y, double size, Color color) {
+    LabelDef l;
+    l.text = text;
+    l.y = y;
+    l.size = size;
+    l.color = color;
+    panel->addChild(makeLabel(l));
+  };
+  std::vector<std::string> task;
+  std::string rest = s.task;
+  for (size_t cut; (cut = rest.find('\n')) != std::string::npos; rest = rest.substr(cut + 1)) task.push_back(rest.substr(0, cut));
+  task.push_back(rest);
+  double y = top + 44;
+  for (const std::string& t : task) {
+    line(t, y, 26, palette::kCream);
+    y += 36;
+  }
+  const bool timed = stage != 2;
+  line(timed ? "The stopwatch starts when you tap the banner." : "Each hit scores a point; the third toss ends the round.", y + 14, 20,
+       palette::kMuted);
+  line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 20, palette::kMuted);
+  const MedalTier tiers[] = {MedalTier::Gold, MedalTier::Silver, MedalTier::Bronze};
+  const std::string* takes[] = {&s.gold, &s.silver, &s.bronze};
+  const char* names[] = {"GOLD", "SILVER", "BRONZE"};
+  for (int i = 0; i < 3; ++i) {
+    const double x = (i - 1) * 240;
+    panel->addChild(makeMedal({"", tiers[i], x, y + 132, 26}));
+    line(names[i], y + 176, 18, palette::kGoldLight);
+    panel->children().back()->x += x;
+    line(*takes[i], y + 202, 20, palette::kCream);
+    panel->children().back()->x += x;
+  }
+  line("TAP TO CLOSE", def.height / 2 - 26, 16, palette::kMuted);
+  return panel;
+}
+
+engine::NodePtr makeTitle() {
+  engine::NodePtr title = engine::makeSprite("kateg5_title");
+  title->mouseEnabled = false;
+  title->mouseChildren = false;
+  LabelDef word;
+  word.text = "BONUS RANGE";
+  word.x = layout::kScreenWidth / 2;
+  word.y = 146;
+  word.size = 54;
+  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
+  LabelDef hint;
+  hint.text = "All four stages are open: beat your best for a better medal.";
+  hint.x = layout::kScreenWidth / 2;
+  hint.y = 672;
+  hint.size = 20;
+  hint.color = palette::kMuted;
+  title->addChild(makeLabel(hint));
+  return title;
+}
+
+}  // namespace
+
+void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
+  const std::vector<int> span = {screen::kBonusSelect};
+  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
+    defs.push_back({std::move(name), std::move(build), span, z, {}});
+  };
+  add("kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
+  add("kateg5_title", makeTitle, 10);
+  for (int stage = 1; stage <= 4; ++stage) {
+    add("start" + std::to_string(stage), [stage] { return makeStageCard(stage); }, 30);
+  }
+  const char* const times[] = {"timer_txt2", "", "timer_txt3", "timer_txt4"};
+  const char* const numbers[] = {"timer_numb2", "", "timer_numb3", "timer_numb4"};
+  for (int stage : {1, 3, 4}) {
+    add(times[stage - 1], [stage, n = std::string(times[stage - 1])] { return makeBestText(n, "00.00.0", stage); }, 32);
+    add(numbers[stage - 1], [stage, n = std::string(numbers[stage - 1])] { return makeHiddenNumber(n, stage); }, 32);
+  }
+  add("score_txt2e", [] { return makeBestText("score_txt2e", "0 hits", 2); }, 32);
+  for (int stage = 1; stage <= 4; ++stage) {
+    const std::string letter(1, static_cast<char>('b' + stage - 1));
+    add("info1" + letter, [stage] { return makeInfoButton(stage); }, 34);
+    add("info1a" + letter, [stage] { return makeInfoPanel(stage); }, 60);
+  }
+}
+
+}  // namespace assets

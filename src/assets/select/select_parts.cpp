@@ -1,0 +1,229 @@
+#include "assets/select/select_parts.h"
+
+#include <string>
+#include <vector>
+
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/marked_target.h"
+#include "assets/kit/medal.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
+#include "assets/kit/range_palette.h"
+#include "assets/layout.h"
+#include "assets/stages/stage_art.h"
+#include "engine/clip.h"
+
+namespace assets::select {
+namespace {
+
+using engine::DrawItem;
+
+constexpr double kTileW = 176, kTileH = 150;
+constexpr double kStripeH = 34;
+constexpr double kMedalRadius = 19;
+constexpr engine::Vec2 kMedalAt{54, 8};
+
+constexpr ButtonStyle kDusk{palette::kDuskMid, palette::kDuskHillFar, palette::kDuskLow};
+
+std::vector<DrawItem> tileBody(const ButtonStyle& accent) {
+  const double lip = 9, faceH = kTileH - lip, r = 22;
+  const double top = -kTileH / 2 - lip / 2 + lip / 2;
+  std::vector<DrawItem> items;
+  draw::addShadow(items, draw::roundRect(0, lip / 2, kTileW, faceH, r), 9);
+  items.push_back(draw::solid(draw::roundRect(0, lip / 2, kTileW, faceH, r), palette::kCreamShade));
+  items.push_back(draw::solid(draw::roundRect(0, -lip / 2, kTileW, faceH, r), palette::kCream));
+  items.push_back(draw::solid(draw::topRoundRect(0, top + kStripeH / 2, kTileW, kStripeH, r), accent.face));
+  items.push_back(draw::solid(select::box(-kTileW / 2, top + kStripeH - 4, kTileW, 4), accent.lip));
+  return items;
+}
+
+// A small face of the stage's target, drawn smaller the further the stage goes.
+std::vector<DrawItem> targetIcon(int category, int stage, double cx, double cy) {
+  const TargetLook& look = stages::categoryArt(category).target;
+  const double r = 15 - (stage - 1) * 0.9;
+  return {draw::solid(draw::circle(cx, cy, r + 2), look.cardEdge), draw::solid(draw::circle(cx, cy, r), look.ring7),
+          draw::solid(draw::circle(cx, cy, r * 0.66), look.ring8), draw::solid(draw::circle(cx, cy, r * 0.4), look.ring9),
+          draw::solid(draw::circle(cx, cy, r * 0.2), look.bull)};
+}
+
+void addMedals(engine::Node& tile) {
+  MedalDef slot;
+  slot.name = "slot";
+  slot.tier = MedalTier::None;
+  slot.x = kMedalAt.x;
+  slot.y = kMedalAt.y;
+  slot.radius = kMedalRadius;
+  tile.addChild(makeMedal(slot));
+  const MedalTier tiers[3] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
+  for (int i = 0; i < 3; ++i) {
+    MedalDef medal = slot;
+    medal.name = "med" + std::to_string(i + 1);
+    medal.tier = tiers[i];
+    engine::NodePtr node = makeMedal(medal);
+    node->alpha = 0;
+    tile.addChild(std::move(node));
+  }
+}
+
+void addGoldTag(engine::Node& tile) {
+  const double y = 50;
+  std::vector<DrawItem> items = {draw::solid(draw::roundRect(22, y, 104, 24, 12), palette::kGoldDark),
+                                 draw::solid(draw::roundRect(22, y - 1, 100, 21, 10), palette::kGold),
+                                 draw::solid(draw::circle(-18, y - 1, 6), palette::kGoldLight),
+                                 draw::band(draw::ring(-18, y - 1, 6, 3), palette::kGoldDark)};
+  tile.addChild(draw::shape("goldTag", std::move(items)));
+  LabelDef label;
+  label.text = "GOLD MARK";
+  label.x = 30;
+  label.y = y - 1;
+  label.size = 12;
+  label.width = 80;
+  label.color = palette::kInk;
+  tile.addChild(makeLabel(label));
+}
+
+void addLine(engine::Node& panel, const std::string& text, double y, double size, engine::Color color) {
+  LabelDef line;
+  line.text = text;
+  line.align = engine::TextAlign::Left;
+  line.x = -420;
+  line.y = y;
+  line.size = size;
+  line.width = 840;
+  line.color = color;
+  panel.addChild(makeLabel(line));
+}
+
+void addMedalRow(engine::Node& panel, double y) {
+  struct Row {
+    MedalTier tier;
+    const char* need;
+    const char* pays;
+  };
+  const Row rows[3] = {{MedalTier::Bronze, "30 PTS", "+25"}, {MedalTier::Silver, "60 PTS", "+25"}, {MedalTier::Gold, "90 PTS", "+50"}};
+  for (int i = 0; i < 3; ++i) {
+    const double x = -300 + i * 280;
+    MedalDef medal;
+    medal.tier = rows[i].tier;
+    medal.x = x;
+    medal.y = y + 10;
+    medal.radius = 26;
+    panel.addChild(makeMedal(medal));
+    LabelDef need;
+    need.text = rows[i].need;
+    need.align = engine::TextAlign::Left;
+    need.x = x + 40;
+    need.y = y - 4;
+    need.size = 22;
+    need.color = palette::kWhite;
+    need.width = 120;
+    panel.addChild(makeLabel(need));
+    LabelDef pays;
+    pays.text = std::string(rows[i].pays) + " COINS";
+    pays.align = engine::TextAlign::Left;
+    pays.x = x + 40;
+    pays.y = y + 22;
+    pays.size = 17;
+    pays.color = palette::kGoldLight;
+    pays.width = 120;
+    panel.addChild(makeLabel(pays));
+  }
+}
+
+}  // namespace
+
+ButtonStyle accentOf(int category) {
+  switch (category) {
+    case 2:
+      return buttons::kBlue;
+    case 3:
+      return kDusk;
+    case 4:
+      return buttons::kOrange;
+    default:
+      return buttons::kGreen;
+  }
+}
+
+engine::Path box(double x, double y, double width, double height) {
+  engine::Path p;
+  p.rect(x, y, width, height);
+  return p;
+}
+
+engine::NodePtr infoMark(double cx, double cy, double radius, const ButtonStyle& style) {
+  const double r = radius;
+  return draw::shape("infoMark", {draw::solid(draw::circle(cx, cy, r), palette::kWhite),
+                                  draw::solid(draw::circle(cx, cy - r * 0.45, r * 0.16), style.lip),
+                                  draw::solid(draw::roundRect(cx, cy + r * 0.18, r * 0.28, r * 0.8, r * 0.1), style.lip)});
+}
+
+engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
+  const ButtonStyle accent = accentOf(category);
+  engine::ClipPtr tile = engine::makeClip("start" + std::to_string(stage), 1);
+  tile->x = centre.x;
+  tile->y = centre.y;
+  tile->mouseChildren = false;
+  tile->addChild(draw::shape("body", tileBody(accent)));
+  const double stripeY = -kTileH / 2 + kStripeH / 2;
+  LabelDef caption;
+  caption.text = "STAGE";
+  caption.y = stripeY;
+  caption.size = 16;
+  caption.color = palette::kWhite;
+  tile->addChild(makeLabel(caption));
+  LabelDef number;
+  number.text = std::to_string(stage);
+  number.x = -16;
+  number.y = 4;
+  number.size = 58;
+  number.color = palette::kInk;
+  tile->addChild(makeLabel(number));
+  const stages::StageArt art = stages::stageArt(category, stage);
+  tile->addChild(draw::shape("target", targetIcon(category, stage, art.goldOnly ? -58 : -2, 50)));
+  if (art.goldOnly) addGoldTag(*tile);
+  addMedals(*tile);
+  return tile;
+}
+
+engine::NodePtr makeInfoPanel(int category) {
+  const stages::CategoryArt& art = stages::categoryArt(category);
+  PanelDef def;
+  def.name = "info1a";
+  def.title = art.name + ": how it works";
+  def.x = layout::kScreenWidth / 2;
+  def.y = layout::kPanelHiddenY;
+  def.width = 940;
+  def.height = art.scope ? 620 : 520;
+  def.titleSize = 34;
+  def.veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY};
+  engine::NodePtr panel = makePanel(def);
+  // The panel closes on a tap anywhere, so it takes the taps of its texts too.
+  panel->mouseChildren = false;
+
+  const engine::Color text = palette::kCream;
+  const double step = 36;
+  double y = panelContentTop(def) + 36;
+  addLine(*panel, "Ten shots a stage; tap the start banner and the clock gives you 15 seconds.", y, 19, text);
+  addLine(*panel, "The rings score 7, 8, 9 and 10 from the edge in, the bull 10.", y += step, 19, text);
+  addLine(*panel, "The small gold mark in the corner scores too: 9 on its ring, 10 in its centre.", y += step, 19, text);
+  addLine(*panel, category == 3 ? "On stage 7 only the gold mark scores." : "On stages 3 and 7 only the gold mark scores.",
+          y += step, 19, palette::kGoldLight);
+  if (art.scope) {
+    addLine(*panel, "The scope: you see the valley only through your rifle scope.", y += step, 19, palette::kOrangeLight);
+    addLine(*panel, "Hold the joystick to sweep it; each shot kicks it up.", y += step, 19, palette::kOrangeLight);
+    addLine(*panel, "The targets stand far off and get smaller stage by stage.", y += step, 19, palette::kOrangeLight);
+  }
+  addMedalRow(*panel, y + 82);
+  addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 19, text);
+  LabelDef close;
+  close.text = "Tap to close";
+  close.y = def.height / 2 - 40;
+  close.size = 22;
+  close.color = palette::kMuted;
+  panel->addChild(makeLabel(close));
+  return panel;
+}
+
+}  // namespace assets::select

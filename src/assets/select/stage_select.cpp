@@ -1,0 +1,153 @@
+#include "assets/screens/screens.h"
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "assets/kit/button.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/marked_target.h"
+#include "assets/kit/medal.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
+#include "assets/layout.h"
+#include "assets/screen_table.h"
+#include "assets/select/select_parts.h"
+#include "assets/stages/range_scenes.h"
+#include "assets/stages/stage_art.h"
+#include "engine/clip.h"
+
+namespace assets {
+namespace {
+
+using engine::DrawItem;
+using engine::Vec2;
+
+constexpr double kTileW = 176, kTileH = 150;
+constexpr double kTileSpacing = 210;
+constexpr double kRowY[2] = {300, 506};
+constexpr double kScoreDrop = 98;  // from a tile's centre to its best score
+constexpr Vec2 kInfoButton{667, 692};
+// The stage view behind the tiles, a little above the aim's start so it shows more sky.
+constexpr Vec2 kBackdropAim{440, 300};
+
+Vec2 tileCentre(int stage) {
+  const int i = (stage - 1) % 5;
+  return {layout::kScreenWidth / 2 + (i - 2) * kTileSpacing, kRowY[(stage - 1) / 5]};
+}
+
+engine::NodePtr makeBackground(int category) {
+  engine::NodePtr back = engine::makeSprite("select_back");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
+  engine::NodePtr far = stages::makeBackdrop(category);
+  far->name = "far";
+  far->x = -kBackdropAim.x / 1.5;
+  far->y = -kBackdropAim.y / 1.5;
+  back->addChild(std::move(far));
+  engine::NodePtr scene = stages::makeStageScene(stages::stageArt(category, 1));
+  scene->name = "scene";
+  scene->x = -kBackdropAim.x;
+  scene->y = -kBackdropAim.y;
+  back->addChild(std::move(scene));
+  std::vector<DrawItem> veil;
+  veil.push_back(draw::gradient(select::box(0, 0, layout::kScreenWidth, layout::kScreenHeight),
+                                palette::kNavyDeep.withAlpha(0.82), palette::kNavyDeep.withAlpha(0.55)));
+  if (stages::categoryArt(category).scope) {
+    engine::Path scope = select::box(-10, -10, layout::kScreenWidth + 20, layout::kScreenHeight + 20);
+    scope.circle(layout::kScreenWidth / 2, 420, 520);
+    veil.push_back(draw::band(std::move(scope), palette::kScopeBlack.withAlpha(0.55)));
+  }
+  back->addChild(draw::shape("veil", std::move(veil)));
+  return back;
+}
+
+engine::NodePtr makeTitle(int category) {
+  engine::NodePtr title = engine::makeSprite("select_title");
+  title->mouseEnabled = false;
+  title->mouseChildren = false;
+  std::string name = stages::categoryArt(category).name;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  LabelDef word;
+  word.text = name;
+  word.x = layout::kScreenWidth / 2;
+  word.y = 140;
+  word.size = 54;
+  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
+  LabelDef sub;
+  sub.text = "CHOOSE A STAGE";
+  sub.x = layout::kScreenWidth / 2;
+  sub.y = 192;
+  sub.size = 20;
+  sub.color = select::accentOf(category).highlight;
+  title->addChild(makeLabel(sub));
+  return title;
+}
+
+engine::NodePtr makeScorePlates() {
+  std::vector<DrawItem> items;
+  for (int stage = 1; stage <= 10; ++stage) {
+    const Vec2 c = tileCentre(stage);
+    items.push_back(draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 136, 34, 17), palette::kNavyDeep.withAlpha(0.85)));
+    items.push_back(draw::outline(draw::roundRect(c.x, c.y + kScoreDrop, 132, 30, 15), palette::kPanelLine, 2));
+  }
+  engine::NodePtr plates = draw::shape("select_plates", std::move(items));
+  return plates;
+}
+
+engine::NodePtr makeScoreText(int category, int stage) {
+  const Vec2 c = tileCentre(stage);
+  LabelDef def;
+  def.name = "score_txt" + std::to_string(stage) + categorySuffix(category);
+  def.text = "0pts";
+  def.x = c.x;
+  def.y = c.y + kScoreDrop;
+  def.size = 20;
+  def.width = 128;
+  def.height = 28;
+  def.color = palette::kGoldLight;
+  return makeLabel(def);
+}
+
+engine::NodePtr makeInfoButton(int category) {
+  ButtonDef def;
+  def.name = "info1";
+  def.label = "HOW IT WORKS";
+  def.x = kInfoButton.x;
+  def.y = kInfoButton.y;
+  def.width = 340;
+  def.height = 64;
+  def.radius = 32;
+  def.labelSize = 24;
+  def.style = select::accentOf(category);
+  engine::NodePtr button = makeButton(def);
+  button->addChild(select::infoMark(-def.width / 2 + 36, -3, 16, def.style));
+  return button;
+}
+
+void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
+  const std::vector<int> span = {screen::kSelect1 + category - 1};
+  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
+    defs.push_back({std::move(name), std::move(build), span, z, {}});
+  };
+  add("select_back", [category] { return makeBackground(category); }, 0);
+  add("select_title", [category] { return makeTitle(category); }, 10);
+  add("select_plates", makeScorePlates, 20);
+  for (int stage = 1; stage <= 10; ++stage) {
+    add("start" + std::to_string(stage), [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
+    add("score_txt" + std::to_string(stage) + categorySuffix(category),
+        [category, stage] { return makeScoreText(category, stage); }, 31);
+  }
+  add("info1", [category] { return makeInfoButton(category); }, 30);
+  add("info1a", [category] { return select::makeInfoPanel(category); }, 60);
+}
+
+}  // namespace
+
+void addStageSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
+  for (int category = 1; category <= 4; ++category) addCategory(defs, category);
+}
+
+}  // namespace assets

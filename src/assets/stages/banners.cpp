@@ -1,0 +1,167 @@
+#include "assets/stages/banners.h"
+
+#include <string>
+#include <vector>
+
+#include "assets/kit/button.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/icon.h"
+#include "assets/kit/label.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
+#include "assets/stages/stage_layout.h"
+#include "engine/clip.h"
+
+namespace assets::stages {
+namespace {
+
+using engine::DrawItem;
+
+constexpr double kStartWidth = 660, kStartHeight = 270;
+constexpr double kHowToWidth = 900, kHowToHeight = 176;
+
+std::vector<DrawItem> goldMarkIcon(double cx, double cy, double r) {
+  return {draw::solid(draw::circle(cx, cy + 2, r * 1.1), palette::kGoldDark),
+          draw::band(draw::ring(cx, cy, r, r * 0.5), palette::kGold),
+          draw::solid(draw::circle(cx, cy, r * 0.5), palette::kGoldLight)};
+}
+
+void addHint(engine::Node& banner, const StageArt& stage) {
+  LabelDef hint;
+  hint.y = 4;
+  if (stage.goldOnly) {
+    hint.text = "Aim for the gold mark";
+    hint.size = 28;
+    hint.color = palette::kGoldLight;
+    const double w = textWidth(hint.text, hint.size);
+    const double iconX = -(w + 44) / 2 + 15;
+    banner.addChild(draw::shape("markIcon", goldMarkIcon(iconX, hint.y, 15)));
+    hint.x = iconX + 29 + w / 2;
+    addShadowedLabel(banner, hint, palette::kNavyDeep, 2);
+    return;
+  }
+  hint.text = "Rings score 7 to 10, the bull 10";
+  hint.size = 24;
+  hint.color = palette::kCream;
+  addShadowedLabel(banner, hint, palette::kNavyDeep, 2);
+}
+
+// One step of the how-to card: a small picture over two lines of text.
+void addStep(engine::Node& banner, double x, std::vector<DrawItem> picture, const std::string& text) {
+  engine::NodePtr art = draw::shape("step", std::move(picture));
+  art->x = x;
+  art->y = -12;
+  banner.addChild(std::move(art));
+  LabelDef label;
+  label.text = text;
+  label.x = x;
+  label.y = 48;
+  label.size = 16;
+  label.width = 200;
+  label.height = 44;
+  label.color = palette::kWhite;
+  banner.addChild(makeLabel(label));
+}
+
+std::vector<DrawItem> stickPicture() {
+  return {draw::solid(draw::circle(0, 0, 30), palette::kNavyDeep.withAlpha(0.6)),
+          draw::band(draw::ring(0, 0, 30, 27), palette::kWhite.withAlpha(0.6)),
+          draw::solid(draw::circle(8, -6, 15), palette::kSilver), draw::solid(draw::circle(8, -6, 6), palette::kOrange)};
+}
+
+std::vector<DrawItem> firePicture() {
+  std::vector<DrawItem> items = {draw::solid(draw::circle(0, 3, 28), palette::kRedDark),
+                                 draw::solid(draw::circle(0, 0, 28), palette::kRed)};
+  for (DrawItem& i : iconItems(Icon::Target, 0, 0, 30, palette::kWhite)) items.push_back(std::move(i));
+  return items;
+}
+
+std::vector<DrawItem> roundsPicture() {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 3; ++i) {
+    const double x = -14 + i * 14;
+    items.push_back(draw::solid(draw::roundRect(x, 6, 10, 26, 3), palette::kGold));
+    items.push_back(draw::solid(draw::roundRect(x, -11, 10, 12, 5), palette::kBronze));
+  }
+  return items;
+}
+
+}  // namespace
+
+engine::NodePtr makeStartBanner(const StageArt& stage) {
+  engine::ClipPtr banner = engine::makeClip("timebanner1", 1);
+  banner->x = place::kStartBanner.x;
+  banner->y = place::kStartBanner.y;
+  PanelDef card;
+  card.name = "card";
+  card.title = stageTitle(stage);
+  card.width = kStartWidth;
+  card.height = kStartHeight;
+  card.headerHeight = 70;
+  card.titleSize = 30;
+  if (stage.goldOnly) {
+    card.header = palette::kGoldDark;
+    card.headerLip = palette::kBronzeDark;
+  }
+  banner->addChild(makePanel(card));
+
+  LabelDef rules;
+  rules.text = "10 SHOTS \u00b7 15 SECONDS ON THE CLOCK";
+  rules.y = -38;
+  rules.size = 19;
+  rules.color = palette::kMuted;
+  banner->addChild(makeLabel(rules));
+  addHint(*banner, stage);
+
+  ButtonDef start;
+  start.name = "timestart1";
+  start.label = "TAP TO START THE CLOCK";
+  start.icon = Icon::Play;
+  start.y = 78;
+  start.width = 560;
+  start.height = 86;
+  start.radius = 30;
+  start.labelSize = 28;
+  start.style = buttons::kGreen;
+  banner->addChild(makeButton(start));
+  return banner;
+}
+
+engine::NodePtr makeHowToBanner() {
+  engine::ClipPtr banner = engine::makeClip("headbanner1", 1);
+  banner->x = place::kHowToBanner.x;
+  banner->y = place::kHowToBanner.y;
+  PanelDef card;
+  card.name = "card";
+  card.width = kHowToWidth;
+  card.height = kHowToHeight;
+  card.headerHeight = 0;
+  card.body = palette::kNavy;
+  banner->addChild(makePanel(card));
+
+  LabelDef title;
+  title.text = "HOW TO PLAY";
+  title.y = -66;
+  title.size = 20;
+  title.color = palette::kGoldLight;
+  banner->addChild(makeLabel(title));
+  addStep(*banner, -330, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
+  addStep(*banner, -110, firePicture(), "TAP FIRE\nTO SHOOT");
+  addStep(*banner, 110, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
+
+  ButtonDef ok;
+  ok.name = "timestart2";
+  ok.label = "GOT IT";
+  ok.icon = Icon::Check;
+  ok.x = 330;
+  ok.y = 8;
+  ok.width = 170;
+  ok.height = 70;
+  ok.radius = 24;
+  ok.labelSize = 24;
+  ok.style = buttons::kOrange;
+  banner->addChild(makeButton(ok));
+  return banner;
+}
+
+}  // namespace assets::stages

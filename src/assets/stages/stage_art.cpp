@@ -1,0 +1,66 @@
+#include "assets/stages/stage_art.h"
+
+#include <algorithm>
+
+#include "assets/kit/palette.h"
+#include "assets/kit/range_palette.h"
+#include "assets/layout.h"
+
+namespace assets::stages {
+namespace {
+
+constexpr double kHoles[2][10] = {{12, 9, 9, 9, 7, 6, 6, 5, 4, 3}, {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1}};
+// Outer ring radii: a hole stays near a fifth of the bull across, and the target shrinks with
+// every stage even where the hole does not.
+constexpr double kRadii[2][10] = {{120, 104, 94, 84, 74, 66, 58, 50, 42, 36},
+                                  {96, 68, 52, 42, 35, 29, 24, 20, 17, 15}};
+
+const CategoryArt kCategories[4] = {
+    {1, "Outdoor range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
+     targetLooks::kOutdoor, palette::kSand, false},
+    {2, "Indoor range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
+     targetLooks::kIndoor, palette::kBackstop, false},
+    {3, "Dusk range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
+     targetLooks::kDusk, palette::kDuskBerm, false},
+    {4, "Long range", engine::Rect::of(60, 0, 1140, 700), layout::kScopeCrosshair, {3872, 2592},
+     targetLooks::kLongRange, palette::kValleyMeadow, true},
+};
+
+bool scoredByGoldMark(int category, int stage) { return stage == 7 || (stage == 3 && category != 3); }
+
+}  // namespace
+
+const CategoryArt& categoryArt(int category) { return kCategories[std::clamp(category, 1, 4) - 1]; }
+
+engine::Vec2 aimStart(const CategoryArt& category) { return category.aimBounds.centre(); }
+
+StageArt stageArt(int category, int stage) {
+  const CategoryArt& c = categoryArt(category);
+  const int row = c.scope ? 1 : 0;
+  const int index = std::clamp(stage, 1, 10) - 1;
+  StageArt art;
+  art.category = c.category;
+  art.stage = index + 1;
+  art.holeSize = kHoles[row][index];
+  art.ringRadius = kRadii[row][index];
+  art.goldOnly = scoredByGoldMark(c.category, art.stage);
+  const engine::Vec2 start = aimStart(c);
+  art.bull = {c.crosshair.x + start.x, c.crosshair.y + start.y};
+  return art;
+}
+
+MarkedTargetDef targetDef(const StageArt& stage) {
+  MarkedTargetDef def;
+  def.x = stage.bull.x;
+  def.y = stage.bull.y;
+  def.radius = stage.ringRadius;
+  def.look = categoryArt(stage.category).target;
+  def.goldOnly = stage.goldOnly;
+  return def;
+}
+
+std::string stageTitle(const StageArt& stage) {
+  return categoryArt(stage.category).name + " \u00b7 Stage " + std::to_string(stage.stage);
+}
+
+}  // namespace assets::stages

@@ -1,0 +1,23 @@
+#pragma once
+// Where the stage screens' own parts stand: the top bar, the spotting scope and the banners.
+
+#include "engine/geometry.h"
+
+namespace assets::stages::place {
+
+inline constexpr double kTopBarY = 56;
+inline constexpr engine::Vec2 kMenuButton{62, kTopBarY};
+inline constexpr engine::Vec2 kShotCounter{300, kTopBarY};
+inline constexpr engine::Vec2 kScore{667, 54};
+inline constexpr engine::Vec2 kClock{884, kTopBarY};
+// The spotting scope sits in the top right corner, clear of the bar and above the fire button.
+inline constexpr engine::Vec2 kSpotter{1232, 128};
+inline constexpr double kSpotterRadius = 92;
+inline constexpr double kSpotterRim = 12;
+inline constexpr double kScopeRadius = 300;  // category 4's rifle scope, round the crosshair
+inline constexpr engine::Vec2 kStartBanner{667, 375};
+inline constexpr engine::Vec2 kHowToBanner{667, 146};
+inline constexpr engine::Vec2 kMedalToast{667, 168};
+inline constexpr double kResultHiddenY = 1500;
+
+}  // namespace assets::stages::place

@@ -1,0 +1,127 @@
+#include "game/score/bonus_select.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/economy/purse.h"
+#include "game/save/best_time.h"
+#include "game/save/stored_values.h"
+#include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
+#include "game/shell/stage_cleanup.h"
+#include "game/timing/end_counters.h"
+#include "game/timing/stopwatch.h"
+
+namespace game {
+namespace {
+
+using engine::EventKind;
+
+constexpr int kBonusCategory = 5;
+constexpr int kBonusStages = 4;
+constexpr double kRewardButtonX = 839;
+
+// The timed stages by their button, with the texts their best time goes to.
+struct TimedButton {
+  int stage;
+  std::string_view label;
+  const char* timeText;
+  const char* msText;
+};
+
+constexpr std::array<TimedButton, 3> kTimedButtons = {{
+    {1, "lev1e", "timer_txt2", "timer_numb2"},
+    {3, "lev3e", "timer_txt3", "timer_numb3"},
+    {4, "lev4e", "timer_txt4", "timer_numb4"},
+}};
+
+std::string button(int stage) { return "start" + std::to_string(stage); }
+std::string opener(int stage) { return "s" + std::to_string(stage) + "Clicke"; }
+
+// A stored best time as a field; no text form (nothing, an empty text, a record) counts as none.
+std::optional<engine::FieldValue> storedTime(GameRoot& game, std::string_view key) {
+  const engine::FieldValue value = fieldOf(game.save().readPlain(std::string(key)));
+  if (std::holds_alternative<engine::NoValue>(value)) return std::nullopt;
+  if (const auto* text = std::get_if<std::string>(&value); text && text->empty()) return std::nullopt;
+  return value;
+}
+
+void showBestTimes(GameRoot& game) {
+  for (const TimedButton& b : kTimedButtons) {
+    const TimedStage* stage = timedStage(b.label);
+    const std::optional<engine::FieldValue> shown = storedTime(game, stage->keys.text);
+    if (!shown) {
+      setText(game, b.timeText, std::string(kNoBestTimeText));
+      setText(game, b.msText, "0");
+      continue;
+    }
+    setText(game, b.timeText, showText(*shown));
+    setText(game, b.msText, showText(fieldOf(game.save().readPlain(std::string(stage->keys.milliseconds)))));
+  }
+}
+
+void lightMedal(GameRoot& game, int stage, int medal) {
+  if (medal > 0) setAlpha(game, button(stage) + "/med" + std::to_string(medal), 1);
+}
+
+void showMedals(GameRoot& game) {
+  for (int stage = 1; stage <= kBonusStages; ++stage) {
+    for (int icon = 1; icon <= 3; ++icon) setAlpha(game, button(stage) + "/med" + std::to_string(icon), 0);
+  }
+  for (const TimedButton& b : kTimedButtons) {
+    const TimedStage* stage = timedStage(b.label);
+    const std::optional<double> ms =
+        numberOf(fieldOf(game.save().readPlain(std::string(stage->keys.milliseconds))));
+    if (ms) lightMedal(game, b.stage, static_cast<int>(timeMedal(*stage, *ms)));
+  }
+  static const char* const kMedals[] = {"bronze", "silver", "gold"};
+  const engine::FieldValue hits = game.save().field("levelMe2", "medal1");
+  for (int m = 0; m < 3; ++m) {
+    if (storedEqual(hits, std::string(kMedals[m]))) lightMedal(game, 2, m + 1);
+  }
+}
+
+}  // namespace
+
+void defineBonusHandlers(GameRoot& game) {
+  defineStopwatchHandlers(game);
+  for (int stage = 1; stage <= kBonusStages; ++stage) {
+    const std::string label = "lev" + std::to_string(stage) + "e";
+    game.define(opener(stage), [&game, label] { game.moveTo(label); });
+  }
+}
+
+void attachBonusHooks(GameRoot& game) {
+  attachStopwatchHooks(game);
+  attachEndCounterHooks(game);
+}
+
+void enterBonusSelect(GameRoot& game) {
+  // 1.
+  setX(game, "rew1", kRewardButtonX);
+  // 2.
+  for (const char* letter : {"b", "c", "d", "e"}) {
+    const std::string l = letter;
+    game.on("info1" + l, EventKind::Click, "i1" + l + "Click");
+    game.on("info1a" + l, EventKind::Click, "i1a" + l + "Click");
+  }
+  game.on("menu99/Mmenu1", EventKind::Click, "Mm5Click");
+  // 3.
+  showBestTimes(game);
+  // 4. Closing the options panel here must start no stopwatch.
+  game.off("menu99/close1", EventKind::Click, "c2Click");
+  // 5.
+  clearStageWiring(game, kBonusCategory);
+  // 6.
+  showCoins(game);
+  setText(game, "score_txt2e", showText(game.save().field("levelU5", "score2e")) + " hits");
+  // 7. Every bonus stage is open from the start.
+  game.on("back1a", EventKind::Click, "back1aClick");
+  game.on("menu1a", EventKind::Click, "menu1aClick");
+  for (int stage = 1; stage <= kBonusStages; ++stage) game.on(button(stage), EventKind::Click, opener(stage));
+  // 8.
+  showMedals(game);
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "game/timing/stopwatch.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/text.h"
+#include "game/save/best_time.h"
+#include "game/shell/game_root.h"
+#include "game/shell/panel_positions.h"
+#include "game/shell/placed_objects.h"
+#include "game/stages/stage_table.h"
+#include "game/timing/end_counters.h"
+
+namespace game {
+namespace {
+
+constexpr double kStepMs = 100;
+
+// Owned by the first-frame script of one timer1 clip, so the engine timer goes when the clip
+// goes with its screen and arrivals never pile timers up.
+class Stopwatch {
+ public:
+  explicit Stopwatch(engine::Timers& timers) : timers_(timers) {}
+  ~Stopwatch() { release(); }
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
+
+  void arm(std::function<void()> onStep) {
+    release();
+    // The token lives inside the engine's timer: once the runtime has dropped its timers (it
+    // does so before its display tree), there is nothing left to destroy.
+    auto token = std::make_shared<char>();
+    timerLife_ = token;
+    id_ = timers_.create(kStepMs, [token, step = std::move(onStep)] { step(); });
+    count = 0;
+  }
+  void start(double nowMs) {
+    if (armed()) timers_.start(id_, nowMs);
+  }
+  void stop() {
+    if (armed()) timers_.stop(id_);
+  }
+
+  std::int32_t count = 0;  // timerCount: elapsed milliseconds, a multiple of the step
+
+ private:
+  bool armed() const { return !timerLife_.expired(); }
+  void release() {
+    if (armed()) timers_.destroy(id_);
+    timerLife_.reset();
+  }
+
+  engine::Timers& timers_;
+  engine::Timers::Id id_ = 0;
+  std::weak_ptr<void> timerLife_;
+};
+
+// Which stopwatch belongs to which timer1; both sides are weak, so a stage that is gone
+// leaves only an expired entry, swept at the next arrival.
+struct Enrolment {
+  engine::NodeRef clip;
+  std::weak_ptr<Stopwatch> watch;
+};
+
+std::vector<Enrolment>& enrolments() {
+  static std::vector<Enrolment> list;
+  return list;
+}
+
+void enrol(engine::Node& clip, const std::shared_ptr<Stopwatch>& watch) {
+  std::erase_if(enrolments(), [](const Enrolment& e) { return e.clip.expired() || e.watch.expired(); });
+  enrolments().push_back({clip.weak_from_this(), watch});
+}
+
+std::shared_ptr<Stopwatch> presentStopwatch(GameRoot& game) {
+  engine::Node* clip = game.find("timer1");
+  if (!clip) return nullptr;
+  for (const Enrolment& e : enrolments()) {
+    if (e.clip.lock().get() == clip) return e.watch.lock();
+  }
+  return nullptr;
+}
+
+bool onTimedStage(GameRoot& game) {
+  const StageRow* row = stageRow(game.screens().current());
+  return row && timedStage(row->label) != nullptr;
+}
+
+void timerTickHandler(GameRoot& game, Stopwatch& watch) {
+  // timerCount is a 32-bit whole number: it wraps rather than overflows.
+  watch.count = static_cast<std::int32_t>(static_cast<std::uint32_t>(watch.count) + static_cast<std::uint32_t>(kStepMs));
+  toTimeCode(game, watch.count);
+}
+
+void wireStopwatch(GameRoot& game, engine::Clip& clip) {
+  auto watch = std::make_shared<Stopwatch>(game.runtime().timers());
+  enrol(clip, watch);
+  clip.setFrameScript(1, [&game, watch](engine::Clip&) {
+    watch->arm([&game, weak = std::weak_ptr<Stopwatch>(watch)] {
+      if (const auto w = weak.lock()) timerTickHandler(game, *w);
+    });
+  });
+}
+
+}  // namespace
+
+std::optional<std::int32_t> stopwatchCount(GameRoot& game) {
+  if (const auto watch = presentStopwatch(game)) return watch->count;
+  return std::nullopt;
+}
+
+void startStopwatch(GameRoot& game) {
+  if (const auto watch = presentStopwatch(game)) watch->start(game.runtime().now());
+}
+
+void stopStopwatch(GameRoot& game) {
+  if (const auto watch = presentStopwatch(game)) watch->stop();
+}
+
+void toTimeCode(GameRoot& game, std::int32_t ms) {
+  engine::Text* shown = engine::asText(game.find("timer1/timer_txt"));
+  if (!shown) return;
+  shown->text = toTimeCode(ms);
+  // The result panel always holds the current time, so the end has nothing to copy.
+  setText(game, "finish1/finaltime1", shown->text);
+}
+
+void defineStopwatchHandlers(GameRoot& game) {
+  game.define("tm1Click", [&game] {
+    startStopwatch(game);
+    setY(game, "timebanner1", kBannerHiddenY);
+  });
+  game.define("m1Clicke", [&game] {
+    stopStopwatch(game);
+    setX(game, "menu99", kOptionsShownX);
+  });
+  game.define("c2Click", [&game] {
+    startStopwatch(game);
+    setX(game, "menu99", kOptionsHiddenX);
+    setY(game, "timebanner1", kBannerHiddenY);
+  });
+}
+
+void attachStopwatchHooks(GameRoot& game) {
+  game.screens().onCreate("timer1", [&game](engine::Node& node) {
+    engine::Clip* clip = engine::asClip(&node);
+    if (clip && onTimedStage(game)) wireStopwatch(game, *clip);
+  });
+  game.screens().onCreate("timebanner1", [&game](engine::Node&) {
+    if (onTimedStage(game)) game.on("timebanner1/timestart1", engine::EventKind::Click, "tm1Click");
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,219 @@
+// The page's side of the web back end: canvas sizing, touch and mouse, visibility, WebAudio,
+// localStorage and vibration, each a small function that C++ calls through EM_JS or that calls
+// the program's exported marksman_* functions. Loaded ahead of the program with --pre-js.
+Module.marksmanBrowser = (function () {
+  'use strict';
+
+  var PORTRAIT_QUERY = '(orientation: portrait) and (pointer: coarse)';
+  var canvas = null;
+
+  function call(name) {
+    var fn = Module['_' + name];
+    if (fn) fn.apply(null, Array.prototype.slice.call(arguments, 1));
+  }
+
+  // Backing store = CSS size x devicePixelRatio, so every device pixel is drawn.
+  function resize() {
+    var dpr = window.devicePixelRatio || 1;
+    var cssWidth = window.innerWidth, cssHeight = window.innerHeight;
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
+    var width = Math.max(1, Math.round(cssWidth * dpr)), height = Math.max(1, Math.round(cssHeight * dpr));
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    var rect = canvas.getBoundingClientRect();
+    call('marksman_view', width, height, rect.left, rect.top, rect.width > 0 ? width / rect.width : dpr);
+  }
+
+  function listenTouches() {
+    var phases = { touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3 };
+    Object.keys(phases).forEach(function (type) {
+      canvas.addEventListener(type, function (event) {
+        // Taken here, a touch makes no compatibility mouse events, so it is never counted twice.
+        event.preventDefault();
+        for (var i = 0; i < event.changedTouches.length; ++i) {
+          var t = event.changedTouches[i];
+          call('marksman_touch', phases[type], t.identifier, t.clientX, t.clientY);
+        }
+      }, { passive: false });
+    });
+  }
+
+  function listenMouse() {
+    canvas.addEventListener('mousedown', function (event) {
+      if (event.button === 0) call('marksman_mouse', 0, event.clientX, event.clientY);
+    });
+    window.addEventListener('mousemove', function (event) {
+      call('marksman_mouse', 1, event.clientX, event.clientY);
+    });
+    window.addEventListener('mouseup', function (event) {
+      if (event.button === 0) call('marksman_mouse', 2, event.clientX, event.clientY);
+    });
+  }
+
+  function listenPage() {
+    document.addEventListener('visibilitychange', function () {
+      call('marksman_visible', document.hidden ? 0 : 1);
+    });
+    window.addEventListener('pagehide', function () { call('marksman_visible', 0); });
+    window.addEventListener('pageshow', function () { call('marksman_visible', document.hidden ? 0 : 1); });
+    window.addEventListener('blur', function () { call('marksman_focused', 0); });
+    window.addEventListener('focus', function () { call('marksman_focused', 1); });
+    ['resize', 'orientationchange', 'fullscreenchange', 'webkitfullscreenchange'].forEach(function (type) {
+      window.addEventListener(type, resize);
+      document.addEventListener(type, resize);
+    });
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', resize);
+    var portrait = window.matchMedia(PORTRAIT_QUERY);
+    var showPortrait = function () {
+      document.documentElement.classList.toggle('portrait', portrait.matches);
+      call('marksman_portrait', portrait.matches ? 1 : 0);
+    };
+    if (portrait.addEventListener) portrait.addEventListener('change', showPortrait);
+    else portrait.addListener(showPortrait);
+    showPortrait();
+  }
+
+  return {
+    // Takes the canvas: sizes it, listens to it and hands it to the drawing layer.
+    start: function (element) {
+      canvas = element;
+      Module.marksmanCanvas.attach(canvas);
+      resize();
+      listenTouches();
+      listenMouse();
+      listenPage();
+      if (document.hidden) call('marksman_visible', 0);
+    },
+    resize: resize,
+  };
+})();
+
+Module.marksmanAudio = (function () {
+  'use strict';
+
+  var context = null, gain = null, buffers = [];
+  var wanted = 1, muted = false;
+
+  function apply() {
+    if (gain) gain.gain.value = muted ? 0 : wanted;
+  }
+
+  // Browsers start audio suspended until the player touches the page.
+  function unlock() {
+    if (context && context.state !== 'running' && !muted) context.resume().catch(function () {});
+  }
+
+  return {
+    // The context's sample rate, or 0 where the browser has no WebAudio.
+    open: function () {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return 0;
+      try {
+        context = new Context();
+      } catch (e) {
+        return 0;
+      }
+      gain = context.createGain();
+      gain.connect(context.destination);
+      ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
+        window.addEventListener(type, unlock, true);
+      });
+      return context.sampleRate;
+    },
+    add: function (samples, rate) {
+      if (!context) return;
+      var buffer = context.createBuffer(1, Math.max(1, samples.length), rate);
+      buffer.copyToChannel(samples, 0);
+      buffers.push(buffer);
+    },
+    play: function (index) {
+      // A sound asked for before the player touched the page would all come at once on the
+      // first touch, so it is dropped instead.
+      if (!context || context.state !== 'running' || !buffers[index]) return;
+      var source = context.createBufferSource();
+      source.buffer = buffers[index];
+      source.connect(gain);
+      source.start();
+    },
+    setVolume: function (volume) { wanted = volume; apply(); },
+    setMuted: function (value) {
+      muted = !!value;
+      apply();
+      if (!context) return;
+      if (muted) context.suspend().catch(function () {});
+      else unlock();
+    },
+  };
+})();
+
+Module.marksmanStorage = (function () {
+  'use strict';
+
+  function area() {
+    try {
+      return window.localStorage;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  return {
+    // Whether localStorage can be read and written at all (private modes and blocked storage).
+    available: function () {
+      var s = area();
+      if (!s) return false;
+      try {
+        var probe = 'marksman-probe';
+        s.setItem(probe, '1');
+        s.removeItem(probe);
+        return true;
+      } catch (e) {
+        // A full storage still reads; only a store that cannot even be read is unavailable.
+        try { s.getItem('marksman-probe'); return true; } catch (e2) { return false; }
+      }
+    },
+    keys: function (prefix) {
+      var s = area(), out = [];
+      if (!s) return out;
+      for (var i = 0; i < s.length; ++i) {
+        var key = s.key(i);
+        if (key !== null && key.indexOf(prefix) === 0) out.push(key);
+      }
+      return out;
+    },
+    get: function (key) {
+      var s = area();
+      return s ? s.getItem(key) : null;
+    },
+    // Null when written, else the reason it was not.
+    set: function (key, value) {
+      var s = area();
+      if (!s) return 'no localStorage';
+      try {
+        s.setItem(key, value);
+        return null;
+      } catch (e) {
+        return String(e && e.name ? e.name + ': ' + e.message : e);
+      }
+    },
+    // Copies the raw text across and removes the old key; nothing is lost when the copy fails.
+    move: function (from, to) {
+      var s = area();
+      if (!s) return false;
+      var text = s.getItem(from);
+      if (text === null) return false;
+      try {
+        s.setItem(to, text);
+      } catch (e) {
+        return false;
+      }
+      s.removeItem(from);
+      return true;
+    },
+    has: function (key) {
+      var s = area();
+      return !!s && s.getItem(key) !== null;
+    },
+  };
+})();

@@ -1,0 +1,249 @@
+// The page's drawing layer: runs the DrawList that Canvas2dCanvas records (draw_list.h holds
+// the operation codes) on the page's 2D canvas. Loaded ahead of the program with --pre-js.
+Module.marksmanCanvas = (function () {
+  'use strict';
+
+  var FONT_FAMILY = '"Marksman DejaVu Sans", "DejaVu Sans", sans-serif';
+  // DejaVu Sans's vertical metrics, as the desktop's text layout reads them from the font.
+  var ASCENT_EMS = 1901 / 2048;
+  var DESCENT_EMS = 483 / 2048;
+  var MAX_MEASURED = 4000;
+
+  var canvas = null;
+  var main = null;
+  var ctx = null;
+  var paths = new Map();
+  var layers = [];
+  var groups = [];
+  var colours = new Map();
+  var widths = new Map();
+  var decoder = new TextDecoder('utf-8');
+  var identity = { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 };
+
+  function colour(n, i) {
+    var r = Math.round(n[i] * 255), g = Math.round(n[i + 1] * 255), b = Math.round(n[i + 2] * 255);
+    var a = Math.round(Math.min(1, Math.max(0, n[i + 3])) * 1000);
+    var key = ((r * 256 + g) * 256 + b) * 1001 + a;
+    var text = colours.get(key);
+    if (text === undefined) {
+      text = 'rgba(' + r + ',' + g + ',' + b + ',' + a / 1000 + ')';
+      colours.set(key, text);
+    }
+    return text;
+  }
+
+  function definePath(n, i) {
+    var id = n[i], count = n[i + 1];
+    var p = new Path2D();
+    var started = false;
+    i += 2;
+    for (var k = 0; k < count; ++k, i += 7) {
+      switch (n[i]) {
+        case 0:
+          p.moveTo(n[i + 1], n[i + 2]);
+          started = true;
+          break;
+        case 1:
+          // Like the engine, a segment with no subpath before it starts at the origin.
+          if (!started) p.moveTo(0, 0);
+          p.lineTo(n[i + 1], n[i + 2]);
+          started = true;
+          break;
+        case 2:
+          if (!started) p.moveTo(0, 0);
+          p.bezierCurveTo(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5], n[i + 6]);
+          started = true;
+          break;
+        case 3:
+          p.closePath();
+          break;
+      }
+    }
+    paths.set(id, p);
+    return i;
+  }
+
+  function layerAt(depth) {
+    var width = canvas.width, height = canvas.height;
+    var layer = layers[depth];
+    if (!layer) {
+      var surface = typeof OffscreenCanvas === 'function'
+        ? new OffscreenCanvas(width, height) : document.createElement('canvas');
+      layer = { surface: surface, ctx: null };
+      layers[depth] = layer;
+    }
+    if (layer.surface.width !== width || layer.surface.height !== height) {
+      layer.surface.width = width;
+      layer.surface.height = height;
+      layer.ctx = null;
+    }
+    if (!layer.ctx) layer.ctx = layer.surface.getContext('2d');
+    return layer;
+  }
+
+  function beginGroup(n, i) {
+    var alpha = n[i], layered = n[i + 1];
+    var group = { alpha: alpha, layered: layered, x: n[i + 2], y: n[i + 3], w: n[i + 4], h: n[i + 5],
+                  parent: ctx, parentAlpha: ctx.globalAlpha, layer: null };
+    groups.push(group);
+    if (!layered) {
+      ctx.globalAlpha = group.parentAlpha * alpha;
+      return;
+    }
+    var layer = layerAt(groups.filter(function (g) { return g.layered; }).length - 1);
+    var target = layer.ctx;
+    target.save();
+    target.setTransform(1, 0, 0, 1, 0, 0);
+    target.clearRect(group.x, group.y, group.w, group.h);
+    target.setTransform(ctx.getTransform());
+    target.globalAlpha = 1;
+    group.layer = layer;
+    ctx = target;
+  }
+
+  function endGroup() {
+    var group = groups.pop();
+    if (!group) return;
+    if (!group.layered) {
+      ctx.globalAlpha = group.parentAlpha;
+      return;
+    }
+    group.layer.ctx.restore();
+    ctx = group.parent;
+    if (group.w > 0 && group.h > 0 && group.alpha > 0) {
+      ctx.save();
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = group.parentAlpha * group.alpha;
+      ctx.drawImage(group.layer.surface, group.x, group.y, group.w, group.h,
+                    group.x, group.y, group.w, group.h);
+      ctx.restore();
+    }
+  }
+
+  function fontOf(size, bold) { return (bold ? 'bold ' : '') + size + 'px ' + FONT_FAMILY; }
+
+  function measure(line, font) {
+    var key = font + '\u0000' + line;
+    var width = widths.get(key);
+    if (width === undefined) {
+      if (widths.size > MAX_MEASURED) widths.clear();
+      width = ctx.measureText(line).width;
+      widths.set(key, width);
+    }
+    return width;
+  }
+
+  function drawText(n, i, text) {
+    var content = decoder.decode(text.subarray(n[i], n[i] + n[i + 1]));
+    var size = n[i + 2], bold = n[i + 3], align = n[i + 4], boxWidth = n[i + 5], boxHeight = n[i + 6];
+    var font = fontOf(size, bold);
+    ctx.font = font;
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    ctx.fillStyle = colour(n, i + 7);
+    var lines = content.split('\n');
+    var ascent = ASCENT_EMS * size, lineHeight = (ASCENT_EMS + DESCENT_EMS) * size;
+    var top = (boxHeight - lineHeight * lines.length) / 2;
+    for (var k = 0; k < lines.length; ++k) {
+      var x = 0;
+      if (align !== 0) {
+        var w = measure(lines[k], font);
+        x = align === 1 ? (boxWidth - w) / 2 : boxWidth - w;
+      }
+      ctx.fillText(lines[k], x, top + lineHeight * k + ascent);
+    }
+  }
+
+  function clip(n, i) {
+    var count = n[i];
+    var union = new Path2D();
+    i += 1;
+    for (var k = 0; k < count; ++k, i += 7) {
+      var p = paths.get(n[i]);
+      if (p) union.addPath(p, { a: n[i + 1], b: n[i + 2], c: n[i + 3], d: n[i + 4], e: n[i + 5], f: n[i + 6] });
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.clip(union, 'nonzero');
+    return i;
+  }
+
+  function beginFrame(n, i) {
+    var width = n[i], height = n[i + 1];
+    ctx = main;
+    groups.length = 0;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = colour(n, i + 2);
+    ctx.fillRect(0, 0, width, height);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
+    ctx.clip();
+    ctx.fillStyle = colour(n, i + 10);
+    ctx.fillRect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
+    ctx.lineJoin = 'round';
+    ctx.lineCap = 'round';
+  }
+
+  function draw(n, text) {
+    if (!main) return;
+    var i = 0, length = n.length;
+    while (i < length) {
+      var op = n[i++];
+      switch (op) {
+        case 1: beginFrame(n, i); i += 14; break;
+        case 2: while (groups.length) endGroup(); ctx = main; ctx.restore(); break;
+        case 3: ctx.save(); break;
+        case 4: ctx.restore(); break;
+        case 5: ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]); i += 6; break;
+        case 6: {
+          var fillPath = paths.get(n[i]);
+          ctx.fillStyle = colour(n, i + 2);
+          if (fillPath) ctx.fill(fillPath, n[i + 1] ? 'evenodd' : 'nonzero');
+          i += 6;
+          break;
+        }
+        case 7: {
+          var gradientPath = paths.get(n[i]);
+          var gradient = ctx.createLinearGradient(n[i + 2], n[i + 3], n[i + 4], n[i + 5]);
+          gradient.addColorStop(0, colour(n, i + 6));
+          gradient.addColorStop(1, colour(n, i + 10));
+          ctx.fillStyle = gradient;
+          if (gradientPath) ctx.fill(gradientPath, n[i + 1] ? 'evenodd' : 'nonzero');
+          i += 14;
+          break;
+        }
+        case 8: {
+          var strokePath = paths.get(n[i]);
+          ctx.lineWidth = n[i + 1];
+          ctx.lineJoin = 'round';
+          ctx.lineCap = 'round';
+          ctx.strokeStyle = colour(n, i + 2);
+          if (strokePath) ctx.stroke(strokePath);
+          i += 6;
+          break;
+        }
+        case 9: drawText(n, i, text); i += 11; break;
+        case 10: i = clip(n, i); break;
+        case 11: beginGroup(n, i); i += 6; break;
+        case 12: endGroup(); break;
+        case 13: i = definePath(n, i); break;
+        case 14: paths.delete(n[i]); i += 1; break;
+        default:
+          console.error('marksman: unknown drawing operation ' + op);
+          return;
+      }
+    }
+  }
+
+  return {
+    // Draws on that canvas from now on.
+    attach: function (element) {
+      canvas = element;
+      main = element.getContext('2d', { alpha: false });
+      ctx = main;
+    },
+    draw: draw,
+    pathCount: function () { return paths.size; },
+  };
+})();

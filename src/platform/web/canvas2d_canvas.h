@@ -1,0 +1,78 @@
+#pragma once
+// engine::Canvas on the page's <canvas>: a frame is recorded into a DrawList and handed to the
+// JavaScript drawing layer (canvas2d.js) in one call, with Path2D objects cached across frames.
+//
+// Alpha groups: a group holding a single drawing is drawn with globalAlpha, which is exact for
+// one drawing; any other group is drawn into an offscreen layer (one per nesting depth, reused)
+// and composited at once, as the desktop renderer does, but only over the device-pixel box its
+// drawings cover, so a faded button costs a button's area and not a whole screen.
+//
+// Text: DejaVu Sans Bold from the page's own font file, laid out as on the desktop: lines one
+// ascent + descent apart, centred vertically in the box, placed by their advance width. The page
+// ships only the bold face; text that asks for the regular weight is drawn with it too.
+
+#include <vector>
+
+#include "engine/canvas.h"
+#include "platform/web/draw_list.h"
+#include "platform/web/path_cache.h"
+#include "platform/web/screen_fit.h"
+
+namespace platform {
+
+class Canvas2dCanvas final : public engine::Canvas {
+ public:
+  // Starts a frame for a canvas of that pixel size: bars, the screen's background, and every
+  // drawing after this clipped to the screen.
+  void beginFrame(int pixelWidth, int pixelHeight, const ScreenFit& fit);
+  // Closes what the frame left open and draws it on the page.
+  void endFrame();
+
+  void save() override;
+  // A restore without its save, or one that would cut into a group, is ignored.
+  void restore() override;
+  // A transform that squashes space flat draws nothing until the next one.
+  void setTransform(const engine::Affine& toScreen) override;
+  void fillPath(const engine::Path& path, const engine::Fill& fill) override;
+  // Round joins and caps, so that the drawn stroke is the area the hit test counts.
+  void strokePath(const engine::Path& path, const engine::Stroke& stroke) override;
+  // A line per '\n'; malformed UTF-8 shows as U+FFFD.
+  void drawText(const engine::Text& text) override;
+  void clipTo(const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) override;
+  void beginGroup(double alpha) override;
+  // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
+  void endGroup() override;
+
+  // Numbers sent for the last frame and paths the drawing layer holds, for the bench.
+  std::size_t lastFrameNumbers() const { return lastFrameNumbers_; }
+  std::size_t cachedPaths() const { return paths_.size(); }
+
+ private:
+  struct Frame {
+    bool group = false;
+    bool flat = false;
+    std::size_t operands = 0;  // where a group's mode and box are filled in at its end
+    int drawings = 0;
+    bool complex = false;      // holds a clip or a group of its own
+    engine::Rect box;          // device pixels its drawings cover
+  };
+
+  // Sets the device transform base * toScreen when it can be inverted; tells whether it was.
+  bool applyMatrix(const engine::Affine& toScreen);
+  // Notes a drawing over that device box in the innermost group.
+  void drew(const engine::Rect& deviceBox);
+  bool drawable() const { return inFrame_ && !flat_; }
+
+  DrawList list_;
+  PathCache paths_;
+  engine::Affine base_;
+  engine::Affine device_;
+  int width_ = 0;
+  int height_ = 0;
+  bool inFrame_ = false;
+  bool flat_ = false;
+  std::vector<Frame> frames_;
+  std::size_t lastFrameNumbers_ = 0;
+};
+
+}  // namespace platform

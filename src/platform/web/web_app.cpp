@@ -1,0 +1,172 @@
+#include "platform/web/web_app.h"
+
+#include <emscripten.h>
+
+#include <cstdint>
+
+#include "engine/render.h"
+#include "platform/seam/queries.h"
+
+namespace platform {
+namespace {
+
+EM_JS(double, marksman_random_seed, (), {
+  if (typeof crypto !== 'undefined' && crypto.getRandomValues) {
+    var words = new Uint32Array(2);
+    crypto.getRandomValues(words);
+    return words[0] * 4294967296 + words[1];
+  }
+  return Math.floor(Math.random() * 9007199254740991);
+});
+
+// The page learns that the game has shown itself (its loading card goes, tests may start).
+EM_JS(void, marksman_first_frame_drawn, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+std::string line(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace
+
+WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_random_seed())) {
+  sound_ = std::make_unique<WebAudioSound>();
+  vibration_ = WebVibration::openIfPresent();
+
+  game::Services services;
+  services.sound = sound_.get();
+  services.vibration = vibration_.get();
+  services.log = &log_;
+  services.random = &random_;
+  // The house-ad service joins here once it exists; until then the game plays without ads.
+  services.ads = nullptr;
+  if (testMode) {
+    recorded_ = std::make_unique<RecordedServices>(services);
+    services = recorded_->services();
+  }
+  // Opened after the recorders, so that what the store says on opening is recorded too.
+  store_ = LocalStorageStore::open(*services.log);
+  services.store = store_.get();
+  if (!sound_->hasAudio()) services.log->write("No WebAudio in this browser: playing without sound");
+
+  runtime_ = std::make_unique<engine::Runtime>();
+  input_ = std::make_unique<WebInput>(runtime_->input());
+  game_ = std::make_unique<game::GameRoot>(*runtime_, services);
+  game_->launch();
+  runtime_->deliverDeferred();
+}
+
+WebApp::~WebApp() {
+  // The game's handlers reach every service, so it goes before any of them.
+  input_.reset();
+  game_.reset();
+  runtime_.reset();
+  // The store logs through the recorders, so it goes first.
+  if (store_) store_->flush();
+  store_.reset();
+  recorded_.reset();
+}
+
+void WebApp::frame(double timestampMs) {
+  if (paused_) {
+    clock_.reset();
+    // Still shown (under the turn-your-device card, say), so it keeps up with the canvas's size.
+    if (redraw_) draw();
+    return;
+  }
+  const int steps = clock_.advance(timestampMs);
+  runtime_->deliverDeferred();
+  for (int i = 0; i < steps; ++i) runtime_->step(StepClock::kStepMs);
+  // The picture changes only in a step or an event, so other frames keep the last one.
+  if (steps > 0 || redraw_) draw();
+}
+
+void WebApp::draw() {
+  redraw_ = false;
+  canvas_.beginFrame(pixelWidth_, pixelHeight_, input_->view().fit);
+  engine::renderTree(runtime_->root(), canvas_);
+  canvas_.endFrame();
+  if (!drewFirstFrame_) {
+    drewFirstFrame_ = true;
+    marksman_first_frame_drawn();
+  }
+}
+
+void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss) {
+  pixelWidth_ = pixelWidth;
+  pixelHeight_ = pixelHeight;
+  input_->setView({left, top, pixelsPerCss, fitScreen(pixelWidth, pixelHeight)});
+  redraw_ = true;
+}
+
+void WebApp::touch(TouchPhase phase, double identifier, double pageX, double pageY) {
+  // The game is not looking while paused; a lift still lets the finger go.
+  if (paused_ && phase != TouchPhase::End && phase != TouchPhase::Cancel) return;
+  input_->touch(phase, identifier, pageX, pageY);
+  runtime_->deliverDeferred();
+  redraw_ = true;
+}
+
+void WebApp::mouse(MousePhase phase, double pageX, double pageY) {
+  if (paused_ && phase != MousePhase::Up) return;
+  input_->mouse(phase, pageX, pageY);
+  runtime_->deliverDeferred();
+  if (phase != MousePhase::Move) redraw_ = true;
+}
+
+void WebApp::setVisible(bool visible) {
+  visible_ = visible;
+  // The page may never come back; what was saved must be stored now.
+  if (!visible) store_->flush();
+  updatePause();
+}
+
+void WebApp::setFocused(bool focused) {
+  focused_ = focused;
+  updatePause();
+}
+
+void WebApp::setPortrait(bool portrait) {
+  portrait_ = portrait;
+  updatePause();
+}
+
+void WebApp::updatePause() {
+  const bool pause = !visible_ || !focused_ || portrait_;
+  if (pause == paused_) return;
+  paused_ = pause;
+  sound_->setMuted(pause);
+  if (pause) {
+    // Fingers lifted while away would never report it.
+    input_->cancelAll();
+  } else {
+    // Time spent away is not the game's time.
+    clock_.reset();
+    redraw_ = true;
+  }
+}
+
+std::string WebApp::stateJson() {
+  return line(platform::stateJson(*game_, recorded_ ? recorded_->take() : ServiceActivity{}));
+}
+
+std::string WebApp::getJson(const std::string& path) { return line(nodeJson(runtime_->root(), path)); }
+
+std::string WebApp::pointJson(const std::string& path) {
+  return line(drawnPointJson(runtime_->root(), path));
+}
+
+std::string WebApp::findJson(const std::string& name) {
+  return line(platform::findJson(runtime_->root(), name));
+}
+
+std::string WebApp::handlersJson(const std::string& path) {
+  return line(platform::handlersJson(*runtime_, path));
+}
+
+std::string WebApp::storeJson() { return line(platform::storeJson(*store_)); }
+
+std::string WebApp::screenToPageJson(double x, double y) {
+  return line(platform::pointJson(input_->logicalToPage({x, y})));
+}
+
+}  // namespace platform

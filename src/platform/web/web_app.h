@@ -1,0 +1,82 @@
+#pragma once
+// The game in a browser: canvas, touches, WebAudio, localStorage and vibration, and the loop
+// that runs sixty fixed steps a second on animation frames whatever the screen's refresh rate.
+// While the page is hidden, unfocused or turned to portrait nothing runs and no time passes.
+
+#include <memory>
+#include <string>
+
+#include "engine/random.h"
+#include "engine/runtime.h"
+#include "game/shell/game_root.h"
+#include "platform/seam/recorders.h"
+#include "platform/web/canvas2d_canvas.h"
+#include "platform/web/console_log.h"
+#include "platform/web/local_storage_store.h"
+#include "platform/web/step_clock.h"
+#include "platform/web/web_audio_sound.h"
+#include "platform/web/web_input.h"
+#include "platform/web/web_vibration.h"
+
+namespace platform {
+
+class WebApp {
+ public:
+  // Opens the services and launches the game; with testMode every service call is recorded
+  // for the page's test seam.
+  explicit WebApp(bool testMode);
+  ~WebApp();
+  WebApp(const WebApp&) = delete;
+  WebApp& operator=(const WebApp&) = delete;
+
+  // One animation frame: the steps that are due, then a new picture if anything changed.
+  void frame(double timestampMs);
+  // Draws the current picture at once.
+  void draw();
+  // The canvas's pixel size and where it stands in the page.
+  void setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss);
+
+  void touch(TouchPhase phase, double identifier, double pageX, double pageY);
+  void mouse(MousePhase phase, double pageX, double pageY);
+  void setVisible(bool visible);
+  void setFocused(bool focused);
+  void setPortrait(bool portrait);
+  bool paused() const { return paused_; }
+
+  // The test seam's answers, one line of JSON each, as marksman-sim gives them.
+  std::string stateJson();
+  std::string getJson(const std::string& path);
+  std::string pointJson(const std::string& path);
+  std::string findJson(const std::string& name);
+  std::string handlersJson(const std::string& path);
+  std::string storeJson();
+  // {"x", "y"}: the page CSS pixel of a logical screen point.
+  std::string screenToPageJson(double x, double y);
+
+  const Canvas2dCanvas& canvas() const { return canvas_; }
+
+ private:
+  void updatePause();
+
+  ConsoleLog log_;
+  std::unique_ptr<WebAudioSound> sound_;
+  std::unique_ptr<WebVibration> vibration_;
+  std::unique_ptr<LocalStorageStore> store_;
+  engine::Random random_;
+  std::unique_ptr<RecordedServices> recorded_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<game::GameRoot> game_;
+  std::unique_ptr<WebInput> input_;
+  Canvas2dCanvas canvas_;
+  StepClock clock_;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
+  bool visible_ = true;
+  bool focused_ = true;
+  bool portrait_ = false;
+  bool paused_ = false;
+  bool redraw_ = true;
+  bool drewFirstFrame_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "game/stage_fixture.h"
+
+namespace {
+
+using testing_support::StageFixture;
+using ::testing::ElementsAre;
+
+class Advertising : public StageFixture {
+ protected:
+  void SetUp() override {
+    reachMainMenu();
+    headless.ads()->takeCalls();
+  }
+};
+
+TEST_F(Advertising, ARewardOfCoinsPaysAtOnceAndAnyOtherTypeIsIgnored) {
+  tap("stage1");
+  headless.ads()->reward("gems", 500);
+  headless.deliver();
+  EXPECT_EQ(stored("levelC1", "coin1"), 0);
+  headless.ads()->reward("coins", 50);
+  headless.deliver();
+  EXPECT_EQ(stored("levelC1", "coin1"), 50);
+  EXPECT_EQ(std::get<double>(std::get<engine::Record>(headless.store().read("levelC1")).at("coin1")), 50);
+  EXPECT_EQ(text("money_txt"), "50");
+}
+
+TEST_F(Advertising, TheButtonLightsOnAVideoAndATapOnItShowsTheVideoEvenWhenInvisible) {
+  EXPECT_EQ(object("rew1").alpha, 0);
+  tap("rew1");
+  EXPECT_THAT(headless.ads()->takeCalls(), ElementsAre("rewardedVideoReady"));
+  headless.ads()->receive("rewarded");
+  headless.deliver();
+  EXPECT_EQ(object("rew1").alpha, 1);
+  // Back on the main menu the button turns invisible while the video still waits.
+  tap("stage1");
+  tap("menu1a");
+  EXPECT_EQ(object("rew1").alpha, 0);
+  headless.ads()->takeCalls();
+  tap("rew1");
+  EXPECT_THAT(headless.ads()->takeCalls(), ElementsAre("rewardedVideoReady", "showRewardedVideo"));
+  headless.ads()->started();
+  headless.deliver();
+  EXPECT_EQ(object("rew1").alpha, 0);
+  headless.ads()->closed();
+  headless.deliver();
+  EXPECT_THAT(headless.ads()->takeCalls(), ElementsAre("loadRewardedVideo marksman-startup"));
+}
+
+TEST_F(Advertising, LeavingAStageAsksForTheWaitingInterstitial) {
+  unlockEverything();
+  reachStageSelect(1);
+  tap("start1");
+  headless.ads()->takeCalls();
+  tap("menu1");
+  tap("menu99/Mmenu1");
+  EXPECT_THAT(headless.ads()->takeCalls(), ElementsAre("showInterstitial"));
+  EXPECT_EQ(screen(), "kateg1");
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "game/panels/profile_panel.h"
+#include "game/stage_fixture.h"
+
+namespace {
+
+using testing_support::StageFixture;
+
+struct AccuracyCase {
+  double hits, misses;
+  long long percent;
+};
+
+class Accuracy : public ::testing::TestWithParam<AccuracyCase> {};
+
+TEST_P(Accuracy, DividesFirstAndRoundsHalvesUp) {
+  const AccuracyCase& c = GetParam();
+  EXPECT_EQ(game::accuracyPercent(c.hits, c.misses), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, Accuracy,
+                         ::testing::Values(AccuracyCase{1, 7, 13}, AccuracyCase{29, 171, 14}, AccuracyCase{1, 1, 50},
+                                           AccuracyCase{1, 0, 100}, AccuracyCase{1, 199, 1}, AccuracyCase{1, 399, 0}));
+
+TEST(Rank, BoundariesByMedalsHeld) {
+  EXPECT_EQ(game::rankText(0), "RANK: Novice");
+  EXPECT_EQ(game::rankText(9), "RANK: Novice");
+  EXPECT_EQ(game::rankText(10), "RANK: Advanced");
+  EXPECT_EQ(game::rankText(19), "RANK: Advanced");
+  EXPECT_EQ(game::rankText(20), "RANK: Expert");
+  EXPECT_EQ(game::rankText(30), "RANK: Master");
+  EXPECT_EQ(game::rankText(40), "RANK: Master");
+}
+
+class ProfilePanel : public StageFixture {};
+
+TEST_F(ProfilePanel, AFreshStoreShowsZerosAndKeepsTheAccuracyText) {
+  reachMainMenu();
+  const std::string accuracy = text("profile1b/acc1");
+  EXPECT_EQ(text("profile1b/mb1"), "Bronze: 0");
+  EXPECT_EQ(text("profile1b/tsf1"), "Shots fired: 0");
+  EXPECT_EQ(text("profile1b/acc1"), accuracy);
+  EXPECT_EQ(text("rank1a"), "RANK: Novice");
+  EXPECT_EQ(text("profile1b/rankIN1"), "RANK: Novice");
+}
+
+TEST_F(ProfilePanel, CountsEachStageOnceByItsMedalAndLeavesTheBonusOut) {
+  reachMainMenu();
+  for (int stage = 1; stage <= 10; ++stage) {
+    game().save().replace("levelMd" + std::to_string(stage), {{"medal1", std::string(stage <= 4 ? "gold" : "bronze")}});
+  }
+  game().save().replace("levelMe2", {{"medal1", std::string("gold")}});
+  game().save().replace("levelSt1", {{"SF1", 1.0}, {"SM1", 7.0}});
+  tap("stage1");
+  tap("menu1a");
+  EXPECT_EQ(text("profile1b/mg1"), "Gold: 4");
+  EXPECT_EQ(text("profile1b/mb1"), "Bronze: 6");
+  EXPECT_EQ(text("profile1b/ms1"), "Silver: 0");
+  EXPECT_EQ(text("profile1b/tsf1"), "Shots fired: 8");
+  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 1");
+  EXPECT_EQ(text("profile1b/sm1"), "Shots missed: 7");
+  EXPECT_EQ(text("profile1b/acc1"), "Accuracy: 13%");
+  EXPECT_EQ(text("rank1a"), "RANK: Advanced");
+}
+
+}  // namespace

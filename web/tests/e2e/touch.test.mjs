@@ -1,0 +1,116 @@
+// Two thumbs at once: one holds the joystick while the other taps the fire button, each finger
+// by its own id, as on a phone.
+import assert from 'node:assert/strict';
+import { after, afterEach, beforeEach, describe, test } from 'node:test';
+
+import { launchPhone } from '../support/browser.mjs';
+import {
+  Fingers, SITE, find, get, handlers, openGame, pagePointOf, reachMainMenu, shoot, state, tap,
+  toPage, waitForState,
+} from '../support/game.mjs';
+import { serve } from '../support/server.mjs';
+
+// The joystick's direction when the thumb stands off its centre by (dx, dy), in whole degrees.
+const degrees = (dx, dy) => Math.round((Math.atan2(dy, dx) * 180) / Math.PI);
+
+async function joystickRotation(page) {
+  return (await get(page, 'joystick')).rotation;
+}
+
+describe('two fingers', () => {
+  let server;
+  let phone;
+  let fingers;
+
+  beforeEach(async () => {
+    server ??= await serve(SITE);
+    phone = await launchPhone();
+    await openGame(phone.page, server.url);
+    fingers = await Fingers.on(phone.page);
+  });
+
+  afterEach(async () => {
+    await fingers?.detach();
+    await phone?.close();
+  });
+
+  after(async () => {
+    await server?.close();
+  });
+
+  // Puts the thumb (finger 1) at an offset from the joystick's centre and waits for the stick.
+  async function holdAt(page, centre, dx, dy) {
+    const p = await toPage(page, centre.x + dx, centre.y + dy);
+    if (fingers.down.has(1)) {
+      await fingers.move(1, p);
+    } else {
+      await fingers.press(1, await toPage(page, centre.x, centre.y));
+      await fingers.move(1, p);
+    }
+    const want = degrees(dx, dy);
+    const until = Date.now() + 5000;
+    while (Date.now() < until) {
+      const rotation = await joystickRotation(page);
+      if (Math.abs(rotation - want) <= 2 || Math.abs(Math.abs(rotation - want) - 360) <= 2) return rotation;
+      await page.waitForTimeout(30);
+    }
+    throw new Error(`the joystick never turned to ${want}; it stands at ${await joystickRotation(page)}`);
+  }
+
+  test('on the intro the second finger taps the fire button without taking the joystick', async () => {
+    const { page } = phone;
+    const joystick = await get(page, 'joystick');
+    const centre = { x: joystick.x, y: joystick.y };
+
+    await holdAt(page, centre, 90, 0);
+    assert.equal((await state(page)).isDragging, true);
+    await holdAt(page, centre, 0, -90);
+
+    const fire = await pagePointOf(page, 'Fbtn_mc');
+    await fingers.press(2, fire);
+    await fingers.lift(2);
+    await shoot(page, 'intro-two-fingers');
+
+    const held = await state(page);
+    assert.equal(held.isDragging, true, 'the thumb still holds the joystick');
+    assert.equal(held.screen, '', 'the fire button tap started nothing on the intro');
+    // The stick still follows the first finger, not where the second one lifted.
+    await holdAt(page, centre, -90, 0);
+
+    await fingers.lift(1);
+    await waitForState(page, (s) => !s.isDragging, 'the joystick let go');
+  });
+
+  test('on the first stage the aim moves under the joystick and the fire button counts a shot', async (t) => {
+    const { page } = phone;
+    await reachMainMenu(page);
+    await tap(page, 'stage1');
+    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
+    await tap(page, 'kateg1');
+    await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
+    if ((await find(page, 'start1')).paths.length === 0) {
+      t.skip('the stage select has no stage buttons yet');
+      return;
+    }
+    await tap(page, 'start1');
+    const entered = await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+    assert.ok(entered.aim, 'the stage has an aim point');
+    assert.ok((await handlers(page, 'Fbtn_mc')).tap.length + (await handlers(page, 'Fbtn_mc')).click.length > 0,
+              'the fire button answers on a stage');
+
+    const joystick = await get(page, 'joystick');
+    const centre = { x: joystick.x, y: joystick.y };
+    await holdAt(page, centre, 90, 0);
+    const moved = await waitForState(page, (s) => s.aim.x !== entered.aim.x, 'the aim to move');
+    assert.ok(moved.aim.x > entered.aim.x, 'a thumb to the right moves the aim right');
+
+    const fire = await pagePointOf(page, 'Fbtn_mc');
+    await fingers.press(2, fire);
+    await fingers.lift(2);
+    const shot = await waitForState(page, (s) => s.holes > entered.holes, 'the shot to count');
+    assert.equal(shot.holes, entered.holes + 1);
+    assert.equal(shot.isDragging, true, 'the thumb still holds the joystick');
+    await shoot(page, 'stage-shot');
+    await fingers.lift(1);
+  });
+});

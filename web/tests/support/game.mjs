@@ -1,0 +1,134 @@
+// Playing the page as a player does, with real touch events, and reading the game through its
+// test seam (?test=1 exposes window.marksman, answering as marksman-sim does).
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const SITE = process.env.MARKSMAN_SITE ??
+  join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'build-web', 'site');
+
+// Waits for the page's first frame and its seam.
+export async function waitForGame(page) {
+  await page.waitForFunction(
+    () => document.documentElement.classList.contains('ready') && window.marksman !== undefined,
+    null, { timeout: 30000 });
+}
+
+// Loads the page with the seam and waits for its first frame.
+export async function openGame(page, url) {
+  await page.goto(url + '?test=1');
+  await waitForGame(page);
+}
+
+// Loads the page again, as a player coming back does.
+export async function reloadGame(page) {
+  await page.reload();
+  await waitForGame(page);
+}
+
+export const state = (page) => page.evaluate(() => window.marksman.state());
+export const get = (page, path) => page.evaluate((p) => window.marksman.get(p), path);
+export const find = (page, name) => page.evaluate((n) => window.marksman.find(n), name);
+export const handlers = (page, path) => page.evaluate((p) => window.marksman.handlers(p), path);
+export const store = (page) => page.evaluate(() => window.marksman.store());
+
+// The page CSS pixel of a logical screen point.
+export const toPage = (page, x, y) => page.evaluate(([a, b]) => window.marksman.screenToPage(a, b), [x, y]);
+
+// The page point of a drawn pixel of the object at path; throws when it is not there.
+export async function pagePointOf(page, path) {
+  const p = await page.evaluate((q) => window.marksman.point(q), path);
+  if (!p) throw new Error(`nothing drawn at ${path}`);
+  return toPage(page, p.x, p.y);
+}
+
+// One finger taps the object.
+export async function tap(page, path) {
+  const p = await pagePointOf(page, path);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// Waits until the game's state passes the check (the state is read in the page each frame);
+// answers the state that passed.
+export async function waitForState(page, check, what, timeout = 10000) {
+  const until = Date.now() + timeout;
+  let last;
+  while (Date.now() < until) {
+    last = await state(page);
+    if (check(last)) return last;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
+}
+
+// Waits for a number of game ticks' worth of animation frames.
+export const frames = (page, count) => page.evaluate((n) => new Promise((done) => {
+  const step = () => (n-- <= 0 ? done() : requestAnimationFrame(step));
+  requestAnimationFrame(step);
+}), count);
+
+// From the intro through its play button to the main menu.
+export async function reachMainMenu(page) {
+  await tap(page, 'play1');
+  return waitForState(page, (s) => s.screen === 'gmenu', 'the main menu');
+}
+
+// Several fingers at once through the DevTools protocol, each by its own id.
+export class Fingers {
+  constructor(cdp) {
+    this.cdp = cdp;
+    this.down = new Map();
+  }
+
+  static async on(page) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    return new Fingers(cdp);
+  }
+
+  points() {
+    return [...this.down].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4, force: 1 }));
+  }
+
+  async press(id, p) {
+    this.down.set(id, p);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() });
+  }
+
+  async move(id, p) {
+    this.down.set(id, p);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: this.points() });
+  }
+
+  // Lifts one finger; the others stay down.
+  async lift(id) {
+    const p = this.down.get(id);
+    this.down.delete(id);
+    const rest = this.points();
+    if (rest.length === 0) {
+      await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    } else {
+      await this.cdp.send('Input.dispatchTouchEvent', {
+        type: 'touchEnd', touchPoints: [{ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4, force: 1 }],
+      });
+    }
+  }
+
+  async detach() {
+    await this.cdp.detach();
+  }
+}
+
+// Keeps a screenshot under $MARKSMAN_SHOTS, when that is set, to look at the page as a player.
+export async function shoot(page, name) {
+  if (process.env.MARKSMAN_SHOTS) await page.screenshot({ path: join(process.env.MARKSMAN_SHOTS, `${name}.png`) });
+}
+
+// The page's own localStorage entries, key by key.
+export const savedEntries = (page) => page.evaluate(() => {
+  const out = {};
+  for (let i = 0; i < localStorage.length; ++i) {
+    const key = localStorage.key(i);
+    if (key.startsWith('marksman/') || key.startsWith('marksman-damaged/')) out[key] = localStorage.getItem(key);
+  }
+  return out;
+});
