@@ -127,8 +127,8 @@ engine::NodePtr makeNewBestBadge(double x, double y) {
 // The medal line of a banner or panel: what each medal takes.
 void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
   constexpr double kColumn = 190;
-  const MedalTier tiers[] = {MedalTier::Gold, MedalTier::Silver, MedalTier::Bronze};
-  const std::string* takes[] = {&s.gold, &s.silver, &s.bronze};
+  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
+  const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
   for (int i = 0; i < 3; ++i) {
     const double x = (i - 1) * kColumn;
     parent.addChild(makeMedal({"", tiers[i], x - 62, y + 6, 15}));

@@ -264,9 +264,9 @@ engine::NodePtr makeInfoPanel(int stage) {
   line(timed ? "The stopwatch starts when you tap the banner." : "Each hit scores a point; the third toss ends the round.", y + 14, 20,
        palette::kMuted);
   line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 20, palette::kMuted);
-  const MedalTier tiers[] = {MedalTier::Gold, MedalTier::Silver, MedalTier::Bronze};
-  const std::string* takes[] = {&s.gold, &s.silver, &s.bronze};
-  const char* names[] = {"GOLD", "SILVER", "BRONZE"};
+  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
+  const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
+  const char* names[] = {"BRONZE", "SILVER", "GOLD"};
   for (int i = 0; i < 3; ++i) {
     const double x = (i - 1) * 240;
     panel->addChild(makeMedal({"", tiers[i], x, y + 132, 26}));

@@ -11,6 +11,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_art.h"
 #include "engine/clip.h"
 
@@ -34,7 +35,7 @@ std::vector<DrawItem> tileBody(const ButtonStyle& accent) {
   items.push_back(draw::solid(draw::roundRect(0, lip / 2, kTileW, faceH, r), palette::kCreamShade));
   items.push_back(draw::solid(draw::roundRect(0, -lip / 2, kTileW, faceH, r), palette::kCream));
   items.push_back(draw::solid(draw::topRoundRect(0, top + kStripeH / 2, kTileW, kStripeH, r), accent.face));
-  items.push_back(draw::solid(select::box(-kTileW / 2, top + kStripeH - 4, kTileW, 4), accent.lip));
+  items.push_back(draw::solid(stages::box(-kTileW / 2, top + kStripeH - 4, kTileW, 4), accent.lip));
   return items;
 }
 
@@ -144,12 +145,6 @@ ButtonStyle accentOf(int category) {
     default:
       return buttons::kGreen;
   }
-}
-
-engine::Path box(double x, double y, double width, double height) {
-  engine::Path p;
-  p.rect(x, y, width, height);
-  return p;
 }
 
 engine::NodePtr infoMark(double cx, double cy, double radius, const ButtonStyle& style) {

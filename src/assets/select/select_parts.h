@@ -9,8 +9,6 @@ namespace assets::select {
 
 // The colour a category's buttons and stripes take on its select screen.
 ButtonStyle accentOf(int category);
-// A rectangle from its top left corner.
-engine::Path box(double x, double y, double width, double height);
 // An "i" in a disc, for the info button.
 engine::NodePtr infoMark(double cx, double cy, double radius, const ButtonStyle& style);
 // "start<stage>": a one-frame clip taking the clicks of the whole tile, with the stage's number,

@@ -8,16 +8,14 @@
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
-#include "assets/kit/marked_target.h"
-#include "assets/kit/medal.h"
 #include "assets/kit/palette.h"
-#include "assets/kit/panel.h"
+#include "assets/kit/range_palette.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/select/select_parts.h"
 #include "assets/stages/range_scenes.h"
+#include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_art.h"
-#include "engine/clip.h"
 
 namespace assets {
 namespace {
@@ -25,13 +23,12 @@ namespace {
 using engine::DrawItem;
 using engine::Vec2;
 
-constexpr double kTileW = 176, kTileH = 150;
 constexpr double kTileSpacing = 210;
 constexpr double kRowY[2] = {300, 506};
 constexpr double kScoreDrop = 98;  // from a tile's centre to its best score
 constexpr Vec2 kInfoButton{667, 692};
-// The stage view behind the tiles, a little above the aim's start so it shows more sky.
-constexpr Vec2 kBackdropAim{440, 300};
+// The stage view behind the tiles looks past the target, so the tiles stand over open range.
+constexpr Vec2 kBackdropAim{800, 100};
 
 Vec2 tileCentre(int stage) {
   const int i = (stage - 1) % 5;
@@ -53,10 +50,10 @@ engine::NodePtr makeBackground(int category) {
   scene->y = -kBackdropAim.y;
   back->addChild(std::move(scene));
   std::vector<DrawItem> veil;
-  veil.push_back(draw::gradient(select::box(0, 0, layout::kScreenWidth, layout::kScreenHeight),
+  veil.push_back(draw::gradient(stages::box(0, 0, layout::kScreenWidth, layout::kScreenHeight),
                                 palette::kNavyDeep.withAlpha(0.82), palette::kNavyDeep.withAlpha(0.55)));
   if (stages::categoryArt(category).scope) {
-    engine::Path scope = select::box(-10, -10, layout::kScreenWidth + 20, layout::kScreenHeight + 20);
+    engine::Path scope = stages::box(-10, -10, layout::kScreenWidth + 20, layout::kScreenHeight + 20);
     scope.circle(layout::kScreenWidth / 2, 420, 520);
     veil.push_back(draw::band(std::move(scope), palette::kScopeBlack.withAlpha(0.55)));
   }

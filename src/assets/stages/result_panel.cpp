@@ -1,7 +1,6 @@
 #include "assets/stages/result_panel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 

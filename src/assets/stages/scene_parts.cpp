@@ -4,6 +4,18 @@
 #include "assets/kit/palette.h"
 
 namespace assets::stages {
+namespace {
+
+void addSmooth(engine::Path& p, const std::vector<engine::Vec2>& pts) {
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    const engine::Vec2 p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1];
+    const engine::Vec2 p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
+    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+  }
+}
+
+}  // namespace
 
 engine::NodePtr makeSceneBase(engine::Vec2 size) {
   engine::NodePtr scene = engine::makeSprite("mc_scene");
@@ -22,19 +34,6 @@ engine::Path box(double x, double y, double width, double height) {
   p.rect(x, y, width, height);
   return p;
 }
-
-namespace {
-
-void addSmooth(engine::Path& p, const std::vector<engine::Vec2>& pts) {
-  for (size_t i = 0; i + 1 < pts.size(); ++i) {
-    const engine::Vec2 p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1];
-    const engine::Vec2 p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
-    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-  }
-}
-
-}  // namespace
 
 engine::Path skyline(const std::vector<engine::Vec2>& pts, double bottom) {
   engine::Path p;

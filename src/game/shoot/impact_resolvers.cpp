@@ -88,9 +88,23 @@ struct BonusResolver {
 };
 
 
+// An end counter steps by playing on to its next frame, whose script stops it. A resolver runs
+// after the clips advanced, so a hit in the tick after another finds the counter still playing
+// toward the stop of the first step; playing it again would lose this step, and the stage
+// could never end. It then takes its next frame at once.
+void stepEndCounter(GameRoot& game, const char* counter) {
+  engine::Clip* clip = engine::asClip(game.find(counter));
+  if (!clip) return;
+  if (clip->isPlaying() && clip->currentFrame() < clip->totalFrames()) {
+    clip->gotoAndStop(clip->currentFrame() + 1);
+  } else {
+    clip->play();
+  }
+}
+
 void knockDown(GameRoot& game, engine::Node& target, const char* counter) {
   if (engine::Clip* clip = engine::asClip(&target)) clip->play();
-  playClip(game, counter);
+  stepEndCounter(game, counter);
 }
 
 void resolveBonus(GameRoot& game, const BonusResolver& r) {
@@ -117,7 +131,7 @@ std::vector<std::string> names(std::initializer_list<const char*> list) { return
 // The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
 void hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   if (target.name.back() == 'b') {
-    playClip(game, "brojac2");
+    stepEndCounter(game, "brojac2");
     target.alpha = 0;
     target.y = -500;
     game.log("Hit Occurs3");

@@ -63,42 +63,53 @@ Module.marksmanCanvas = (function () {
     return i;
   }
 
-  function layerAt(depth) {
-    var width = canvas.width, height = canvas.height;
+  // Layers grow in steps, so that groups of slightly different sizes share one surface.
+  var LAYER_STEP = 256;
+
+  function layerAt(depth, width, height) {
     var layer = layers[depth];
     if (!layer) {
       var surface = typeof OffscreenCanvas === 'function'
-        ? new OffscreenCanvas(width, height) : document.createElement('canvas');
+        ? new OffscreenCanvas(1, 1) : document.createElement('canvas');
       layer = { surface: surface, ctx: null };
       layers[depth] = layer;
     }
-    if (layer.surface.width !== width || layer.surface.height !== height) {
-      layer.surface.width = width;
-      layer.surface.height = height;
+    var surface = layer.surface;
+    if (surface.width < width || surface.height < height) {
+      surface.width = Math.ceil(Math.max(surface.width, width) / LAYER_STEP) * LAYER_STEP;
+      surface.height = Math.ceil(Math.max(surface.height, height) / LAYER_STEP) * LAYER_STEP;
       layer.ctx = null;
     }
-    if (!layer.ctx) layer.ctx = layer.surface.getContext('2d');
+    if (!layer.ctx) layer.ctx = surface.getContext('2d');
     return layer;
   }
+
+  // A layer covers only its group's box; (ox, oy) is where the current surface's origin lies
+  // in the canvas, so device transforms are shifted onto it.
+  var ox = 0, oy = 0;
 
   function beginGroup(n, i) {
     var alpha = n[i], layered = n[i + 1];
     var group = { alpha: alpha, layered: layered, x: n[i + 2], y: n[i + 3], w: n[i + 4], h: n[i + 5],
-                  parent: ctx, parentAlpha: ctx.globalAlpha, layer: null };
+                  parent: ctx, parentAlpha: ctx.globalAlpha, ox: ox, oy: oy, layer: null };
     groups.push(group);
     if (!layered) {
       ctx.globalAlpha = group.parentAlpha * alpha;
       return;
     }
-    var layer = layerAt(groups.filter(function (g) { return g.layered; }).length - 1);
+    var depth = groups.filter(function (g) { return g.layered; }).length - 1;
+    var layer = layerAt(depth, Math.max(1, group.w), Math.max(1, group.h));
+    var m = ctx.getTransform();
     var target = layer.ctx;
     target.save();
     target.setTransform(1, 0, 0, 1, 0, 0);
-    target.clearRect(group.x, group.y, group.w, group.h);
-    target.setTransform(ctx.getTransform());
+    target.clearRect(0, 0, group.w, group.h);
+    target.setTransform(m.a, m.b, m.c, m.d, m.e + ox - group.x, m.f + oy - group.y);
     target.globalAlpha = 1;
     group.layer = layer;
     ctx = target;
+    ox = group.x;
+    oy = group.y;
   }
 
   function endGroup() {
@@ -110,12 +121,13 @@ Module.marksmanCanvas = (function () {
     }
     group.layer.ctx.restore();
     ctx = group.parent;
+    ox = group.ox;
+    oy = group.oy;
     if (group.w > 0 && group.h > 0 && group.alpha > 0) {
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = group.parentAlpha * group.alpha;
-      ctx.drawImage(group.layer.surface, group.x, group.y, group.w, group.h,
-                    group.x, group.y, group.w, group.h);
+      ctx.drawImage(group.layer.surface, 0, 0, group.w, group.h, group.x - ox, group.y - oy, group.w, group.h);
       ctx.restore();
     }
   }
@@ -162,7 +174,7 @@ Module.marksmanCanvas = (function () {
       var p = paths.get(n[i]);
       if (p) union.addPath(p, { a: n[i + 1], b: n[i + 2], c: n[i + 3], d: n[i + 4], e: n[i + 5], f: n[i + 6] });
     }
-    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.setTransform(1, 0, 0, 1, -ox, -oy);
     ctx.clip(union, 'nonzero');
     return i;
   }
@@ -170,6 +182,8 @@ Module.marksmanCanvas = (function () {
   function beginFrame(n, i) {
     var width = n[i], height = n[i + 1];
     ctx = main;
+    ox = 0;
+    oy = 0;
     groups.length = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
@@ -192,10 +206,10 @@ Module.marksmanCanvas = (function () {
       var op = n[i++];
       switch (op) {
         case 1: beginFrame(n, i); i += 14; break;
-        case 2: while (groups.length) endGroup(); ctx = main; ctx.restore(); break;
+        case 2: while (groups.length) endGroup(); ctx = main; ox = 0; oy = 0; ctx.restore(); break;
         case 3: ctx.save(); break;
         case 4: ctx.restore(); break;
-        case 5: ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5]); i += 6; break;
+        case 5: ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4] - ox, n[i + 5] - oy); i += 6; break;
         case 6: {
           var fillPath = paths.get(n[i]);
           ctx.fillStyle = colour(n, i + 2);

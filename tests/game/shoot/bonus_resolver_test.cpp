@@ -1,4 +1,5 @@
 #include "engine/bounds.h"
+#include "engine/transform.h"
 #include "game/scene_fixture.h"
 
 namespace {
@@ -13,8 +14,9 @@ class BonusResolver : public SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     for (const char* counter : {"brojac2", "brojac3"}) {
+      // An end counter stops on each frame, so every step moves it by one.
       auto clip = engine::makeClip(counter, 10);
-      clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
+      for (int frame = 1; frame <= 10; ++frame) clip->setFrameScript(frame, [](engine::Clip& c) { c.stop(); });
       engine::attach(headless.root(), clip);
     }
   }
@@ -107,6 +109,24 @@ TEST_F(BonusResolver, ScopeStageStepsTheThirdCounterWithTheScopePulse) {
   EXPECT_TRUE(clip("mc_scene/in1/t7").isPlaying());
   EXPECT_TRUE(clip("brojac3").isPlaying());
   EXPECT_NEAR(engine::width(object("mc_scene")), 4500, 1e-6);
+}
+
+TEST_F(BonusResolver, HitsInConsecutiveTicksEachStepTheEndCounter) {
+  for (int i = 1; i <= 7; ++i) addTarget("in1", ("t" + std::to_string(i)).c_str(), 300 + 150 * i, 900);
+  use("moveBulletBulletB4");
+  shootAt(300 + 150 * 1, 900);
+  // The next target stands under the crosshair however the pulse has scaled the scene.
+  engine::Node& next = object("mc_scene/in1/t2");
+  const engine::Vec2 under = engine::globalToLocal(*next.parent(), {667, 506});
+  next.x = under.x;
+  next.y = under.y;
+  object("mcPlayer").x = -object("mc_scene").x;  // the scene follow leaves the scene where it is
+  object("mcPlayer").y = -object("mc_scene").y;
+  fireProbe();
+  headless.tick();  // the counter is still on its way to its first stop
+  headless.tick(3);
+  EXPECT_EQ(clip("brojac3").currentFrame(), 3);
+  EXPECT_FALSE(clip("brojac3").isPlaying());
 }
 
 TEST_F(BonusResolver, AMissingTargetInTheOrderStopsTheTick) {

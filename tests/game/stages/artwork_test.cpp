@@ -120,8 +120,10 @@ TEST_P(StageArtwork, HoldsEveryObjectTheGameReachesByName) {
 
   EXPECT_EQ(built.clip("timer1").totalFrames(), 900);
   EXPECT_EQ(built.clip("brojac1").totalFrames(), 30);
-  built.clip("timebanner1");
-  if (c.stage == 1) built.clip("headbanner1");
+  EXPECT_NO_THROW(built.clip("timebanner1"));
+  if (c.stage == 1) {
+    EXPECT_NO_THROW(built.clip("headbanner1"));
+  }
   for (const char* label : {"bronze1", "silver1", "gold1"}) EXPECT_GT(built.clip("medalNotif1").frameOf(label), 1) << label;
   for (const char* text : {"cpuScoreText", "finish1/finalscore1", "finish1/cash1", "finish1/finaltime1"}) {
     EXPECT_NE(engine::asText(&built.at(text)), nullptr) << text;
