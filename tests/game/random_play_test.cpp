@@ -2,6 +2,7 @@
 // what must always hold.
 
 #include <map>
+#include <set>
 #include <random>
 
 #include "engine/bounds.h"
@@ -64,6 +65,12 @@ class RandomPlay : public StageFixture {
   }
 
   void randomAction(int step) {
+    // On a stage a player mostly shoots.
+    if (screen().rfind("lev", 0) == 0 && find("Fbtn_mc/F_btn1") && uniform(0, 1) < 0.5) {
+      const engine::Vec2 fire = centreOf("Fbtn_mc/F_btn1");
+      headless.tapAt(fire.x, fire.y);
+      return;
+    }
     const double pick = uniform(0, 1);
     const engine::Vec2 p = somewhere();
     if (pick < 0.35) {
@@ -94,6 +101,8 @@ TEST_F(RandomPlay, InvariantsHoldOverThousandsOfRandomTouches) {
   game().save().replace("levelC1", {{"coin1", 5000.0}});
   std::map<std::string, int> medals;
   std::map<std::string, double> bests;
+  std::set<std::string> screens;
+  int resolvedOnStages = 0;
   for (int step = 0; step < 4000; ++step) {
     randomAction(step);
     engine::Node* probe = find("Bullet");
@@ -106,7 +115,11 @@ TEST_F(RandomPlay, InvariantsHoldOverThousandsOfRandomTouches) {
     probe = find("Bullet");
     const bool parked = armed && probe && probe->x == 3970;
     const double shotsAfter = savedNumber("levelSt1", "SF1") + savedNumber("levelSt1", "SM1");
-    if (scoredStage) ASSERT_EQ(shotsAfter - shotsBefore, parked ? 1 : 0) << "step " << step;
+    if (scoredStage) {
+      ASSERT_EQ(shotsAfter - shotsBefore, parked ? 1 : 0) << "step " << step;
+      resolvedOnStages += parked ? 1 : 0;
+    }
+    screens.insert(screen());
 
     ASSERT_GE(savedNumber("levelC1", "coin1"), 0) << "step " << step;
     for (int category = 1; category <= 4; ++category) {
@@ -124,6 +137,13 @@ TEST_F(RandomPlay, InvariantsHoldOverThousandsOfRandomTouches) {
       }
     }
   }
+  // The walk must reach play for the checks above to mean anything.
+  EXPECT_GE(screens.size(), 6u);
+  EXPECT_GT(resolvedOnStages, 20);
+  std::string seen;
+  for (const auto& s : screens) seen += s + " ";
+  RecordProperty("screens", seen);
+  RecordProperty("resolvedOnStages", resolvedOnStages);
 }
 
 }  // namespace
