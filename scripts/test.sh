@@ -8,3 +8,5 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --test-dir build --output-on-failure -j"$jobs"
+# The web page in Chromium: the same game built with emscripten, driven by touch.
+./scripts/test-web.sh

@@ -1,15 +1,10 @@
 #pragma once
-// Finding a screen point that lies on a node's drawn geometry, for scripts that must touch it.
+// Finding a screen point that lies on a node's drawn geometry: the test seam's (platform/seam).
 
-#include <optional>
-
-#include "engine/geometry.h"
-#include "engine/node.h"
+#include "platform/seam/drawn_point.h"
 
 namespace sim {
 
-// The point of a fine grid over the node's screen bounds that the point test finds on the
-// node's geometry and that lies nearest the bounds' centre; nothing when no grid point is drawn.
-std::optional<engine::Vec2> drawnPointNearCentre(const engine::Node& node);
+using platform::drawnPointNearCentre;
 
 }  // namespace sim

@@ -1,147 +1,16 @@
 #include "sim_queries.h"
 
-#include <array>
-#include <cmath>
-#include <cstdint>
 #include <utility>
-
-#include "drawn_point.h"
-#include "engine/bounds.h"
-#include "engine/clip.h"
-#include "engine/node_path.h"
-#include "engine/text.h"
-#include "platform/store/json/store_json.h"
 
 namespace sim {
 
-namespace {
-
-// Beyond 2^53 a double no longer holds every whole number, so an integer would claim too much.
-constexpr double kLargestExactWhole = 9007199254740992.0;
-
-constexpr std::array<std::pair<engine::EventKind, const char*>, 5> kNodeHandlerKeys = {{
-    {engine::EventKind::Press, "press"},
-    {engine::EventKind::Release, "release"},
-    {engine::EventKind::ReleaseOutside, "releaseOutside"},
-    {engine::EventKind::Click, "click"},
-    {engine::EventKind::Tap, "tap"},
-}};
-
-constexpr std::array<std::pair<engine::AdEventKind, const char*>, 4> kAdHandlerKeys = {{
-    {engine::AdEventKind::ReceivedAd, "receivedAd"},
-    {engine::AdEventKind::Rewarded, "rewarded"},
-    {engine::AdEventKind::VideoStarted, "videoStarted"},
-    {engine::AdEventKind::VideoClosed, "videoClosed"},
-}};
-
-Json positionOf(const engine::Node* node) {
-  if (!node) return nullptr;
-  return pointJson({node->x, node->y});
-}
-
-Json boundsJson(const engine::Rect& r) {
-  if (r.empty) return nullptr;
-  return Json::array({number(r.x), number(r.y), number(r.width), number(r.height)});
-}
-
-Json maskJson(const engine::Node& node, const engine::Node& root) {
-  const engine::Node* mask = node.mask();
-  if (!mask) return nullptr;
-  const std::string path = engine::pathOf(*mask, root);
-  // A mask that stands outside the display tree has no path to name.
-  return path.empty() ? Json(nullptr) : Json(path);
-}
-
-Json childNames(const engine::Node& node) {
-  Json names = Json::array();
-  for (const engine::NodePtr& child : node.children()) names.push_back(child->name);
-  return names;
-}
-
-}  // namespace
-
-Json number(double value) {
-  if (!std::isfinite(value)) return nullptr;
-  if (std::trunc(value) == value && std::fabs(value) <= kLargestExactWhole) {
-    return static_cast<std::int64_t>(value);
-  }
-  return value;
-}
-
-Json pointJson(engine::Vec2 point) { return {{"x", number(point.x)}, {"y", number(point.y)}}; }
-
 Json stateJson(platform::HeadlessGame& game) {
-  const game::GameState& state = game.game().state();
-  Json j;
-  j["screen"] = game.game().screenLabel();
-  j["screenNumber"] = game.game().screens().current();
-  j["tickList"] = game.runtime().tickList().names();
-  j["cpuScore"] = state.cpuScore;
-  j["aim"] = positionOf(engine::findPath(game.root(), "mcPlayer"));
-  j["probe"] = positionOf(engine::findPath(game.root(), "Bullet"));
-  j["isDragging"] = state._isDragging;
-  j["radius"] = state._radius;
-  j["speedSensX"] = state._speedSensX;
-  j["speedSensY"] = state._speedSensY;
-  j["volume"] = number(game.sound().volume());
-  j["holes"] = state.holes.size();
-  j["timerCount2"] = number(state.timerCount2);
-  j["sounds"] = game.sound().takeStarted();
-  j["vibrations"] = game.vibration() ? Json(game.vibration()->takeLengths()) : Json::array();
-  j["log"] = game.log().takeLines();
-  j["adCalls"] = game.ads() ? Json(game.ads()->takeCalls()) : Json::array();
-  return j;
+  platform::ServiceActivity activity;
+  activity.sounds = game.sound().takeStarted();
+  if (game.vibration()) activity.vibrations = game.vibration()->takeLengths();
+  activity.log = game.log().takeLines();
+  if (game.ads()) activity.adCalls = game.ads()->takeCalls();
+  return platform::stateJson(game.game(), std::move(activity));
 }
-
-Json nodeJson(engine::Node& root, std::string_view path) {
-  engine::Node* node = engine::findPath(root, path);
-  if (!node) return nullptr;
-  const engine::Clip* clip = engine::asClip(node);
-  const engine::Text* text = engine::asText(node);
-  Json j;
-  j["path"] = std::string(path);
-  j["x"] = number(node->x);
-  j["y"] = number(node->y);
-  j["scaleX"] = number(node->scaleX);
-  j["scaleY"] = number(node->scaleY);
-  j["rotation"] = number(node->rotation);
-  j["alpha"] = number(node->alpha);
-  j["visible"] = node->visible;
-  j["width"] = number(engine::width(*node));
-  j["height"] = number(engine::height(*node));
-  j["bounds"] = boundsJson(engine::screenBounds(*node));
-  j["frame"] = clip ? Json(clip->currentFrame()) : Json(nullptr);
-  j["totalFrames"] = clip ? Json(clip->totalFrames()) : Json(nullptr);
-  j["playing"] = clip ? Json(clip->isPlaying()) : Json(nullptr);
-  j["text"] = text ? Json(text->text) : Json(nullptr);
-  j["mask"] = maskJson(*node, root);
-  j["children"] = childNames(*node);
-  return j;
-}
-
-Json drawnPointJson(engine::Node& root, std::string_view path) {
-  const engine::Node* node = engine::findPath(root, path);
-  if (!node) return nullptr;
-  const auto point = drawnPointNearCentre(*node);
-  return point ? pointJson(*point) : Json(nullptr);
-}
-
-Json findJson(engine::Node& root, std::string_view name) {
-  return {{"paths", engine::findAllPaths(root, name)}};
-}
-
-Json handlersJson(engine::Runtime& runtime, std::string_view path) {
-  Json j;
-  if (path == "ads") {
-    for (const auto& [kind, key] : kAdHandlerKeys) j[key] = runtime.adHandlers(kind).names();
-    return j;
-  }
-  engine::Node* node = engine::findPath(runtime.root(), path);
-  if (!node) return nullptr;
-  for (const auto& [kind, key] : kNodeHandlerKeys) j[key] = node->handlers(kind).names();
-  return j;
-}
-
-Json storeJson(const engine::Store& store) { return platform::storeToJson(store); }
 
 }  // namespace sim

@@ -2,7 +2,7 @@
 // navigation to the first drawn frame, and the cost of drawing one frame of a few screens.
 // It prints what it measured and asserts nothing. Usage: node bench.mjs (after build-web.sh)
 import { launchPhone } from './support/browser.mjs';
-import { SITE, frames, openGame, reachMainMenu, tap, waitForState } from './support/game.mjs';
+import { SITE, find, frames, openGame, reachMainMenu, tap, waitForState } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 
 const FRAMES = 120;
@@ -39,8 +39,8 @@ function timeFrames(page) {
 
 function report(name, f) {
   const ms = (x) => `${x.toFixed(1).padStart(5)} ms`;
-  console.log(`${name.padEnd(26)} program ${ms(f.program)}  + canvas calls ${ms(f.calls)}  ` +
-              `+ raster ${ms(f.raster)}  (${f.paths} paths cached)`);
+  console.log(`${name.padEnd(26)} program ${ms(f.program)}   with canvas calls ${ms(f.calls)}   ` +
+              `with raster ${ms(f.raster)}   (${f.paths} paths cached)`);
 }
 
 const server = await serve(SITE);
@@ -70,6 +70,14 @@ try {
   await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
   await frames(page, 30);
   report('category menu', await timeFrames(page));
+  await tap(page, 'kateg1');
+  await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
+  if ((await find(page, 'start1')).paths.length > 0) {
+    await tap(page, 'start1');
+    await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+    await frames(page, 30);
+    report('first stage', await timeFrames(page));
+  }
 } finally {
   await phone.close();
   await server.close();

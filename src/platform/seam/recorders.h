@@ -18,6 +18,7 @@ namespace platform {
 class SoundRecorder final : public engine::Sound {
  public:
   explicit SoundRecorder(engine::Sound& inner) : inner_(inner) {}
+  // Records the name, then plays it.
   void play(const std::string& name) override;
   void setVolume(double volume) override { inner_.setVolume(volume); }
   double volume() const override { return inner_.volume(); }
@@ -32,6 +33,7 @@ class SoundRecorder final : public engine::Sound {
 class VibrationRecorder final : public engine::Vibration {
  public:
   explicit VibrationRecorder(engine::Vibration& inner) : inner_(inner) {}
+  // Records the length as asked, then vibrates.
   void vibrate(int milliseconds) override;
   // The lengths asked for since the previous take, in order.
   std::vector<int> takeLengths();
@@ -44,6 +46,7 @@ class VibrationRecorder final : public engine::Vibration {
 class LogRecorder final : public engine::Log {
  public:
   explicit LogRecorder(engine::Log& inner) : inner_(inner) {}
+  // Records the line, then writes it.
   void write(const std::string& line) override;
   // The lines written since the previous take, in order.
   std::vector<std::string> takeLines();
@@ -56,6 +59,7 @@ class LogRecorder final : public engine::Log {
 // Records each call as "operation arguments"; the inner service's events come out of this one.
 class AdRecorder final : public engine::AdService {
  public:
+  // Takes over the inner service's event sink, so its events come out of this service.
   explicit AdRecorder(engine::AdService& inner);
   void initialise(const std::string& unitId) override;
   void loadRewardedVideo(const std::string& unitId) override;

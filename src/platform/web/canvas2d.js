@@ -9,7 +9,6 @@ Module.marksmanCanvas = (function () {
   var DESCENT_EMS = 483 / 2048;
   var MAX_MEASURED = 4000;
 
-  var canvas = null;
   var main = null;
   var ctx = null;
   var paths = new Map();
@@ -253,7 +252,6 @@ Module.marksmanCanvas = (function () {
   return {
     // Draws on that canvas from now on.
     attach: function (element) {
-      canvas = element;
       main = element.getContext('2d', { alpha: false });
       ctx = main;
     },

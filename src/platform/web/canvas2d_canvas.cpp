@@ -31,13 +31,15 @@ engine::Rect grown(engine::Rect r, double by) {
 // A box that surely holds the text's glyphs, in the text's own space, whatever its alignment.
 engine::Rect textExtent(const engine::Text& text) {
   const double size = text.style.size;
-  const double lines = static_cast<double>(std::count(text.text.begin(), text.text.end(), '\n') + 1);
+  const double lines =
+      static_cast<double>(std::count(text.text.begin(), text.text.end(), '\n') + 1);
   const double widest = static_cast<double>(text.text.size()) * kWidestGlyphEms * size;
   const double left = std::min(0.0, text.boxWidth - widest);
   const double right = std::max(text.boxWidth, widest);
   const double tall = lines * kLineEms * size;
   const double top = std::min(0.0, (text.boxHeight - tall) / 2);
-  return engine::Rect::of(left, top - size, right - left, std::max(text.boxHeight, tall) + 2 * size);
+  return engine::Rect::of(left, top - size, right - left,
+                          std::max(text.boxHeight, tall) + 2 * size);
 }
 
 int alignCode(engine::TextAlign align) {
@@ -54,10 +56,11 @@ int alignCode(engine::TextAlign align) {
 
 }  // namespace
 
-EM_JS(void, marksman_canvas_draw, (const double* numbers, int count, const char* text, int textLength), {
-  Module.marksmanCanvas.draw(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count),
-                             HEAPU8.subarray(text, text + textLength));
-});
+EM_JS(void, marksman_canvas_draw,
+      (const double* numbers, int count, const char* text, int textLength), {
+        Module.marksmanCanvas.draw(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count),
+                                   HEAPU8.subarray(text, text + textLength));
+      });
 
 void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const ScreenFit& fit) {
   list_.clear();
@@ -162,7 +165,8 @@ void Canvas2dCanvas::fillPath(const engine::Path& path, const engine::Fill& fill
 }
 
 void Canvas2dCanvas::strokePath(const engine::Path& path, const engine::Stroke& stroke) {
-  if (!drawable() || path.commands().empty() || !(stroke.width > 0) || !std::isfinite(stroke.width)) {
+  if (!drawable() || path.commands().empty() || !(stroke.width > 0) ||
+      !std::isfinite(stroke.width)) {
     return;
   }
   const int id = paths_.idFor(path, false, list_);
@@ -189,7 +193,8 @@ void Canvas2dCanvas::drawText(const engine::Text& text) {
   drew(grown(device_.applyToRect(textExtent(text)), kEdgePixels));
 }
 
-void Canvas2dCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) {
+void Canvas2dCanvas::clipTo(
+    const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) {
   if (!inFrame_) return;
   struct Piece {
     int id;
@@ -244,8 +249,10 @@ void Canvas2dCanvas::endGroup() {
   if (layered && !frame.box.empty) {
     const double left = std::clamp(std::floor(frame.box.x), 0.0, static_cast<double>(width_));
     const double top = std::clamp(std::floor(frame.box.y), 0.0, static_cast<double>(height_));
-    const double right = std::clamp(std::ceil(frame.box.right()), left, static_cast<double>(width_));
-    const double bottom = std::clamp(std::ceil(frame.box.bottom()), top, static_cast<double>(height_));
+    const double right =
+        std::clamp(std::ceil(frame.box.right()), left, static_cast<double>(width_));
+    const double bottom =
+        std::clamp(std::ceil(frame.box.bottom()), top, static_cast<double>(height_));
     list_.set(frame.operands + 2, left);
     list_.set(frame.operands + 3, top);
     list_.set(frame.operands + 4, right - left);

@@ -28,23 +28,28 @@ class Canvas2dCanvas final : public engine::Canvas {
   // Closes what the frame left open and draws it on the page.
   void endFrame();
 
+  // Keeps the clip and transform until the matching restore.
   void save() override;
   // A restore without its save, or one that would cut into a group, is ignored.
   void restore() override;
   // A transform that squashes space flat draws nothing until the next one.
   void setTransform(const engine::Affine& toScreen) override;
+  // Fills by the fill's rule, with its colour or its two-colour linear gradient.
   void fillPath(const engine::Path& path, const engine::Fill& fill) override;
   // Round joins and caps, so that the drawn stroke is the area the hit test counts.
   void strokePath(const engine::Path& path, const engine::Stroke& stroke) override;
   // A line per '\n'; malformed UTF-8 shows as U+FFFD.
   void drawText(const engine::Text& text) override;
+  // The union of the paths' fills, each under its own transform, narrows drawing until restore.
   void clipTo(const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) override;
+  // Everything until endGroup shows at once with this opacity (clamped to 0..1, NaN as 1).
   void beginGroup(double alpha) override;
   // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
   void endGroup() override;
 
-  // Numbers sent for the last frame and paths the drawing layer holds, for the bench.
+  // Numbers the last frame sent to the drawing layer.
   std::size_t lastFrameNumbers() const { return lastFrameNumbers_; }
+  // Paths the drawing layer holds as Path2D objects.
   std::size_t cachedPaths() const { return paths_.size(); }
 
  private:
@@ -53,8 +58,8 @@ class Canvas2dCanvas final : public engine::Canvas {
     bool flat = false;
     std::size_t operands = 0;  // where a group's mode and box are filled in at its end
     int drawings = 0;
-    bool complex = false;      // holds a clip or a group of its own
-    engine::Rect box;          // device pixels its drawings cover
+    bool complex = false;  // holds a clip or a group of its own
+    engine::Rect box;      // device pixels its drawings cover
   };
 
   // Sets the device transform base * toScreen when it can be inverted; tells whether it was.

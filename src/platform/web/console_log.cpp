@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-EM_JS(void, marksman_console, (const char* line), { console.log('marksman: ' + UTF8ToString(line)); });
+EM_JS(void, marksman_console, (const char* line),
+      { console.log('marksman: ' + UTF8ToString(line)); });
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace platform {
 
 class ConsoleLog final : public engine::Log {
  public:
+  // One console.log line, marked as the game's.
   void write(const std::string& line) override;
 };
 

@@ -28,7 +28,7 @@ EM_JS(char*, marksman_storage_listed, (int index), {
 
 EM_JS(char*, marksman_storage_get, (const char* key), {
   var text = Module.marksmanStorage.get(UTF8ToString(key));
-  if (text === null) return 0;
+  if (text == null) return 0;
   var size = lengthBytesUTF8(text) + 1;
   var out = _malloc(size);
   stringToUTF8(text, out, size);
@@ -37,20 +37,18 @@ EM_JS(char*, marksman_storage_get, (const char* key), {
 
 EM_JS(char*, marksman_storage_set, (const char* key, const char* value), {
   var problem = Module.marksmanStorage.set(UTF8ToString(key), UTF8ToString(value));
-  if (problem === null) return 0;
+  if (problem == null) return 0;
   var size = lengthBytesUTF8(problem) + 1;
   var out = _malloc(size);
   stringToUTF8(problem, out, size);
   return out;
 });
 
-EM_JS(int, marksman_storage_move, (const char* from, const char* to), {
-  return Module.marksmanStorage.move(UTF8ToString(from), UTF8ToString(to)) ? 1 : 0;
-});
+EM_JS(int, marksman_storage_move, (const char* from, const char* to),
+      { return Module.marksmanStorage.move(UTF8ToString(from), UTF8ToString(to)) ? 1 : 0; });
 
-EM_JS(int, marksman_storage_has, (const char* key), {
-  return Module.marksmanStorage.has(UTF8ToString(key)) ? 1 : 0;
-});
+EM_JS(int, marksman_storage_has, (const char* key),
+      { return Module.marksmanStorage.has(UTF8ToString(key)) ? 1 : 0; });
 
 std::string shown(const std::string& key) {
   return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -96,12 +94,15 @@ void LocalStorageStore::moveAside(const std::string& key) {
   const std::string from = kPrefix + key;
   std::string to = kDamagedPrefix + key;
   // An entry already moved aside before is kept too.
-  for (int n = 2; marksman_storage_has(to.c_str()) != 0; ++n) to = kDamagedPrefix + key + "#" + std::to_string(n);
+  for (int n = 2; marksman_storage_has(to.c_str()) != 0; ++n) {
+    to = kDamagedPrefix + key + "#" + std::to_string(n);
+  }
   if (marksman_storage_move(from.c_str(), to.c_str()) != 0) {
     log_.write("Saved entry " + shown(key) + " is not JSON; moved it aside to " + shown(to) +
                " and started it anew");
   } else {
-    log_.write("Saved entry " + shown(key) + " is not JSON and could not be moved aside; it starts anew");
+    log_.write("Saved entry " + shown(key) +
+               " is not JSON and could not be moved aside; it starts anew");
   }
 }
 

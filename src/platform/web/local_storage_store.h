@@ -26,7 +26,9 @@ class LocalStorageStore final : public engine::Store {
   static std::unique_ptr<LocalStorageStore> open(engine::Log& log);
 
   engine::StoredValue read(const std::string& key) const override;
+  // Buffers the value; only flush stores it.
   void write(const std::string& key, engine::StoredValue value) override;
+  // Stores every pending write it can; false (and logged) when any stays pending.
   bool flush() override;
   std::vector<std::pair<std::string, engine::StoredValue>> all() const override;
 

@@ -24,6 +24,7 @@ class PathCache {
   int idFor(const engine::Path& path, bool reversed, DrawList& list);
   // Ends a frame: entries unused for kKeepFrames are forgotten, here and in the drawing layer.
   void endFrame(DrawList& list);
+  // Paths the drawing layer holds now.
   std::size_t size() const { return entries_.size(); }
 
  private:

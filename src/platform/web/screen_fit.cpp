@@ -15,7 +15,8 @@ ScreenFit fitScreen(int pixelWidth, int pixelHeight) {
   const auto offset = [scale](int pixels, double units) {
     return std::max(0.0, std::floor((pixels - units * scale) / 2 + 1e-6));
   };
-  return {scale, offset(pixelWidth, engine::kScreenWidth), offset(pixelHeight, engine::kScreenHeight)};
+  return {scale, offset(pixelWidth, engine::kScreenWidth),
+          offset(pixelHeight, engine::kScreenHeight)};
 }
 
 engine::Vec2 deviceToLogical(const ScreenFit& fit, engine::Vec2 device) {

@@ -1,5 +1,6 @@
 #pragma once
-// Where the logical screen sits in the page's canvas: letterboxed, aspect kept, on whole pixels.
+// Where the logical screen sits in the page's canvas: letterboxed, its proportions kept, on
+// whole pixels.
 
 #include "engine/geometry.h"
 
@@ -12,8 +13,8 @@ struct ScreenFit {
   double offsetY = 0;
 };
 
-// The largest aspect-keeping fit of the logical screen, centred on whole pixels; scale 0 when
-// the canvas is empty.
+// The largest fit of the logical screen that keeps its proportions, centred on whole pixels;
+// scale 0 when the canvas is empty.
 ScreenFit fitScreen(int pixelWidth, int pixelHeight);
 // The logical point under a device pixel; (-1, -1), off the screen, when nothing is shown.
 engine::Vec2 deviceToLogical(const ScreenFit& fit, engine::Vec2 device);

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 EM_JS(double, marksman_random_seed, (), {
-  if (typeof crypto !== 'undefined' && crypto.getRandomValues) {
+  if (typeof crypto != 'undefined' && crypto.getRandomValues) {
     var words = new Uint32Array(2);
     crypto.getRandomValues(words);
     return words[0] * 4294967296 + words[1];
@@ -24,21 +24,23 @@ EM_JS(void, marksman_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
-std::string line(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string line(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace
 
 WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_random_seed())) {
   sound_ = std::make_unique<WebAudioSound>();
   vibration_ = WebVibration::openIfPresent();
+  ads_ = std::make_unique<HouseAds>();
 
   game::Services services;
   services.sound = sound_.get();
   services.vibration = vibration_.get();
   services.log = &log_;
   services.random = &random_;
-  // The house-ad service joins here once it exists; until then the game plays without ads.
-  services.ads = nullptr;
+  services.ads = ads_.get();
   if (testMode) {
     recorded_ = std::make_unique<RecordedServices>(services);
     services = recorded_->services();
@@ -46,7 +48,9 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   // Opened after the recorders, so that what the store says on opening is recorded too.
   store_ = LocalStorageStore::open(*services.log);
   services.store = store_.get();
-  if (!sound_->hasAudio()) services.log->write("No WebAudio in this browser: playing without sound");
+  if (!sound_->hasAudio()) {
+    services.log->write("No WebAudio in this browser: playing without sound");
+  }
 
   runtime_ = std::make_unique<engine::Runtime>();
   input_ = std::make_unique<WebInput>(runtime_->input());
@@ -64,6 +68,7 @@ WebApp::~WebApp() {
   if (store_) store_->flush();
   store_.reset();
   recorded_.reset();
+  ads_.reset();
 }
 
 void WebApp::frame(double timestampMs) {
@@ -75,7 +80,12 @@ void WebApp::frame(double timestampMs) {
   }
   const int steps = clock_.advance(timestampMs);
   runtime_->deliverDeferred();
-  for (int i = 0; i < steps; ++i) runtime_->step(StepClock::kStepMs);
+  for (int i = 0; i < steps; ++i) {
+    ads_->advance(StepClock::kStepMs);
+    runtime_->deliverDeferred();
+    // The game stands still behind a card; the card itself moves on.
+    if (!ads_->showing()) runtime_->step(StepClock::kStepMs);
+  }
   // The picture changes only in a step or an event, so other frames keep the last one.
   if (steps > 0 || redraw_) draw();
 }
@@ -84,6 +94,7 @@ void WebApp::draw() {
   redraw_ = false;
   canvas_.beginFrame(pixelWidth_, pixelHeight_, input_->view().fit);
   engine::renderTree(runtime_->root(), canvas_);
+  if (ads_->showing()) engine::renderTree(ads_->overlay(), canvas_);
   canvas_.endFrame();
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;
@@ -91,7 +102,8 @@ void WebApp::draw() {
   }
 }
 
-void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss) {
+void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top,
+                     double pixelsPerCss) {
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
   input_->setView({left, top, pixelsPerCss, fitScreen(pixelWidth, pixelHeight)});
@@ -101,6 +113,10 @@ void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top, d
 void WebApp::touch(TouchPhase phase, double identifier, double pageX, double pageY) {
   // The game is not looking while paused; a lift still lets the finger go.
   if (paused_ && phase != TouchPhase::End && phase != TouchPhase::Cancel) return;
+  if (ads_->showing()) {
+    touchCard(phase == TouchPhase::End, pageX, pageY);
+    return;
+  }
   input_->touch(phase, identifier, pageX, pageY);
   runtime_->deliverDeferred();
   redraw_ = true;
@@ -108,9 +124,21 @@ void WebApp::touch(TouchPhase phase, double identifier, double pageX, double pag
 
 void WebApp::mouse(MousePhase phase, double pageX, double pageY) {
   if (paused_ && phase != MousePhase::Up) return;
+  if (ads_->showing()) {
+    touchCard(phase == MousePhase::Up, pageX, pageY);
+    return;
+  }
   input_->mouse(phase, pageX, pageY);
   runtime_->deliverDeferred();
   if (phase != MousePhase::Move) redraw_ = true;
+}
+
+void WebApp::touchCard(bool lifted, double pageX, double pageY) {
+  if (lifted) ads_->tap(input_->pageToLogical(pageX, pageY));
+  // Fingers held when the card came up are let go, so nothing stays pressed behind it.
+  input_->cancelAll();
+  runtime_->deliverDeferred();
+  redraw_ = true;
 }
 
 void WebApp::setVisible(bool visible) {
@@ -149,7 +177,9 @@ std::string WebApp::stateJson() {
   return line(platform::stateJson(*game_, recorded_ ? recorded_->take() : ServiceActivity{}));
 }
 
-std::string WebApp::getJson(const std::string& path) { return line(nodeJson(runtime_->root(), path)); }
+std::string WebApp::getJson(const std::string& path) {
+  return line(nodeJson(runtime_->root(), path));
+}
 
 std::string WebApp::pointJson(const std::string& path) {
   return line(drawnPointJson(runtime_->root(), path));

@@ -1,7 +1,8 @@
 #pragma once
-// The game in a browser: canvas, touches, WebAudio, localStorage and vibration, and the loop
-// that runs sixty fixed steps a second on animation frames whatever the screen's refresh rate.
-// While the page is hidden, unfocused or turned to portrait nothing runs and no time passes.
+// The game in a browser: canvas, touches, WebAudio, localStorage, vibration and the house ads,
+// and the loop that runs sixty fixed steps a second on animation frames whatever the screen's
+// refresh rate. While the page is hidden, unfocused or turned to portrait nothing runs and no
+// time passes; while an ad card is up only the card moves and takes the touches.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/shell/game_root.h"
+#include "platform/ads/house_ads.h"
 #include "platform/seam/recorders.h"
 #include "platform/web/canvas2d_canvas.h"
 #include "platform/web/console_log.h"
@@ -36,15 +38,20 @@ class WebApp {
   // The canvas's pixel size and where it stands in the page.
   void setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss);
 
+  // A finger's change, in page CSS pixels; dropped while paused, except a lift.
   void touch(TouchPhase phase, double identifier, double pageX, double pageY);
+  // The left mouse button or a move, in page CSS pixels.
   void mouse(MousePhase phase, double pageX, double pageY);
+  // The page was hidden (the save is flushed then) or shown again.
   void setVisible(bool visible);
   void setFocused(bool focused);
+  // The device is held upright, behind the turn-your-device card.
   void setPortrait(bool portrait);
   bool paused() const { return paused_; }
 
   // The test seam's answers, one line of JSON each, as marksman-sim gives them.
   std::string stateJson();
+  // get, point, find, handlers and store, each with its argument.
   std::string getJson(const std::string& path);
   std::string pointJson(const std::string& path);
   std::string findJson(const std::string& name);
@@ -53,14 +60,18 @@ class WebApp {
   // {"x", "y"}: the page CSS pixel of a logical screen point.
   std::string screenToPageJson(double x, double y);
 
+  // The canvas, for figures about the last frame.
   const Canvas2dCanvas& canvas() const { return canvas_; }
 
  private:
   void updatePause();
+  // Input while an ad card is up: a lift taps the card, and nothing reaches the game.
+  void touchCard(bool lifted, double pageX, double pageY);
 
   ConsoleLog log_;
   std::unique_ptr<WebAudioSound> sound_;
   std::unique_ptr<WebVibration> vibration_;
+  std::unique_ptr<HouseAds> ads_;
   std::unique_ptr<LocalStorageStore> store_;
   engine::Random random_;
   std::unique_ptr<RecordedServices> recorded_;

@@ -16,9 +16,8 @@ constexpr int kHighestRate = 192000;
 
 EM_JS(int, marksman_audio_open, (), { return Module.marksmanAudio.open() | 0; });
 
-EM_JS(void, marksman_audio_add, (const float* samples, int count, int rate), {
-  Module.marksmanAudio.add(HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate);
-});
+EM_JS(void, marksman_audio_add, (const float* samples, int count, int rate),
+      { Module.marksmanAudio.add(HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate); });
 
 EM_JS(void, marksman_audio_play, (int index), { Module.marksmanAudio.play(index); });
 EM_JS(void, marksman_audio_volume, (double volume), { Module.marksmanAudio.setVolume(volume); });

@@ -15,6 +15,7 @@ class WebAudioSound final : public engine::Sound {
   // Opens the page's audio context and fills it with the library; silent where there is none.
   WebAudioSound();
 
+  // A new voice of the library sound; unknown names and sounds before the first touch are dropped.
   void play(const std::string& name) override;
   // Keeps the volume clamped to 0..1; a NaN leaves it unchanged.
   void setVolume(double volume) override;

@@ -27,6 +27,7 @@ class WebInput {
  public:
   explicit WebInput(engine::Input& input) : input_(input) {}
 
+  // Where the canvas stands now (after a resize, a rotation, a change of zoom).
   void setView(const CanvasView& view) { view_ = view; }
   const CanvasView& view() const { return view_; }
 
@@ -37,7 +38,9 @@ class WebInput {
   // Lets go of every finger and the button without events (the page went away mid-touch).
   void cancelAll();
 
+  // The logical point under a page CSS pixel; off the screen on the letterbox bars.
   engine::Vec2 pageToLogical(double pageX, double pageY) const;
+  // The page CSS pixel of a logical point.
   engine::Vec2 logicalToPage(engine::Vec2 logical) const;
   // Fingers down now, as the browser names them.
   std::size_t fingersDown() const { return fingers_.size(); }

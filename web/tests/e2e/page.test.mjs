@@ -4,7 +4,10 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
-import { SITE, frames, get, openGame, reachMainMenu, shoot, state, tap, toPage } from '../support/game.mjs';
+import {
+  SITE, frames, get, openGame, reachMainMenu, reloadGame, shoot, state, tap, toPage,
+  waitForState,
+} from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
 
 describe('the page on a phone', () => {
@@ -46,6 +49,16 @@ describe('the page on a phone', () => {
     assert.deepEqual(actions, { canvas: 'none', body: 'auto' });
   });
 
+  test('the seam cannot be replaced or changed by a script', async () => {
+    const kept = await phone.page.evaluate(() => {
+      const seam = window.marksman;
+      try { window.marksman = {}; } catch (e) { /* strict code throws; the seam stays */ }
+      try { seam.state = () => null; } catch (e) { /* the same */ }
+      return window.marksman === seam && typeof window.marksman.state() === 'object';
+    });
+    assert.equal(kept, true);
+  });
+
   test('a tap on the play button reaches the main menu with a click sound', async () => {
     const { page } = phone;
     await state(page);
@@ -55,6 +68,12 @@ describe('the page on a phone', () => {
     assert.equal(menu.radius, 50);
     assert.equal(await get(page, 'play1'), null, 'the intro is gone');
     await shoot(page, 'main-menu');
+    const screen = await page.evaluate(() => ({
+      fullscreen: document.fullscreenElement !== null,
+      hint: document.getElementById('hint').classList.contains('shown'),
+      orientation: screen.orientation?.type,
+    }));
+    assert.ok(screen.fullscreen || screen.hint, `the first tap asks for full screen: ${JSON.stringify(screen)}`);
   });
 
   test('a tap on the letterbox bar reaches nothing', async () => {
@@ -74,6 +93,50 @@ describe('the page on a phone', () => {
     await frames(page, 3);
     assert.equal((await get(page, 'menu99')).x, 667);
   });
+});
+
+describe('the page going away', () => {
+  let server;
+  let phone;
+
+  before(async () => {
+    server = await serve(SITE);
+    phone = await launchPhone();
+    await openGame(phone.page, server.url);
+  });
+
+  after(async () => {
+    await phone?.close();
+    await server?.close();
+  });
+
+  const introFrame = async (page) => (await get(page, 'intro1')).frame;
+
+  // The intro's title animation runs for 26 ticks from the start and then rests, so a page
+  // loaded afresh has ticks to show.
+  const ways = {
+    unfocused: ["window.dispatchEvent(new Event('blur'))", "window.dispatchEvent(new Event('focus'))"],
+    hidden: [
+      "Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });" +
+        "document.dispatchEvent(new Event('visibilitychange'))",
+      "Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });" +
+        "document.dispatchEvent(new Event('visibilitychange'))",
+    ],
+  };
+  for (const [how, [away, back]] of Object.entries(ways)) {
+    test(`holds the game still while ${how}, and goes on where it stood`, async () => {
+      const { page } = phone;
+      await reloadGame(page);
+      await page.evaluate(away);
+      const held = await introFrame(page);
+      assert.ok(held < 26, `the intro still runs when the page goes away (frame ${held})`);
+      await frames(page, 15);
+      assert.equal(await introFrame(page), held);
+      await page.evaluate(back);
+      await frames(page, 10);
+      assert.ok((await introFrame(page)) > held);
+    });
+  }
 });
 
 describe('the page held upright', () => {
@@ -105,5 +168,41 @@ describe('the page held upright', () => {
     await frames(page, 20);
     assert.equal(await shown(page), false);
     assert.ok((await get(page, 'intro1')).frame > held, 'the intro plays once the device is turned');
+  });
+});
+
+describe('the page in a desktop browser', () => {
+  let server;
+  let desktop;
+
+  before(async () => {
+    server = await serve(SITE);
+    desktop = await launchPhone({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false });
+    await openGame(desktop.page, server.url);
+  });
+
+  after(async () => {
+    await desktop?.close();
+    await server?.close();
+  });
+
+  test('the mouse clicks through to the main menu, and a wide window shows no turn card', async () => {
+    const { page } = desktop;
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display), 'none');
+    const p = await page.evaluate(() => {
+      const q = window.marksman.point('play1');
+      return window.marksman.screenToPage(q.x, q.y);
+    });
+    await page.mouse.click(p.x, p.y);
+    const menu = await waitForState(page, (s) => s.screen === 'gmenu', 'the main menu');
+    assert.ok(menu.sounds.includes('Click1'));
+  });
+
+  test('without ?test=1 the page plays but shows no seam', async () => {
+    const plain = await desktop.context.newPage();
+    await plain.goto(server.url);
+    await plain.waitForFunction(() => document.documentElement.classList.contains('ready'));
+    assert.equal(await plain.evaluate(() => typeof window.marksman), 'undefined');
+    await plain.close();
   });
 });

@@ -5,7 +5,7 @@ import { after, afterEach, beforeEach, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
 import {
-  SITE, openGame, reachMainMenu, reloadGame, savedEntries, state, store, tap, waitForState,
+  SITE, frames, openGame, reachMainMenu, reloadGame, savedEntries, state, store, tap, waitForState,
 } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
 
@@ -30,7 +30,7 @@ describe('the save', () => {
   // The options panel's sensitivity button raises the sensitivity from 50 to 60 and saves it.
   async function raiseSensitivity(page) {
     await tap(page, 'opti1');
-    await waitForState(page, () => true, 'the options panel');
+    await frames(page, 3);
     await tap(page, 'menu99/sensUP');
     return waitForState(page, (s) => s.radius === 60, 'the raised sensitivity');
   }
@@ -98,5 +98,29 @@ describe('the save', () => {
     for (const [key, value] of Object.entries(now)) {
       assert.deepEqual(JSON.parse(entries[`marksman/${key}`]), value, key);
     }
+  });
+
+  test('stores what is pending when the page is hidden', async () => {
+    const { page } = phone;
+    await page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      window.storageFull = true;
+      Storage.prototype.setItem = function (key, value) {
+        if (window.storageFull && String(key).startsWith('marksman/')) {
+          throw new DOMException('the quota is used up', 'QuotaExceededError');
+        }
+        return setItem.call(this, key, value);
+      };
+    });
+    await reachMainMenu(page);
+    assert.deepEqual(await savedEntries(page), {});
+
+    await page.evaluate(() => {
+      window.storageFull = false;
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const entries = await savedEntries(page);
+    assert.equal(Object.keys(entries).length, Object.keys(await store(page)).length);
   });
 });

@@ -1,11 +1,11 @@
 // Two thumbs at once: one holds the joystick while the other taps the fire button, each finger
 // by its own id, as on a phone.
 import assert from 'node:assert/strict';
-import { after, afterEach, beforeEach, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
 import {
-  Fingers, SITE, find, get, handlers, openGame, pagePointOf, reachMainMenu, shoot, state, tap,
+  Fingers, SITE, find, get, openGame, pagePointOf, reachMainMenu, shoot, state, tap,
   toPage, waitForState,
 } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
@@ -19,24 +19,30 @@ async function joystickRotation(page) {
 
 describe('two fingers', () => {
   let server;
-  let phone;
   let fingers;
 
-  beforeEach(async () => {
-    server ??= await serve(SITE);
-    phone = await launchPhone();
-    await openGame(phone.page, server.url);
-    fingers = await Fingers.on(phone.page);
-  });
-
-  afterEach(async () => {
-    await fingers?.detach();
-    await phone?.close();
+  before(async () => {
+    server = await serve(SITE);
   });
 
   after(async () => {
     await server?.close();
   });
+
+  // Runs the play on a fresh phone and closes it whatever happens; answers what play answers.
+  // (A test that skips itself gets no afterEach on this Node, so the phone is closed here.)
+  async function onPhone(play) {
+    const phone = await launchPhone();
+    try {
+      await openGame(phone.page, server.url);
+      fingers = await Fingers.on(phone.page);
+      return await play(phone.page);
+    } finally {
+      await fingers?.detach().catch(() => {});
+      fingers = null;
+      await phone.close();
+    }
+  }
 
   // Puts the thumb (finger 1) at an offset from the joystick's centre and waits for the stick.
   async function holdAt(page, centre, dx, dy) {
@@ -57,8 +63,7 @@ describe('two fingers', () => {
     throw new Error(`the joystick never turned to ${want}; it stands at ${await joystickRotation(page)}`);
   }
 
-  test('on the intro the second finger taps the fire button without taking the joystick', async () => {
-    const { page } = phone;
+  test('on the intro the second finger taps the fire button without taking the joystick', () => onPhone(async (page) => {
     const joystick = await get(page, 'joystick');
     const centre = { x: joystick.x, y: joystick.y };
 
@@ -79,38 +84,36 @@ describe('two fingers', () => {
 
     await fingers.lift(1);
     await waitForState(page, (s) => !s.isDragging, 'the joystick let go');
-  });
+  }));
 
   test('on the first stage the aim moves under the joystick and the fire button counts a shot', async (t) => {
-    const { page } = phone;
-    await reachMainMenu(page);
-    await tap(page, 'stage1');
-    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
-    await tap(page, 'kateg1');
-    await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
-    if ((await find(page, 'start1')).paths.length === 0) {
-      t.skip('the stage select has no stage buttons yet');
-      return;
-    }
-    await tap(page, 'start1');
-    const entered = await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
-    assert.ok(entered.aim, 'the stage has an aim point');
-    assert.ok((await handlers(page, 'Fbtn_mc')).tap.length + (await handlers(page, 'Fbtn_mc')).click.length > 0,
-              'the fire button answers on a stage');
+    const skipped = await onPhone(async (page) => {
+      await reachMainMenu(page);
+      await tap(page, 'stage1');
+      await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
+      await tap(page, 'kateg1');
+      await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
+      if ((await find(page, 'start1')).paths.length === 0) return 'the stage select has no stage buttons yet';
+      await tap(page, 'start1');
+      const entered = await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+      assert.ok(entered.aim, 'the stage has an aim point');
 
-    const joystick = await get(page, 'joystick');
-    const centre = { x: joystick.x, y: joystick.y };
-    await holdAt(page, centre, 90, 0);
-    const moved = await waitForState(page, (s) => s.aim.x !== entered.aim.x, 'the aim to move');
-    assert.ok(moved.aim.x > entered.aim.x, 'a thumb to the right moves the aim right');
+      const joystick = await get(page, 'joystick');
+      const centre = { x: joystick.x, y: joystick.y };
+      await holdAt(page, centre, 90, 0);
+      const moved = await waitForState(page, (s) => s.aim.x !== entered.aim.x, 'the aim to move');
+      assert.ok(moved.aim.x > entered.aim.x, 'a thumb to the right moves the aim right');
 
-    const fire = await pagePointOf(page, 'Fbtn_mc');
-    await fingers.press(2, fire);
-    await fingers.lift(2);
-    const shot = await waitForState(page, (s) => s.holes > entered.holes, 'the shot to count');
-    assert.equal(shot.holes, entered.holes + 1);
-    assert.equal(shot.isDragging, true, 'the thumb still holds the joystick');
-    await shoot(page, 'stage-shot');
-    await fingers.lift(1);
+      const fire = await pagePointOf(page, 'Fbtn_mc');
+      await fingers.press(2, fire);
+      await fingers.lift(2);
+      const shot = await waitForState(page, (s) => s.holes > entered.holes, 'the shot to count');
+      assert.ok(shot.sounds.some((name) => /fire$/.test(name)), JSON.stringify(shot.sounds));
+      assert.equal(shot.isDragging, true, 'the thumb still holds the joystick');
+      await shoot(page, 'stage-shot');
+      await fingers.lift(1);
+      return null;
+    });
+    if (skipped) t.skip(skipped);
   });
 });

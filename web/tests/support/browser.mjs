@@ -1,6 +1,5 @@
 // Debian's Chromium driven by playwright-core, with a phone held in landscape.
-import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { accessSync, constants } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import { chromium } from 'playwright-core';
 
@@ -29,25 +28,23 @@ export function findChromium() {
   throw new Error('no chromium found on PATH (set CHROMIUM to its path)');
 }
 
-// A persistent browser profile in a fresh folder, so service workers and storage behave as for
-// a real visitor; close() removes it.
+// A fresh browser with one phone-sized page; close() ends the browser and its processes.
 export async function launchPhone(options = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'marksman-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
+  const browser = await chromium.launch({
     executablePath: findChromium(),
     headless: true,
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-    ...PHONE,
-    ...options,
+           '--disable-component-update', '--disable-sync', '--mute-audio'],
   });
-  const page = context.pages()[0] ?? await context.newPage();
+  const context = await browser.newContext({ ...PHONE, ...options });
+  const page = await context.newPage();
   return {
+    browser,
     context,
     page,
     close: async () => {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
+      await context.close().catch(() => {});
+      await browser.close();
     },
   };
 }

@@ -47,14 +47,18 @@ export async function tap(page, path) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
-// Waits until the game's state passes the check (the state is read in the page each frame);
-// answers the state that passed.
+const ACTIVITY = ['sounds', 'vibrations', 'log', 'adCalls'];
+
+// Waits until the game's state passes the check; answers the state that passed, its lists of
+// what happened (sounds, vibrations, log, adCalls) gathered over the whole wait.
 export async function waitForState(page, check, what, timeout = 10000) {
   const until = Date.now() + timeout;
+  const gathered = Object.fromEntries(ACTIVITY.map((key) => [key, []]));
   let last;
   while (Date.now() < until) {
     last = await state(page);
-    if (check(last)) return last;
+    for (const key of ACTIVITY) gathered[key].push(...last[key]);
+    if (check(last)) return { ...last, ...gathered };
     await page.waitForTimeout(50);
   }
   throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)}`);
