@@ -137,6 +137,9 @@ TEST_F(RandomPlay, InvariantsHoldOverThousandsOfRandomTouches) {
       }
     }
   }
+  for (const std::string& line : headless.log().takeLines()) {
+    EXPECT_EQ(line.find("No handler"), std::string::npos) << line;
+  }
   // The walk must reach play for the checks above to mean anything.
   EXPECT_GE(screens.size(), 6u);
   EXPECT_GT(resolvedOnStages, 20);

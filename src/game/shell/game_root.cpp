@@ -47,10 +47,12 @@ double GameRoot::random() { return services_.random ? services_.random->next() :
 
 void GameRoot::define(const std::string& name, std::function<void()> fn) { catalog_[name] = std::move(fn); }
 
-engine::Handler GameRoot::handler(const std::string& name) const {
+engine::Handler GameRoot::handler(const std::string& name) {
   const auto it = catalog_.find(name);
-  if (it == catalog_.end()) return {name, [] {}};
-  return {name, it->second};
+  if (it != catalog_.end()) return {name, it->second};
+  // The wiring names only defined handlers; a slip shows in the log instead of failing later.
+  log("No handler is defined under the name " + name);
+  return {name, [] {}};
 }
 
 void GameRoot::addTick(const std::string& name) { runtime_.tickList().add(handler(name)); }

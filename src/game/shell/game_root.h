@@ -59,7 +59,7 @@ class GameRoot {
   void offAd(engine::AdEventKind kind, const std::string& handler);
 
  private:
-  engine::Handler handler(const std::string& name) const;
+  engine::Handler handler(const std::string& name);
   std::vector<engine::ScreenDef> screenDefs();
 
   engine::Runtime& runtime_;

@@ -196,11 +196,10 @@ void defineImpactResolvers(GameRoot& game) {
 }
 
 void defineHoleListPass(GameRoot& game) {
-  // The pass looks at every hole and changes nothing; a hole whose stage is gone reads as empty.
+  // The pass visits every hole of the run and changes nothing (a hole whose stage is gone
+  // reads as empty), so its whole work is the visit.
   game.define("arrayFrame", [&game] {
-    std::size_t present = 0;
-    for (const engine::NodeRef& hole : game.state().holes) present += hole.expired() ? 0 : 1;
-    (void)present;
+    for (const engine::NodeRef& hole : game.state().holes) static_cast<void>(hole.expired());
   });
 }
 
