@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cairo.h>
+#include "frame_bench.h"
 
 #include "engine/bounds.h"
 #include "engine/node_path.h"
 #include "engine/transform.h"
-#include "platform/cairo/frame_renderer.h"
 #include "platform/headless/headless_game.h"
 
 namespace {
@@ -53,17 +52,7 @@ BENCHMARK(BM_LongRangeTick);
 
 void BM_LongRangeTickAndRender(benchmark::State& state) {
   platform::HeadlessGame& game = longRange();
-  const double scale = static_cast<double>(state.range(0)) / 100.0;
-  const int w = static_cast<int>(1334 * scale), h = static_cast<int>(750 * scale);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(surface);
-  for (auto _ : state) {
-    game.tick();
-    platform::renderFrame(game.root(), cr, w, h);
-    cairo_surface_flush(surface);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  tickAndRender(state, game);
 }
 BENCHMARK(BM_LongRangeTickAndRender)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 

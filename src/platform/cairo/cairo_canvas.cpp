@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/path_direction.h"
 #include "engine/text.h"
 
 namespace platform {
@@ -24,8 +25,8 @@ void startIfNeeded(cairo_t* cr) {
   if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
 }
 
-void appendPath(cairo_t* cr, const engine::Path& path) {
-  for (const engine::PathCommand& c : path.commands()) {
+void appendCommands(cairo_t* cr, const std::vector<engine::PathCommand>& commands) {
+  for (const engine::PathCommand& c : commands) {
     switch (c.kind) {
       case engine::PathCommand::MoveTo:
         cairo_move_to(cr, c.p1.x, c.p1.y);
@@ -45,69 +46,7 @@ void appendPath(cairo_t* cr, const engine::Path& path) {
   }
 }
 
-struct Segment {
-  const engine::PathCommand* command;
-  engine::Vec2 from;
-};
-
-struct Subpath {
-  std::vector<Segment> segments;
-  bool closed = false;
-};
-
-// The same area traced the other way round; a fill or clip sees the same subpaths.
-void appendReversed(cairo_t* cr, const engine::Path& path) {
-  std::vector<Subpath> subpaths;
-  bool open = false;
-  engine::Vec2 current{}, start{};
-  for (const engine::PathCommand& c : path.commands()) {
-    switch (c.kind) {
-      case engine::PathCommand::MoveTo:
-        open = false;
-        current = start = c.p1;
-        break;
-      case engine::PathCommand::LineTo:
-      case engine::PathCommand::CubicTo:
-        if (!open) subpaths.emplace_back();
-        open = true;
-        subpaths.back().segments.push_back({&c, current});
-        current = c.kind == engine::PathCommand::LineTo ? c.p1 : c.p3;
-        break;
-      case engine::PathCommand::Close:
-        if (open) subpaths.back().closed = true;
-        open = false;
-        current = start;
-        break;
-    }
-  }
-  for (const Subpath& sub : subpaths) {
-    const engine::PathCommand& last = *sub.segments.back().command;
-    const engine::Vec2 end = last.kind == engine::PathCommand::LineTo ? last.p1 : last.p3;
-    cairo_move_to(cr, end.x, end.y);
-    for (auto s = sub.segments.rbegin(); s != sub.segments.rend(); ++s) {
-      const engine::PathCommand& c = *s->command;
-      if (c.kind == engine::PathCommand::LineTo) {
-        cairo_line_to(cr, s->from.x, s->from.y);
-      } else {
-        cairo_curve_to(cr, c.p2.x, c.p2.y, c.p1.x, c.p1.y, s->from.x, s->from.y);
-      }
-    }
-    if (sub.closed) cairo_close_path(cr);
-  }
-}
-
-// Twice the signed area of the flattened path; positive when it runs clockwise on screen.
-double signedArea(const engine::Path& path) {
-  double sum = 0;
-  for (const engine::Polyline& line : path.flattened()) {
-    const auto& p = line.points;
-    for (size_t i = 0; i < p.size(); ++i) {
-      const engine::Vec2 a = p[i], b = p[(i + 1) % p.size()];
-      sum += a.x * b.y - b.x * a.y;
-    }
-  }
-  return sum;
-}
+void appendPath(cairo_t* cr, const engine::Path& path) { appendCommands(cr, path.commands()); }
 
 // Cairo refuses malformed UTF-8 by putting the whole context into an error state for good, so
 // a bad byte from a damaged save must never reach it.
@@ -259,8 +198,8 @@ void CairoCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engin
     if (!path || !applyMatrix(toScreen)) continue;
     // Under the non-zero rule overlapping subpaths of opposite direction cancel out; running
     // every path the same way round makes the clip their union.
-    if (signedArea(*path) * toScreen.determinant() < 0) {
-      appendReversed(cr_, *path);
+    if (engine::signedArea(*path) * toScreen.determinant() < 0) {
+      appendCommands(cr_, engine::reversedCommands(*path));
     } else {
       appendPath(cr_, *path);
     }

@@ -1,5 +1,7 @@
 #include "platform/web/canvas2d_canvas.h"
 
+#include "engine/path_direction.h"
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -207,7 +209,7 @@ void Canvas2dCanvas::clipTo(
     if (!finite(m) || m.determinant() == 0) continue;
     // Under the non-zero rule overlapping subpaths of opposite direction cancel out; running
     // every path the same way round makes the clip their union.
-    const bool reversed = signedArea(*path) * toScreen.determinant() < 0;
+    const bool reversed = engine::signedArea(*path) * toScreen.determinant() < 0;
     pieces.push_back({paths_.idFor(*path, reversed, list_), m});
   }
   list_.op(DrawOp::Clip);

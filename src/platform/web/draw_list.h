@@ -63,9 +63,5 @@ class DrawList {
   std::string text_;
 };
 
-// The commands of a path traced the other way round, covering the same area.
-std::vector<engine::PathCommand> reversedCommands(const engine::Path& path);
-// Twice the signed area of the flattened path; positive when it runs clockwise on screen.
-double signedArea(const engine::Path& path);
 
 }  // namespace platform
