@@ -15,32 +15,6 @@ constexpr engine::Color kBackgroundColour = engine::Color::hex(0x1e2329);
 
 }  // namespace
 
-Letterbox fitLetterbox(int pixelWidth, int pixelHeight) {
-  if (pixelWidth <= 0 || pixelHeight <= 0) return {0, 0, 0};
-  const double scale =
-      std::min(pixelWidth / engine::kScreenWidth, pixelHeight / engine::kScreenHeight);
-  // Whole-pixel offsets keep the screen's edges and every axis-aligned line crisp; the slack
-  // absorbs the rounding of scale, which may make the fitted side a hair wider than the window.
-  const auto offset = [scale](int pixels, double units) {
-    return std::max(0.0, std::floor((pixels - units * scale) / 2 + 1e-6));
-  };
-  return {scale, offset(pixelWidth, engine::kScreenWidth),
-          offset(pixelHeight, engine::kScreenHeight)};
-}
-
-engine::Vec2 toLogical(const Letterbox& box, double px, double py) {
-  if (!(box.scale > 0)) return {-1, -1};
-  return {(px - box.offsetX) / box.scale, (py - box.offsetY) / box.scale};
-}
-
-engine::Vec2 toDevice(const Letterbox& box, engine::Vec2 logical) {
-  return {logical.x * box.scale + box.offsetX, logical.y * box.scale + box.offsetY};
-}
-
-engine::Affine deviceTransform(const Letterbox& box) {
-  return {box.scale, 0, 0, box.scale, box.offsetX, box.offsetY};
-}
-
 void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
                  const engine::Node* overlay) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;

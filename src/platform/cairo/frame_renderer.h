@@ -7,25 +7,18 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "engine/letterbox.h"
 #include "engine/node.h"
 
 namespace platform {
 
 // Where the logical screen sits in a surface: device = logical * scale + offset.
-struct Letterbox {
-  double scale = 1;
-  double offsetX = 0;
-  double offsetY = 0;
-};
-
-// The largest aspect-keeping fit, centred on whole pixels; scale 0 for an empty surface.
-Letterbox fitLetterbox(int pixelWidth, int pixelHeight);
-// The logical point under a device pixel position; off the screen (-1, -1) when nothing is shown.
-engine::Vec2 toLogical(const Letterbox& box, double px, double py);
-// The device pixel position of a logical point.
-engine::Vec2 toDevice(const Letterbox& box, engine::Vec2 logical);
-// The map from logical units to device pixels, as CairoCanvas takes it.
-engine::Affine deviceTransform(const Letterbox& box);
+// The letterbox is the engine's; the desktop and the tests name it from here.
+using engine::Letterbox;
+using engine::deviceTransform;
+using engine::fitLetterbox;
+using engine::toDevice;
+using engine::toLogical;
 
 // Paints the whole surface: letterbox bars, the screen's background, then the tree.
 void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,

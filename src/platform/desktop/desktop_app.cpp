@@ -106,7 +106,7 @@ int DesktopApp::run() {
     } else {
       input_->update();
       steps = clock_.advance(elapsedMs);
-      for (int i = 0; i < steps; ++i) runtime_->step(FixedStepClock::kStepMs);
+      for (int i = 0; i < steps; ++i) runtime_->step(engine::FixedStepClock::kStepMs);
     }
 
     // The picture changes only in a step or an event, so between them the loop sleeps instead

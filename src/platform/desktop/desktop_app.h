@@ -9,7 +9,7 @@
 #include "engine/store.h"
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
-#include "platform/desktop/fixed_step_clock.h"
+#include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/desktop/stderr_log.h"
@@ -59,7 +59,7 @@ class DesktopApp {
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<game::GameRoot> game_;
   std::unique_ptr<DesktopInput> input_;
-  FixedStepClock clock_;
+  engine::FixedStepClock clock_;
   bool focused_ = true;
   bool shown_ = true;
   bool paused_ = false;

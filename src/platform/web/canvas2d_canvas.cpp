@@ -64,12 +64,12 @@ EM_JS(void, marksman_canvas_draw,
                                    HEAPU8.subarray(text, text + textLength));
       });
 
-void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const ScreenFit& fit) {
+void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit) {
   list_.clear();
   frames_.clear();
   width_ = pixelWidth;
   height_ = pixelHeight;
-  base_ = fitTransform(fit);
+  base_ = engine::deviceTransform(fit);
   device_ = base_;
   flat_ = !(fit.scale > 0);
   inFrame_ = true;

@@ -16,7 +16,7 @@
 #include "engine/canvas.h"
 #include "platform/web/draw_list.h"
 #include "platform/web/path_cache.h"
-#include "platform/web/screen_fit.h"
+#include "engine/letterbox.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ class Canvas2dCanvas final : public engine::Canvas {
  public:
   // Starts a frame for a canvas of that pixel size: bars, the screen's background, and every
   // drawing after this clipped to the screen.
-  void beginFrame(int pixelWidth, int pixelHeight, const ScreenFit& fit);
+  void beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit);
   // Closes what the frame left open and draws it on the page.
   void endFrame();
 

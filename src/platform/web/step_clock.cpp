@@ -1,6 +1,5 @@
 #include "platform/web/step_clock.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -14,17 +13,11 @@ int StepClock::advance(double timestampMs) {
   }
   const double elapsed = timestampMs - lastMs_;
   lastMs_ = timestampMs;
-  // A clock that stepped back adds nothing.
-  if (!(elapsed > 0)) return 0;
-  bankedMs_ += std::min(elapsed, kMaxGapMs);
-  // The allowance keeps a frame of exactly one step's length from rounding to none.
-  const int steps = static_cast<int>(std::floor(bankedMs_ / kStepMs + 1e-9));
-  bankedMs_ = std::max(0.0, bankedMs_ - steps * kStepMs);
-  return steps;
+  return steps_.advance(elapsed);
 }
 
 void StepClock::reset() {
-  bankedMs_ = 0;
+  steps_.reset();
   started_ = false;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// Turns the time between animation frames into whole game steps of a sixtieth of a second, so a
+// Turns the animation frames' timestamps into whole game steps of a sixtieth of a second, so a
 // 120 Hz screen still gets sixty ticks a second and a 30 Hz one catches up.
+
+#include "engine/fixed_step_clock.h"
 
 namespace platform {
 
 class StepClock {
  public:
-  static constexpr double kStepMs = 1000.0 / 60.0;
-  // A longer gap (a stall, a tab in the background) counts as this much, so the game never races
-  // through a backlog.
-  static constexpr double kMaxGapMs = 250;
+  static constexpr double kStepMs = engine::FixedStepClock::kStepMs;
 
   // The steps due at this frame's timestamp; the first frame after a reset gives none.
   int advance(double timestampMs);
@@ -17,7 +16,7 @@ class StepClock {
   void reset();
 
  private:
-  double bankedMs_ = 0;
+  engine::FixedStepClock steps_;
   double lastMs_ = 0;
   bool started_ = false;
 };

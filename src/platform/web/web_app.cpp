@@ -106,7 +106,7 @@ void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top,
                      double pixelsPerCss) {
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
-  input_->setView({left, top, pixelsPerCss, fitScreen(pixelWidth, pixelHeight)});
+  input_->setView({left, top, pixelsPerCss, engine::fitLetterbox(pixelWidth, pixelHeight)});
   redraw_ = true;
 }
 

@@ -11,11 +11,11 @@ constexpr engine::Vec2 kNowhere{-1, -1};
 engine::Vec2 WebInput::pageToLogical(double pageX, double pageY) const {
   const engine::Vec2 device{(pageX - view_.left) * view_.pixelsPerCss,
                             (pageY - view_.top) * view_.pixelsPerCss};
-  return deviceToLogical(view_.fit, device);
+  return engine::toLogical(view_.fit, device.x, device.y);
 }
 
 engine::Vec2 WebInput::logicalToPage(engine::Vec2 logical) const {
-  const engine::Vec2 device = logicalToDevice(view_.fit, logical);
+  const engine::Vec2 device = engine::toDevice(view_.fit, logical);
   const double perCss = view_.pixelsPerCss > 0 ? view_.pixelsPerCss : 1;
   return {device.x / perCss + view_.left, device.y / perCss + view_.top};
 }

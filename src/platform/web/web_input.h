@@ -7,7 +7,7 @@
 
 #include "engine/geometry.h"
 #include "engine/input.h"
-#include "platform/web/screen_fit.h"
+#include "engine/letterbox.h"
 
 namespace platform {
 
@@ -17,7 +17,7 @@ struct CanvasView {
   double left = 0;
   double top = 0;
   double pixelsPerCss = 1;
-  ScreenFit fit;
+  engine::Letterbox fit;
 };
 
 enum class TouchPhase { Start = 0, Move = 1, End = 2, Cancel = 3 };

@@ -1,9 +1,9 @@
-#include "platform/desktop/fixed_step_clock.h"
+#include "engine/fixed_step_clock.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace engine {
 
 int FixedStepClock::advance(double elapsedMs) {
   // A clock that stepped back or reported nonsense adds nothing.
@@ -15,4 +15,4 @@ int FixedStepClock::advance(double elapsedMs) {
   return steps;
 }
 
-}  // namespace platform
+}  // namespace engine

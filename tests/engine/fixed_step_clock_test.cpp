@@ -1,4 +1,4 @@
-#include "platform/desktop/fixed_step_clock.h"
+#include "engine/fixed_step_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::FixedStepClock;
+using engine::FixedStepClock;
 
 struct PassesCase {
   const char* name;
@@ -39,7 +39,7 @@ TEST_P(ClockPasses, EachPassTakesTheStepsThatAreDue) {
   EXPECT_EQ(steps, c.steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, ClockPasses, testing::ValuesIn(kPassesCases),
+INSTANTIATE_TEST_SUITE_P(Passes, ClockPasses, testing::ValuesIn(kPassesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ClockRefreshRates : public testing::TestWithParam<int> {};
@@ -52,7 +52,7 @@ TEST_P(ClockRefreshRates, TenSecondsAreSixHundredStepsAtAnyRefreshRate) {
   EXPECT_NEAR(steps, 600, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, ClockRefreshRates, testing::Values(30, 59, 60, 75, 144, 240));
+INSTANTIATE_TEST_SUITE_P(Passes, ClockRefreshRates, testing::Values(30, 59, 60, 75, 144, 240));
 
 TEST(FixedStepClock, AResetDropsBankedTime) {
   FixedStepClock clock;

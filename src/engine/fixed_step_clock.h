@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace engine {
 
 // Turns the real time between loop passes into whole game steps of a sixtieth of a second, so
 // the tick rate does not follow the display's refresh rate.
@@ -22,4 +22,4 @@ class FixedStepClock {
   double bankedMs_ = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input.h"
+
+namespace engine {
+
+Letterbox fitLetterbox(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return {0, 0, 0};
+  const double scale = std::min(pixelWidth / kScreenWidth, pixelHeight / kScreenHeight);
+  // Whole-pixel offsets keep the screen's edges and every axis-aligned line crisp; the slack
+  // absorbs the rounding of scale, which may make the fitted side a hair wider than the window.
+  const auto offset = [scale](int pixels, double units) {
+    return std::max(0.0, std::floor((pixels - units * scale) / 2 + 1e-6));
+  };
+  return {scale, offset(pixelWidth, kScreenWidth), offset(pixelHeight, kScreenHeight)};
+}
+
+Vec2 toLogical(const Letterbox& box, double px, double py) {
+  if (!(box.scale > 0)) return {-1, -1};
+  return {(px - box.offsetX) / box.scale, (py - box.offsetY) / box.scale};
+}
+
+Vec2 toDevice(const Letterbox& box, Vec2 logical) {
+  return {logical.x * box.scale + box.offsetX, logical.y * box.scale + box.offsetY};
+}
+
+Affine deviceTransform(const Letterbox& box) { return {box.scale, 0, 0, box.scale, box.offsetX, box.offsetY}; }
+
+}  // namespace engine
