@@ -1,37 +1,15 @@
 // The house ads on the page: a rewarded video is a card that takes every touch while the game
 // stands still behind it, then pays its coins and gives the game back.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchPhone } from '../support/browser.mjs';
 import {
-  SITE, frames, get, openGame, reachMainMenu, shoot, state, store, tap,
+  frames, get, reachMainMenu, shoot, state, store, tap, waitFor,
 } from '../support/game.mjs';
-import { serve } from '../support/server.mjs';
-
-async function waitFor(page, check, what, timeout = 10000) {
-  const until = Date.now() + timeout;
-  while (Date.now() < until) {
-    if (await check()) return;
-    await page.waitForTimeout(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+import { gameForSuite } from '../support/suite.mjs';
 
 describe('house ads', () => {
-  let server;
-  let phone;
-
-  before(async () => {
-    server = await serve(SITE);
-    phone = await launchPhone();
-    await openGame(phone.page, server.url);
-  });
-
-  after(async () => {
-    await phone?.close();
-    await server?.close();
-  });
+  const phone = gameForSuite();
 
   test('a rewarded video holds the game, takes the touches and pays 50 coins', async () => {
     const { page } = phone;

@@ -1,27 +1,15 @@
 // A second visit plays without a network: the service worker keeps the page's files.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchPhone } from '../support/browser.mjs';
-import { SITE, openGame, reachMainMenu, reloadGame, state } from '../support/game.mjs';
-import { serve } from '../support/server.mjs';
+import { openGame, reachMainMenu, reloadGame, state } from '../support/game.mjs';
+import { gameForSuite } from '../support/suite.mjs';
 
 describe('offline', () => {
-  let server;
-  let phone;
-
-  before(async () => {
-    server = await serve(SITE);
-    phone = await launchPhone();
-  });
-
-  after(async () => {
-    await phone?.close();
-    await server?.close();
-  });
+  const phone = gameForSuite({ open: false });
 
   test('the second visit starts and plays with the server gone', async () => {
-    const { page, context } = phone;
+    const { page, context, server } = phone;
     await openGame(page, server.url);
     const cached = await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
@@ -41,6 +29,5 @@ describe('offline', () => {
     assert.equal((await state(page)).screen, '');
     const menu = await reachMainMenu(page);
     assert.equal(menu.screenNumber, 2);
-    server = null;
   });
 });

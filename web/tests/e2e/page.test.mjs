@@ -1,29 +1,16 @@
 // The page on a phone held in landscape: it fills the screen crisply, starts by touch, and
 // tells a player holding it upright to turn it.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launchPhone } from '../support/browser.mjs';
 import {
-  SITE, frames, get, openGame, reachMainMenu, reloadGame, shoot, state, tap, toPage,
+  frames, get, reachMainMenu, reloadGame, shoot, state, tap, toPage,
   waitForState,
 } from '../support/game.mjs';
-import { serve } from '../support/server.mjs';
+import { gameForSuite } from '../support/suite.mjs';
 
 describe('the page on a phone', () => {
-  let server;
-  let phone;
-
-  before(async () => {
-    server = await serve(SITE);
-    phone = await launchPhone();
-    await openGame(phone.page, server.url);
-  });
-
-  after(async () => {
-    await phone?.close();
-    await server?.close();
-  });
+  const phone = gameForSuite();
 
   test('draws every device pixel and letterboxes the screen in the middle', async () => {
     const { page } = phone;
@@ -96,19 +83,7 @@ describe('the page on a phone', () => {
 });
 
 describe('the page going away', () => {
-  let server;
-  let phone;
-
-  before(async () => {
-    server = await serve(SITE);
-    phone = await launchPhone();
-    await openGame(phone.page, server.url);
-  });
-
-  after(async () => {
-    await phone?.close();
-    await server?.close();
-  });
+  const phone = gameForSuite();
 
   const introFrame = async (page) => (await get(page, 'intro1')).frame;
 
@@ -140,19 +115,7 @@ describe('the page going away', () => {
 });
 
 describe('the page held upright', () => {
-  let server;
-  let phone;
-
-  before(async () => {
-    server = await serve(SITE);
-    phone = await launchPhone({ viewport: { width: 390, height: 844 } });
-    await openGame(phone.page, server.url);
-  });
-
-  after(async () => {
-    await phone?.close();
-    await server?.close();
-  });
+  const phone = gameForSuite({ viewport: { width: 390, height: 844 } });
 
   const shown = (page) => page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
 
@@ -172,19 +135,7 @@ describe('the page held upright', () => {
 });
 
 describe('the page in a desktop browser', () => {
-  let server;
-  let desktop;
-
-  before(async () => {
-    server = await serve(SITE);
-    desktop = await launchPhone({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false });
-    await openGame(desktop.page, server.url);
-  });
-
-  after(async () => {
-    await desktop?.close();
-    await server?.close();
-  });
+  const desktop = gameForSuite({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1, hasTouch: false, isMobile: false });
 
   test('the mouse clicks through to the main menu, and a wide window shows no turn card', async () => {
     const { page } = desktop;
@@ -200,7 +151,7 @@ describe('the page in a desktop browser', () => {
 
   test('without ?test=1 the page plays but shows no seam', async () => {
     const plain = await desktop.context.newPage();
-    await plain.goto(server.url);
+    await plain.goto(desktop.server.url);
     await plain.waitForFunction(() => document.documentElement.classList.contains('ready'));
     assert.equal(await plain.evaluate(() => typeof window.marksman), 'undefined');
     await plain.close();

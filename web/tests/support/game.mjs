@@ -47,6 +47,16 @@ export async function tap(page, path) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
+// Waits until the asynchronous check answers true.
+export async function waitFor(page, check, what, timeout = 10000) {
+  const until = Date.now() + timeout;
+  while (Date.now() < until) {
+    if (await check()) return;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
 const ACTIVITY = ['sounds', 'vibrations', 'log', 'adCalls'];
 
 // Waits until the game's state passes the check; answers the state that passed, its lists of
