@@ -29,6 +29,6 @@ void BM_MainMenuTickAndRender(benchmark::State& state) {
   platform::HeadlessGame& game = mainMenu();
   tickAndRender(state, game);
 }
-BENCHMARK(BM_MainMenuTickAndRender)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainMenuTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -54,6 +54,6 @@ void BM_LongRangeTickAndRender(benchmark::State& state) {
   platform::HeadlessGame& game = longRange();
   tickAndRender(state, game);
 }
-BENCHMARK(BM_LongRangeTickAndRender)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongRangeTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

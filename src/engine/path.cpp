@@ -1,6 +1,7 @@
 #include "engine/path.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -101,8 +102,32 @@ Path& Path::arc(double cx, double cy, double r, double startDeg, double endDeg) 
   return *this;
 }
 
-const std::vector<Polyline>& Path::flattened() const {
-  if (flat_) return flat_->lines;
+Path& Path::operator=(const Path& other) {
+  if (this != &other) {
+    commands_ = other.commands_;
+    invalidate();
+  }
+  return *this;
+}
+
+Path::Path(Path&& other) noexcept
+    : commands_(std::move(other.commands_)), flat_(other.flat_.exchange(nullptr)) {}
+
+Path& Path::operator=(Path&& other) noexcept {
+  if (this != &other) {
+    commands_ = std::move(other.commands_);
+    invalidate();
+    flat_.store(other.flat_.exchange(nullptr));
+  }
+  return *this;
+}
+
+const std::vector<Polyline>& Path::flattened() const { return flat().lines; }
+
+const Rect& Path::bounds() const { return flat().bounds; }
+
+const Path::Flat& Path::flat() const {
+  if (const Flat* done = flat_.load(std::memory_order_acquire)) return *done;
   auto flat = std::make_unique<Flat>();
   Vec2 current{}, start{};
   for (const PathCommand& cmd : commands_) {
@@ -135,13 +160,10 @@ const std::vector<Polyline>& Path::flattened() const {
   for (const Polyline& line : flat->lines) {
     for (const Vec2& p : line.points) flat->bounds.include(p);
   }
-  flat_ = std::move(flat);
-  return flat_->lines;
-}
-
-const Rect& Path::bounds() const {
-  flattened();
-  return flat_->bounds;
+  // Two threads may flatten at once; the first to publish wins and the other's copy goes.
+  const Flat* expected = nullptr;
+  if (flat_.compare_exchange_strong(expected, flat.get(), std::memory_order_acq_rel)) return *flat.release();
+  return *expected;
 }
 
 }  // namespace engine

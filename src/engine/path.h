@@ -1,6 +1,7 @@
 #pragma once
 // Vector geometry: subpaths of lines and cubic curves, flattened once for hit tests and bounds.
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -22,17 +23,12 @@ struct Polyline {
 class Path {
  public:
   Path() = default;
+  ~Path() { invalidate(); }
   // Copies take the commands; each copy flattens for itself.
   Path(const Path& other) : commands_(other.commands_) {}
-  Path& operator=(const Path& other) {
-    if (this != &other) {
-      commands_ = other.commands_;
-      invalidate();
-    }
-    return *this;
-  }
-  Path(Path&&) noexcept = default;
-  Path& operator=(Path&&) noexcept = default;
+  Path& operator=(const Path& other);
+  Path(Path&& other) noexcept;
+  Path& operator=(Path&& other) noexcept;
 
   Path& moveTo(double x, double y);
   Path& lineTo(double x, double y);
@@ -49,20 +45,24 @@ class Path {
   Path& arc(double cx, double cy, double r, double startDeg, double endDeg);
 
   const std::vector<PathCommand>& commands() const { return commands_; }
-  // The flattened subpaths, computed on first use and kept.
+  // The flattened subpaths, computed on first use and kept. Reading a path that nobody changes
+  // is safe from several threads at once (the renderer draws bands in parallel).
   const std::vector<Polyline>& flattened() const;
   // Bounds of the flattened geometry (no stroke width).
   const Rect& bounds() const;
 
  private:
-  void invalidate() { flat_.reset(); }
-
-  std::vector<PathCommand> commands_;
   struct Flat {
     std::vector<Polyline> lines;
     Rect bounds;
   };
-  mutable std::unique_ptr<Flat> flat_;
+
+  const Flat& flat() const;
+  void invalidate() { delete flat_.exchange(nullptr); }
+
+  std::vector<PathCommand> commands_;
+  // Owned; set once by whichever reader flattens first.
+  mutable std::atomic<const Flat*> flat_{nullptr};
 };
 
 // Shared immutable geometry: holes and copies share one path and its flattening.

@@ -51,7 +51,11 @@ std::unique_ptr<Window> Window::open(const char* title, engine::Log& log) {
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
-    : window_(window), renderer_(renderer), log_(log) {
+    : window_(window),
+      renderer_(renderer),
+      log_(log),
+      // One core stays with the game loop's other work, the sound and the desktop.
+      renderThreads_(std::clamp(SDL_GetCPUCount() - 1, 1, kMaxRenderThreads)) {
   SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
 }
 
@@ -102,7 +106,7 @@ void Window::present(const engine::Node& root, const engine::Node* overlay) {
       cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
                                           view.pixelWidth, view.pixelHeight, pitch);
   cairo_t* cr = cairo_create(surface);
-  renderFrame(root, cr, view.pixelWidth, view.pixelHeight, overlay);
+  renderFrame(root, cr, view.pixelWidth, view.pixelHeight, overlay, renderThreads_);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);

@@ -45,6 +45,8 @@ class Window {
   int windowedHeight_ = 0;
   int windowedX_ = SDL_WINDOWPOS_CENTERED;
   int windowedY_ = SDL_WINDOWPOS_CENTERED;
+  // Cairo paints on the CPU, so a frame is painted in bands on several cores.
+  int renderThreads_ = 1;
 };
 
 }  // namespace platform
