@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs every build, test and run dependency from Debian's packages (and the browser test
-# driver from npm). Safe to run again; it only installs what is missing.
+# Installs every dependency of the native build, its tests and the desktop game from Debian's
+# packages (the web build has install-web-deps.sh). Safe to run again; it only installs what is
+# missing.
 set -euo pipefail
+. "$(dirname "$0")/apt-install-missing.sh"
 
 packages=(
   build-essential cmake pkg-config git
@@ -11,14 +13,4 @@ packages=(
   xvfb xauth
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-  $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
-fi
+apt_install_missing "${packages[@]}"
