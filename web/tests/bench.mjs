@@ -2,7 +2,9 @@
 // navigation to the first drawn frame, and the cost of drawing one frame of a few screens.
 // It prints what it measured and asserts nothing. Usage: node bench.mjs (after build-web.sh)
 import { launchPhone } from './support/browser.mjs';
-import { SITE, find, frames, openGame, reachMainMenu, tap, waitForState } from './support/game.mjs';
+import {
+  SITE, frames, get, openGame, reachMainMenu, reloadGame, state, tap, waitFor, waitForState,
+} from './support/game.mjs';
 import { serve } from './support/server.mjs';
 
 const FRAMES = 120;
@@ -72,12 +74,39 @@ try {
   report('category menu', await timeFrames(page));
   await tap(page, 'kateg1');
   await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
-  if ((await find(page, 'start1')).paths.length > 0) {
-    await tap(page, 'start1');
-    await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
-    await frames(page, 30);
-    report('first stage', await timeFrames(page));
+  await tap(page, 'start1');
+  await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+  await frames(page, 30);
+  report('first stage', await timeFrames(page));
+
+  // The heaviest stage, as the native benchmark plays it: the long range's last stage through
+  // its scope, ten shots fired and the result panel up. The save opens it before the page loads.
+  await page.evaluate(() => {
+    const edit = (key, fields) => {
+      const entry = `marksman/${key}`;
+      localStorage.setItem(entry, JSON.stringify({ ...JSON.parse(localStorage.getItem(entry)), ...fields }));
+    };
+    edit('levelUnl1', { unlock4: 2500, unlock6C: 2500 });
+    edit('levelU4', { score9d: 30 });
+  });
+  await reloadGame(page);
+  await reachMainMenu(page);
+  await tap(page, 'stage1');
+  await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
+  await tap(page, 'kateg4');
+  await waitForState(page, (s) => s.screen === 'kateg4', 'the long range');
+  await frames(page, 2);
+  await tap(page, 'start10');
+  await waitForState(page, (s) => s.screen === 'lev10d', 'the last long-range stage');
+  await frames(page, 30);
+  report('long range 10, no shot', await timeFrames(page));
+  for (let shot = 0; shot < 10; ++shot) {
+    await tap(page, 'Fbtn_mc');
+    await frames(page, 20);
   }
+  await waitFor(page, async () => (await get(page, 'finish1')).y === 375, 'the result panel');
+  const { holes } = await state(page);
+  report(`long range 10, ${holes} holes`, await timeFrames(page));
 } finally {
   await phone.close();
   await server.close();

@@ -64,14 +64,24 @@ Module.marksmanCanvas = (function () {
 
   // Layers grow in steps, so that groups of slightly different sizes share one surface.
   var LAYER_STEP = 256;
+  // Each layered group of a frame draws on a surface of its own: clearing a surface that the
+  // canvas has yet to composite would make the browser rasterise everything drawn so far, at
+  // once, for every group. Past this many groups in one frame the surfaces are reused.
+  var MAX_LAYERS = 32;
+  var layersUsed = 0;
 
-  function layerAt(depth, width, height) {
-    var layer = layers[depth];
+  // Layered groups open around the one being begun.
+  function openLayers() {
+    return groups.filter(function (g) { return g.layered; }).length - 1;
+  }
+
+  function layerAt(index, width, height) {
+    var layer = layers[index];
     if (!layer) {
       var surface = typeof OffscreenCanvas === 'function'
         ? new OffscreenCanvas(1, 1) : document.createElement('canvas');
       layer = { surface: surface, ctx: null };
-      layers[depth] = layer;
+      layers[index] = layer;
     }
     var surface = layer.surface;
     if (surface.width < width || surface.height < height) {
@@ -96,8 +106,9 @@ Module.marksmanCanvas = (function () {
       ctx.globalAlpha = group.parentAlpha * alpha;
       return;
     }
-    var depth = groups.filter(function (g) { return g.layered; }).length - 1;
-    var layer = layerAt(depth, Math.max(1, group.w), Math.max(1, group.h));
+    // Past the pool, a surface per nesting depth, which no open group can be holding.
+    var index = layersUsed < MAX_LAYERS ? layersUsed++ : MAX_LAYERS + openLayers();
+    var layer = layerAt(index, Math.max(1, group.w), Math.max(1, group.h));
     var m = ctx.getTransform();
     var target = layer.ctx;
     target.save();
@@ -184,6 +195,7 @@ Module.marksmanCanvas = (function () {
     ox = 0;
     oy = 0;
     groups.length = 0;
+    layersUsed = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(n, i + 2);

@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
 import {
-  Fingers, SITE, find, get, openGame, pagePointOf, reachMainMenu, shoot, state, tap,
+  Fingers, SITE, get, openGame, pagePointOf, reachMainMenu, shoot, state, tap,
   toPage, waitForState,
 } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
@@ -29,14 +29,13 @@ describe('two fingers', () => {
     await server?.close();
   });
 
-  // Runs the play on a fresh phone and closes it whatever happens; answers what play answers.
-  // (A test that skips itself gets no afterEach on this Node, so the phone is closed here.)
+  // Runs the play on a fresh phone and closes it whatever happens.
   async function onPhone(play) {
     const phone = await launchPhone();
     try {
       await openGame(phone.page, server.url);
       fingers = await Fingers.on(phone.page);
-      return await play(phone.page);
+      await play(phone.page);
     } finally {
       await fingers?.detach().catch(() => {});
       fingers = null;
@@ -86,34 +85,29 @@ describe('two fingers', () => {
     await waitForState(page, (s) => !s.isDragging, 'the joystick let go');
   }));
 
-  test('on the first stage the aim moves under the joystick and the fire button counts a shot', async (t) => {
-    const skipped = await onPhone(async (page) => {
-      await reachMainMenu(page);
-      await tap(page, 'stage1');
-      await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
-      await tap(page, 'kateg1');
-      await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
-      if ((await find(page, 'start1')).paths.length === 0) return 'the stage select has no stage buttons yet';
-      await tap(page, 'start1');
-      const entered = await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
-      assert.ok(entered.aim, 'the stage has an aim point');
+  test('on the first stage the aim moves under the joystick and the fire button counts a shot', () => onPhone(async (page) => {
+    await reachMainMenu(page);
+    await tap(page, 'stage1');
+    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
+    await tap(page, 'kateg1');
+    await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
+    await tap(page, 'start1');
+    const entered = await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+    assert.ok(entered.aim, 'the stage has an aim point');
 
-      const joystick = await get(page, 'joystick');
-      const centre = { x: joystick.x, y: joystick.y };
-      await holdAt(page, centre, 90, 0);
-      const moved = await waitForState(page, (s) => s.aim.x !== entered.aim.x, 'the aim to move');
-      assert.ok(moved.aim.x > entered.aim.x, 'a thumb to the right moves the aim right');
+    const joystick = await get(page, 'joystick');
+    const centre = { x: joystick.x, y: joystick.y };
+    await holdAt(page, centre, 90, 0);
+    const moved = await waitForState(page, (s) => s.aim.x !== entered.aim.x, 'the aim to move');
+    assert.ok(moved.aim.x > entered.aim.x, 'a thumb to the right moves the aim right');
 
-      const fire = await pagePointOf(page, 'Fbtn_mc');
-      await fingers.press(2, fire);
-      await fingers.lift(2);
-      const shot = await waitForState(page, (s) => s.holes > entered.holes, 'the shot to count');
-      assert.ok(shot.sounds.some((name) => /fire$/.test(name)), JSON.stringify(shot.sounds));
-      assert.equal(shot.isDragging, true, 'the thumb still holds the joystick');
-      await shoot(page, 'stage-shot');
-      await fingers.lift(1);
-      return null;
-    });
-    if (skipped) t.skip(skipped);
-  });
+    const fire = await pagePointOf(page, 'Fbtn_mc');
+    await fingers.press(2, fire);
+    await fingers.lift(2);
+    const shot = await waitForState(page, (s) => s.holes > entered.holes, 'the shot to count');
+    assert.ok(shot.sounds.some((name) => /fire$/.test(name)), JSON.stringify(shot.sounds));
+    assert.equal(shot.isDragging, true, 'the thumb still holds the joystick');
+    await shoot(page, 'stage-shot');
+    await fingers.lift(1);
+  }));
 });
