@@ -82,11 +82,10 @@ struct BonusResolver {
   std::vector<std::string> targets;
   Kick sceneKickY;
   Pulse pulse;
-  void (*onTarget)(GameRoot&, engine::Node& target);
+  // Acts on the target that was hit; answers the line to log once the scene has pulsed.
+  const char* (*onTarget)(GameRoot&, engine::Node& target);
   void (*afterPulse)(GameRoot&);  // bonus 2 plays its sound after the pulse
-  const char* logLine;            // null: the target action logs
 };
-
 
 // An end counter steps by playing on to its next frame, whose script stops it. A resolver runs
 // after the clips advanced, so a hit in the tick after another finds the counter still playing
@@ -102,9 +101,10 @@ void stepEndCounter(GameRoot& game, const char* counter) {
   }
 }
 
-void knockDown(GameRoot& game, engine::Node& target, const char* counter) {
+const char* knockDown(GameRoot& game, engine::Node& target, const char* counter) {
   if (engine::Clip* clip = engine::asClip(&target)) clip->play();
   stepEndCounter(game, counter);
+  return "Hit Occurs2";
 }
 
 void resolveBonus(GameRoot& game, const BonusResolver& r) {
@@ -115,12 +115,12 @@ void resolveBonus(GameRoot& game, const BonusResolver& r) {
     engine::Node* target = container->child(name);
     if (!target) return;
     if (!engine::pointTest(*target, probePoint(*probe))) continue;
-    r.onTarget(game, *target);
+    const char* logLine = r.onTarget(game, *target);
     parkProbe(game);
     kickAim(game, kRangeKickX, kTargetKickY);
     pulseScene(game, r.pulse);
     if (r.afterPulse) r.afterPulse(game);
-    if (r.logLine) game.log(r.logLine);
+    game.log(logLine);
     return;
   }
   resolveSceneHit(game, *probe, kRangeKickX, r.sceneKickY, r.pulse);
@@ -129,13 +129,12 @@ void resolveBonus(GameRoot& game, const BonusResolver& r) {
 std::vector<std::string> names(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
 
 // The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
-void hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
+const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   if (target.name.back() == 'b') {
     stepEndCounter(game, "brojac2");
     target.alpha = 0;
     target.y = -500;
-    game.log("Hit Occurs3");
-    return;
+    return "Hit Occurs3";
   }
   static const double kHoleSizes[] = {9, 13, 7, 6, 3, 2};
   const int index = target.name[1] - '1';
@@ -143,25 +142,26 @@ void hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   if (engine::Node* scene = game.find("mc_scene"); scene && index >= 0 && index < 6) {
     addHole(game, *scene, kHoleSizes[index], at.x, at.y);
   }
-  game.log("Hit Occurs2");
+  return "Hit Occurs2";
 }
 
 const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
       {"moveBulletBulletB1", "in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
        {3180, 3211.75, 2180, 2150},
-       [](GameRoot& g, engine::Node& t) { knockDown(g, t, "brojac2"); }, nullptr, "Hit Occurs2"},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
       {"moveBulletBulletB2", "in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
          g.state().cpuScore += 1;
+         return "Hit Occurs2";
        },
-       [](GameRoot& g) { g.playSound("Bott1"); }, "Hit Occurs2"},
+       [](GameRoot& g) { g.playSound("Bott1"); }},
       {"moveBulletBulletB3", "mc_in",
        names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
-       kRangePulse, hitThirdBonusTarget, nullptr, nullptr},
+       kRangePulse, hitThirdBonusTarget, nullptr},
       {"moveBulletBulletB4", "in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
-       [](GameRoot& g, engine::Node& t) { knockDown(g, t, "brojac3"); }, nullptr, "Hit Occurs2"},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
   };
   return r;
 }
