@@ -3,7 +3,7 @@
 // It prints what it measured and asserts nothing. Usage: node bench.mjs (after build-web.sh)
 import { launchPhone } from './support/browser.mjs';
 import {
-  SITE, frames, get, openGame, reachMainMenu, reloadGame, state, tap, waitFor, waitForState,
+  SITE, frames, get, openGame, reachMainMenu, reachStage, reloadGame, state, tap, waitFor, waitForState,
 } from './support/game.mjs';
 import { serve } from './support/server.mjs';
 
@@ -91,13 +91,7 @@ try {
   });
   await reloadGame(page);
   await reachMainMenu(page);
-  await tap(page, 'stage1');
-  await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
-  await tap(page, 'kateg4');
-  await waitForState(page, (s) => s.screen === 'kateg4', 'the long range');
-  await frames(page, 2);
-  await tap(page, 'start10');
-  await waitForState(page, (s) => s.screen === 'lev10d', 'the last long-range stage');
+  await reachStage(page, 4, 10);
   await frames(page, 30);
   report('long range 10, no shot', await timeFrames(page));
   for (let shot = 0; shot < 10; ++shot) {

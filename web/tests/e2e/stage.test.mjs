@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import {
-  get, reachMainMenu, shoot, state, store, tap, waitFor, waitForState,
+  get, reachMainMenu, reachStage, shoot, state, store, tap, waitFor, waitForState,
 } from '../support/game.mjs';
 import { gameForSuite } from '../support/suite.mjs';
 
@@ -14,12 +14,7 @@ describe('a stage', () => {
   test('ten shots bring the result panel, the best score is kept, and the panel leads back', async () => {
     const { page } = phone;
     await reachMainMenu(page);
-    await tap(page, 'stage1');
-    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
-    await tap(page, 'kateg1');
-    await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
-    await tap(page, 'start1');
-    await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+    await reachStage(page, 1, 1);
 
     let counter = (await get(page, 'brojac1')).frame;
     for (let shot = 1; shot <= 10; ++shot) {

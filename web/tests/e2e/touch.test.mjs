@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
 import {
-  Fingers, SITE, get, openGame, pagePointOf, reachMainMenu, shoot, state, tap,
+  Fingers, SITE, get, openGame, pagePointOf, reachMainMenu, reachStage, shoot, state,
   toPage, waitForState,
 } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
@@ -87,12 +87,7 @@ describe('two fingers', () => {
 
   test('on the first stage the aim moves under the joystick and the fire button counts a shot', () => onPhone(async (page) => {
     await reachMainMenu(page);
-    await tap(page, 'stage1');
-    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
-    await tap(page, 'kateg1');
-    await waitForState(page, (s) => s.screen === 'kateg1', 'the first category');
-    await tap(page, 'start1');
-    const entered = await waitForState(page, (s) => s.screen === 'lev1', 'the first stage');
+    const entered = await reachStage(page, 1, 1);
     assert.ok(entered.aim, 'the stage has an aim point');
 
     const joystick = await get(page, 'joystick');

@@ -86,6 +86,20 @@ export async function reachMainMenu(page) {
   return waitForState(page, (s) => s.screen === 'gmenu', 'the main menu');
 }
 
+// From the main menu through the category menu and the category's stage select into one of
+// its stages (open already); answers the state on arrival.
+export async function reachStage(page, category, stage) {
+  await tap(page, 'stage1');
+  await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
+  await tap(page, `kateg${category}`);
+  await waitForState(page, (s) => s.screen === `kateg${category}`, `the stage select of category ${category}`);
+  // The stage buttons open in the stage select's first tick.
+  await frames(page, 2);
+  await tap(page, `start${stage}`);
+  const label = `lev${stage}${['', '', 'b', 'c', 'd'][category]}`;
+  return waitForState(page, (s) => s.screen === label, `stage ${label}`);
+}
+
 // Several fingers at once through the DevTools protocol, each by its own id.
 export class Fingers {
   constructor(cdp) {
