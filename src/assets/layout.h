@@ -2,11 +2,12 @@
 // Positions the artwork of several screens must share, and the ones the game moves objects to.
 
 #include "engine/geometry.h"
+#include "engine/input.h"
 
 namespace assets::layout {
 
-inline constexpr double kScreenWidth = 1334;
-inline constexpr double kScreenHeight = 750;
+inline constexpr double kScreenWidth = engine::kScreenWidth;
+inline constexpr double kScreenHeight = engine::kScreenHeight;
 
 // Stage controls: the same place on the intro and on every stage, under the thumbs.
 inline constexpr engine::Vec2 kJoystick{170, 590};
@@ -35,6 +36,7 @@ inline constexpr double kPanelShownY = 400;  // profile and info panels
 inline constexpr double kPanelHiddenY = 1400;
 inline constexpr double kResultY = 375;
 inline constexpr double kLockGoneY = 2500;
+inline constexpr double kBannerHiddenY = -1500;  // start and head banners once tapped
 
 // Menu screens.
 inline constexpr engine::Vec2 kBonusButton{667, 610};

@@ -30,7 +30,7 @@ void Input::down(int id, Vec2 p, bool taps) {
   if (fingers_.count(id) || !isOnScreen(p)) return;
   Node* target = targetAt(p);
   const bool primary = fingers_.empty();
-  fingers_[id] = Finger{target->weak_from_this(), p, primary, taps};
+  fingers_[id] = Finger{target->weak_from_this(), primary, taps};
   if (!primary) return;
   pointer_ = p;
   dispatch(target, EventKind::Press);
@@ -41,14 +41,11 @@ void Input::mouseDown(Vec2 p) { down(kMouseId, p, false); }
 
 void Input::touchMove(int finger, Vec2 p) {
   const auto it = fingers_.find(finger);
-  if (it == fingers_.end()) return;
-  it->second.position = p;
-  if (it->second.primary) pointer_ = p;
+  if (it != fingers_.end() && it->second.primary) pointer_ = p;
 }
 
 void Input::mouseMove(Vec2 p) {
   const auto it = fingers_.find(kMouseId);
-  if (it != fingers_.end()) it->second.position = p;
   // The mouse is the pointer whenever no finger holds it.
   if (it != fingers_.end() ? it->second.primary : !primaryDown()) pointer_ = p;
 }

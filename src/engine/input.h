@@ -39,7 +39,6 @@ class Input {
  private:
   struct Finger {
     NodeRef downTarget;
-    Vec2 position;
     bool primary = false;
     bool taps = true;
   };

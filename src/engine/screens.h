@@ -42,7 +42,6 @@ class ScreenDirector {
 
   int current() const { return current_; }
   const std::string& currentLabel() const;
-  const std::vector<PlacedObjectDef>& objects() const { return objects_; }
   // Attaches a hook that runs whenever an object of that name is created.
   void onCreate(const std::string& name, std::function<void(Node&)> hook);
 

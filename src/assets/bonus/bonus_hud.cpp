@@ -15,6 +15,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "engine/tween.h"
 
 namespace assets {
 namespace {
@@ -179,12 +180,6 @@ engine::NodePtr makePanelMenuButton(double y) {
   def.radius = 38;
   def.labelSize = 28;
   return makeButton(def);
-}
-
-double backOut(double t) {
-  constexpr double s = 1.70158;
-  const double u = t - 1;
-  return u * u * ((s + 1) * u + s) + 1;
 }
 
 }  // namespace
@@ -384,7 +379,7 @@ engine::ClipPtr makeMedalNotice() {
       if (!group) continue;
       const bool on = i == sequence;
       group->alpha = on ? std::clamp((kLength - t) / 10.0, 0.0, 1.0) : 0;
-      const double pop = on ? std::max(0.05, backOut(std::min(1.0, t / 12.0))) : 1;
+      const double pop = on ? std::max(0.05, engine::backEaseOut(std::min(1.0, t / 12.0))) : 1;
       group->scaleX = group->scaleY = pop;
     }
   });

@@ -17,9 +17,6 @@ using engine::DrawItem;
 using engine::Path;
 using engine::Vec2;
 
-constexpr int kCanFrames = 23;
-constexpr int kBottleFrames = 19;
-constexpr int kTossFrames = 20;
 constexpr int kShardCount = 9;
 
 std::vector<DrawItem> canItems(double s, Color band) {

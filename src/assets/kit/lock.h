@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "assets/layout.h"
 #include "engine/clip.h"
 
 namespace assets {
@@ -25,7 +26,7 @@ inline constexpr int kRest = 1;
 inline constexpr int kRefusalEnd = 70;
 inline constexpr int kUnlock = 71;
 inline constexpr int kGone = 90;
-inline constexpr double kGoneY = 2500;
+inline constexpr double kGoneY = layout::kLockGoneY;
 }  // namespace lockFrames
 
 // The animated overlay of an unlock that can be bought.

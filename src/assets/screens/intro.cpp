@@ -15,6 +15,7 @@
 #include "assets/screens/outdoor_range.h"
 #include "assets/screens/stage_controls.h"
 #include "engine/clip.h"
+#include "engine/tween.h"
 
 namespace assets {
 namespace {
@@ -23,12 +24,6 @@ constexpr int kTitleFrames = 26;
 constexpr double kPlayButtonReadyAlpha = 0.7;
 
 // Back ease-out, as the game's tweens use it, for the title's landing.
-double backOut(double t) {
-  constexpr double s = 1.70158;
-  const double u = t - 1;
-  return u * u * ((s + 1) * u + s) + 1;
-}
-
 engine::NodePtr makeRibbon() {
   engine::NodePtr ribbon = engine::makeSprite("ribbon");
   const std::string text = "SHOOTING RANGE";
@@ -69,10 +64,10 @@ void poseTitle(engine::Clip& clip, int frame) {
   engine::Node* ribbon = clip.child("ribbon");
   if (!word || !ribbon) return;
   const double drop = std::clamp((frame - 1) / 15.0, 0.0, 1.0);
-  word->y = -220 * (1 - backOut(drop));
+  word->y = -220 * (1 - engine::backEaseOut(drop));
   word->alpha = std::clamp(drop * 2.5, 0.0, 1.0);
   const double open = std::clamp((frame - 12) / 11.0, 0.0, 1.0);
-  ribbon->scaleX = std::max(0.01, backOut(open));
+  ribbon->scaleX = std::max(0.01, engine::backEaseOut(open));
   ribbon->alpha = std::clamp(open * 3, 0.0, 1.0);
 }
 

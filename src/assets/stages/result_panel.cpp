@@ -15,6 +15,7 @@
 #include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
+#include "engine/tween.h"
 
 namespace assets::stages {
 namespace {
@@ -37,12 +38,6 @@ struct Tier {
 constexpr Tier kTiers[3] = {{MedalTier::Bronze, "med1", "bronze", "BRONZE MEDAL", 30, 25},
                             {MedalTier::Silver, "med2", "silver", "SILVER MEDAL", 60, 25},
                             {MedalTier::Gold, "med3", "gold", "GOLD MEDAL", 90, 50}};
-
-double backOut(double t) {
-  constexpr double s = 1.70158;
-  const double u = t - 1;
-  return u * u * ((s + 1) * u + s) + 1;
-}
 
 engine::NodePtr makeBadge() {
   engine::NodePtr badge = engine::makeSprite("new1");
@@ -169,8 +164,8 @@ void poseToast(engine::Clip& clip, int frame) {
     engine::Node* toast = clip.child(kTiers[i].toast);
     if (!toast) continue;
     toast->visible = i == sequence;
-    toast->y = place::kMedalToast.y - 120 * (1 - backOut(in)) - 30 * out;
-    toast->scaleX = toast->scaleY = 0.7 + 0.3 * backOut(in);
+    toast->y = place::kMedalToast.y - 120 * (1 - engine::backEaseOut(in)) - 30 * out;
+    toast->scaleX = toast->scaleY = 0.7 + 0.3 * engine::backEaseOut(in);
     toast->alpha = 1 - out;
   }
 }

@@ -9,7 +9,6 @@
 namespace assets::stages {
 namespace {
 
-constexpr double kHoles[2][10] = {{12, 9, 9, 9, 7, 6, 6, 5, 4, 3}, {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1}};
 // Outer ring radii: a hole stays near a fifth of the bull across, and the target shrinks with
 // every stage even where the hole does not.
 constexpr double kRadii[2][10] = {{120, 104, 94, 84, 74, 66, 58, 50, 42, 36},
@@ -41,7 +40,6 @@ StageArt stageArt(int category, int stage) {
   StageArt art;
   art.category = c.category;
   art.stage = index + 1;
-  art.holeSize = kHoles[row][index];
   art.ringRadius = kRadii[row][index];
   art.goldOnly = scoredByGoldMark(c.category, art.stage);
   const engine::Vec2 start = aimStart(c);

@@ -23,7 +23,6 @@ struct CategoryArt {
 struct StageArt {
   int category = 1;
   int stage = 1;
-  double holeSize = 12;  // the resolver's hole, in scene units
   double ringRadius = 150;
   bool goldOnly = false;  // scored by the gold mark alone
   engine::Vec2 bull;      // the bull's centre in scene coordinates

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "assets/layout.h"
 #include "engine/clip.h"
 #include "game/economy/purse.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
-#include "game/shell/panel_positions.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ void buy(GameRoot& game, const Unlock& unlock) {
   game.playSound("Unlock1");
   if (overlay) overlay->gotoAndPlay(std::string(unlock.overlay));
   engine::Record freed;
-  for (const char* field : unlock.freedFields) freed[field] = kUnlockedY;
+  for (const char* field : unlock.freedFields) freed[field] = assets::layout::kLockGoneY;
   game.save().replacePair("levelC1", {{"coin1", coins(game) - unlock.price}}, "levelUnl1", freed);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/layout.h"
 #include "game/economy/purse.h"
 #include "game/save/best_time.h"
 #include "game/save/stored_values.h"
@@ -20,7 +21,6 @@ using engine::EventKind;
 
 constexpr int kBonusCategory = 5;
 constexpr int kBonusStages = 4;
-constexpr double kRewardButtonX = 839;
 
 // The timed stages by their button, with the texts their best time goes to.
 struct TimedButton {
@@ -98,29 +98,23 @@ void attachBonusHooks(GameRoot& game) {
 }
 
 void enterBonusSelect(GameRoot& game) {
-  // 1.
-  setX(game, "rew1", kRewardButtonX);
-  // 2.
+  setX(game, "rew1", assets::layout::kRewardStageSelectX);
   for (const char* letter : {"b", "c", "d", "e"}) {
     const std::string l = letter;
     game.on("info1" + l, EventKind::Click, "i1" + l + "Click");
     game.on("info1a" + l, EventKind::Click, "i1a" + l + "Click");
   }
   game.on("menu99/Mmenu1", EventKind::Click, "Mm5Click");
-  // 3.
   showBestTimes(game);
-  // 4. Closing the options panel here must start no stopwatch.
+  // Closing the options panel here must start no stopwatch.
   game.off("menu99/close1", EventKind::Click, "c2Click");
-  // 5.
   clearStageWiring(game, kBonusCategory);
-  // 6.
   showCoins(game);
   setText(game, "score_txt2e", showText(game.save().field("levelU5", "score2e")) + " hits");
-  // 7. Every bonus stage is open from the start.
+  // Every bonus stage is open from the start.
   game.on("back1a", EventKind::Click, "back1aClick");
   game.on("menu1a", EventKind::Click, "menu1aClick");
   for (int stage = 1; stage <= kBonusStages; ++stage) game.on(button(stage), EventKind::Click, opener(stage));
-  // 8.
   showMedals(game);
 }
 

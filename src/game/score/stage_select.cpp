@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "game/economy/purse.h"
 #include "game/save/stored_values.h"
@@ -64,15 +65,10 @@ void defineStageSelectHandlers(GameRoot& game) {
 }
 
 void enterStageSelect(GameRoot& game, int category) {
-  // 1-2.
-  setX(game, "rew1", 839);
-  // 3.
+  setX(game, "rew1", assets::layout::kRewardStageSelectX);
   game.on("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(category) + "Click");
-  // 4.
   clearStageWiring(game, category);
-  // 5.
   showCoins(game);
-  // 6-7.
   for (int stage = 2; stage <= 10; ++stage) {
     setAlpha(game, button(stage), kClosedAlpha);
   }
@@ -80,17 +76,13 @@ void enterStageSelect(GameRoot& game, int category) {
     const std::string text = "score_txt" + std::to_string(stage) + suffixOf(category);
     setText(game, text, showText(best(game, category, stage)) + "pts");
   }
-  // 8.
   game.on(button(1), EventKind::Click, opener(category, 1));
   for (int stage = 2; stage <= 10; ++stage) game.off(button(stage), EventKind::Click, opener(category, stage));
-  // 9.
   game.addTick(unlockHandler(category));
-  // 10.
   game.on("back1a", EventKind::Click, "back1aClick");
   game.on("menu1a", EventKind::Click, "menu1aClick");
   game.on("info1", EventKind::Click, "i1Click");
   game.on("info1a", EventKind::Click, "i1aClick");
-  // 11.
   showMedals(game, category);
 }
 

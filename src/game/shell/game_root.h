@@ -46,7 +46,6 @@ class GameRoot {
 
   // Every handler is defined once under its name; registration refers to it by that name.
   void define(const std::string& name, std::function<void()> fn);
-  bool defines(const std::string& name) const { return catalog_.count(name) > 0; }
 
   void addTick(const std::string& handler);
   void removeTick(const std::string& handler);

@@ -1,11 +1,11 @@
 #include "game/shell/placed_objects.h"
+#include "assets/layout.h"
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
 #include "game/shell/game_root.h"
-#include "game/shell/panel_positions.h"
 #include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
 
@@ -31,69 +31,52 @@ void unregisterStageExits(GameRoot& game) {
 
 void enterMainMenu(GameRoot& game) {
   GameState& s = game.state();
-  // 1.
-  setX(game, "rew1", 1065);
-  // 2.
+  setX(game, "rew1", assets::layout::kRewardMainMenuX);
   game.on("stage1", EventKind::Click, "stage1Click");
   game.on("bonus1", EventKind::Click, "bonus1Click");
   game.on("opti1", EventKind::Click, "opti1Click");
   game.on("profile1a", EventKind::Click, "profile1aClick");
   game.on("profile1b", EventKind::Click, "profile1bClick");
-  // 3.
   game.removeTick("stats1a");
   unregisterStageExits(game);
-  // 4. Nothing of a stage or of the intro ticks on the main menu.
+  // Nothing of a stage or of the intro ticks on the main menu.
   removeTicks(game, {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1"});
   game.offRoot(EventKind::Press, "Down");
   game.removeTick("arrayFrame");
   removeResolvers(game, scoredResolverNames());
   removeTicks(game, {"moveBulletBulletB1", "metaBod1", "metaBod2", "Uscore1", "Uscore1b", "Uscore1c", "Uscore1d"});
-  // 5.
   s._radius = 50;
   s._speedSensX = 6;
   s._speedSensY = 6;
-  // 6, 12, 13. Every record is read back, and the missing ones created, in the store's order.
+  // Every record is read back, and the missing ones created, in the store's order.
   game.save().loadOrCreate(*game.services().store, *game.services().log);
   if (!game.save().created("levelO1")) showSensitivity(game);
-  // 7-11.
   wireOptionsPanel(game);
-  // 12.
   game.addTick("moneyRefresh1");
-  // 14.
   fillProfilePanel(game);
-  // 15.
   placeMainMenuLocks(game);
   game.on("unlock1C", EventKind::Click, "un1CClick");
-  // 16.
   wireRewardedVideo(game);
 }
 
 void enterCategorySelect(GameRoot& game) {
-  // 1.
-  setX(game, "rew1", 905);
-  setX(game, "menu99/Mmenu1", kOptionsMenuButtonX);
-  // 2.
+  setX(game, "rew1", assets::layout::kRewardCategoriesX);
+  setX(game, "menu99/Mmenu1", assets::layout::kExitButtonX);
   game.state().cpuScore = 0;
-  // 3.
   unregisterStageExits(game);
-  // 4.
   for (int k = 1; k <= 4; ++k) {
     const std::string name = "kateg" + std::to_string(k);
     game.on(name, EventKind::Click, name + "Click");
   }
   game.on("back1a", EventKind::Click, "back1aClick");
   game.on("menu1a", EventKind::Click, "menu1aClick");
-  // 5.
   game.addTick("stats1a");
-  // 6.
   placeCategoryLocks(game);
   game.on("unlock2", EventKind::Click, "un2Click");
   game.on("unlock3", EventKind::Click, "un3Click");
   game.on("unlock4", EventKind::Click, "un4Click");
-  // 7.
   game.removeTick("moneyRefresh1");
   game.addTick("moneyRefresh2");
-  // 8.
   removeTicks(game, {"on_enterFrame", "followMouse", "followKeep"});
   game.offRoot(EventKind::Press, "Down");
   game.removeTick("arrayFrame");

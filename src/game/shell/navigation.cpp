@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "assets/layout.h"
 #include "game/economy/advertising.h"
 #include "game/shell/game_root.h"
-#include "game/shell/panel_positions.h"
 
 namespace game {
 namespace {
@@ -24,11 +24,11 @@ void defineMove(GameRoot& game, const std::string& name, std::string label) {
 void defineInfoPanel(GameRoot& game, const std::string& showName, const std::string& hideName,
                      std::string panel) {
   game.define(showName, [&game, panel] {
-    setY(game, panel.c_str(), kPanelShownY);
+    setY(game, panel.c_str(), assets::layout::kPanelShownY);
     game.playSound("Click1");
   });
   game.define(hideName, [&game, panel] {
-    setY(game, panel.c_str(), kPanelHiddenY);
+    setY(game, panel.c_str(), assets::layout::kPanelHiddenY);
     game.playSound("Click1");
   });
 }
@@ -54,16 +54,16 @@ void defineNavigationHandlers(GameRoot& game) {
 
   game.define("opti1Click", [&game] {
     game.playSound("Click1");
-    setX(game, "menu99", kOptionsShownX);
-    setX(game, "menu99/Mmenu1", kOptionsHiddenX);
+    setX(game, "menu99", assets::layout::kOptionsShownX);
+    setX(game, "menu99/Mmenu1", assets::layout::kOptionsHiddenX);
   });
   game.define("profile1aClick", [&game] {
     game.playSound("Click1");
-    setY(game, "profile1b", kPanelShownY);
+    setY(game, "profile1b", assets::layout::kPanelShownY);
   });
   game.define("profile1bClick", [&game] {
     game.playSound("Click1");
-    setY(game, "profile1b", kPanelHiddenY);
+    setY(game, "profile1b", assets::layout::kPanelHiddenY);
   });
 
   defineInfoPanel(game, "i1Click", "i1aClick", "info1a");
@@ -74,17 +74,17 @@ void defineNavigationHandlers(GameRoot& game) {
 
   // The in-stage menu button only brings the options panel into view; the stage plays on.
   for (const char* name : {"m1Click", "m1Clickb", "m1Clickc", "m1Clickd", "m2Clicke"}) {
-    game.define(name, [&game] { setX(game, "menu99", kOptionsShownX); });
+    game.define(name, [&game] { setX(game, "menu99", assets::layout::kOptionsShownX); });
   }
   game.define("c1Click", [&game] {
     game.playSound("Click1");
-    setX(game, "menu99", kOptionsHiddenX);
+    setX(game, "menu99", assets::layout::kOptionsHiddenX);
   });
 
   for (int k = 1; k <= 5; ++k) {
     const std::string select = "kateg" + std::to_string(k);
     game.define("Mm" + std::to_string(k) + "Click", [&game, select] {
-      setX(game, "menu99", kOptionsHiddenX);
+      setX(game, "menu99", assets::layout::kOptionsHiddenX);
       leaveStage(game, select);
     });
   }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/bonus/bonus_scenes.h"
+#include "assets/bonus/bonus_targets.h"
+#include "assets/layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
-#include "game/shell/panel_positions.h"
 #include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
 #include "game/timing/stopwatch.h"
@@ -25,11 +27,10 @@ constexpr std::array<TimedStage, 3> kTimedStages = {{
 }};
 
 constexpr int kTossCounterFrames = 4;
-constexpr int kCanFrames = 23;
-constexpr int kBottleFrames = 19;
+using assets::kBottleFrames;
+using assets::kCanFrames;
+using assets::kTossFrames;
 constexpr int kTossLanded = 19;
-constexpr int kTossFrames = 20;
-constexpr int kMoverLoopEnd = 860;
 
 // Which clips of a bonus scene are cans, bottles, tossed bottles; the artwork builds them so.
 struct SceneTargets {
@@ -88,7 +89,7 @@ void showTimeMedal(GameRoot& game, TimeMedal medal) {
 void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& counter) {
   counter.stop();
   stopStopwatch(game);
-  setY(game, "finish1", kResultPanelY);
+  setY(game, "finish1", assets::layout::kResultY);
   const std::optional<std::int32_t> count = stopwatchCount(game);
   if (!count) return;
   setText(game, "timer_numb", std::to_string(*count));
@@ -103,7 +104,7 @@ void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& count
 
 void finishTossRun(GameRoot& game, engine::Clip& counter) {
   counter.stop();
-  setY(game, "finish1", kResultPanelY);
+  setY(game, "finish1", assets::layout::kResultY);
   // The mover rests on its first frame, so no bottle is tossed after the last.
   if (engine::Clip* mover = engine::asClip(game.find("mc_scene/in1"))) mover->gotoAndStop(1);
 }
@@ -154,7 +155,7 @@ void wireMover(engine::Clip& mover) {
   mover.setFrameScript(380, launch("b2"));
   mover.setFrameScript(576, launch("b1"));
   mover.setFrameScript(771, launch("b2"));
-  mover.setFrameScript(kMoverLoopEnd, [](engine::Clip& m) { m.gotoAndPlay(2); });
+  mover.setFrameScript(assets::bonus::kTossMoverFrames, [](engine::Clip& m) { m.gotoAndPlay(2); });
 }
 
 void wireTargets(GameRoot& game, engine::Node& scene) {

@@ -1,20 +1,21 @@
 #include "game/timing/stage_clock.h"
 
+#include "assets/layout.h"
+#include "assets/stages/hud.h"
 #include "engine/clip.h"
 #include "game/shell/placed_objects.h"
-#include "game/shell/panel_positions.h"
 #include "game/stages/stage_table.h"
 
 namespace game {
 namespace {
 
-constexpr int kClockFrames = 900;
-constexpr int kShotsPerStage = 10;
-constexpr int kCounterEnd = 30;
+using assets::stages::kClockFrames;
+constexpr int kShotsPerStage = assets::stages::kShots;
+constexpr int kCounterEnd = assets::stages::kCounterFrames;
 
 void stop(engine::Clip& clip) { clip.stop(); }
 
-void showResultPanel(GameRoot& game) { setY(game, "finish1", kResultPanelY); }
+void showResultPanel(GameRoot& game) { setY(game, "finish1", assets::layout::kResultY); }
 
 bool onScoredStage(GameRoot& game) {
   const StageRow* row = stageRow(game.screens().current());
@@ -49,7 +50,7 @@ void wireBanner(GameRoot& game, engine::Clip& banner, const char* button, bool s
     const std::string name = b.name;
     target->handlers(engine::EventKind::Click).add({"tm2Click", [&game, name, startsClock] {
       if (startsClock) playClip(game, "timer1");
-      setY(game, name, kBannerHiddenY);
+      setY(game, name, assets::layout::kBannerHiddenY);
     }});
   });
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 #include "game/save/best_time.h"
 #include "game/shell/game_root.h"
-#include "game/shell/panel_positions.h"
 #include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
 #include "game/timing/end_counters.h"
@@ -131,16 +131,16 @@ void toTimeCode(GameRoot& game, std::int32_t ms) {
 void defineStopwatchHandlers(GameRoot& game) {
   game.define("tm1Click", [&game] {
     startStopwatch(game);
-    setY(game, "timebanner1", kBannerHiddenY);
+    setY(game, "timebanner1", assets::layout::kBannerHiddenY);
   });
   game.define("m1Clicke", [&game] {
     stopStopwatch(game);
-    setX(game, "menu99", kOptionsShownX);
+    setX(game, "menu99", assets::layout::kOptionsShownX);
   });
   game.define("c2Click", [&game] {
     startStopwatch(game);
-    setX(game, "menu99", kOptionsHiddenX);
-    setY(game, "timebanner1", kBannerHiddenY);
+    setX(game, "menu99", assets::layout::kOptionsHiddenX);
+    setY(game, "timebanner1", assets::layout::kBannerHiddenY);
   });
 }
 

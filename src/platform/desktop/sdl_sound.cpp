@@ -141,7 +141,10 @@ void SdlSound::play(const std::string& name) {
 
 void SdlSound::setVolume(double volume) {
   if (std::isnan(volume)) return;
-  volume_ = std::clamp(volume, 0.0, 1.0);
+  const double clamped = std::clamp(volume, 0.0, 1.0);
+  // The options panel restates the volume every tick; only a change reaches the mixer.
+  if (clamped == volume_) return;
+  volume_ = clamped;
   DeviceLock lock(device_);
   mixer_.setVolume(static_cast<float>(volume_));
 }

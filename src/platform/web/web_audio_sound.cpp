@@ -41,7 +41,10 @@ void WebAudioSound::play(const std::string& name) {
 
 void WebAudioSound::setVolume(double volume) {
   if (std::isnan(volume)) return;
-  volume_ = std::clamp(volume, 0.0, 1.0);
+  const double clamped = std::clamp(volume, 0.0, 1.0);
+  // The options panel restates the volume every tick; only a change reaches the mixer.
+  if (clamped == volume_) return;
+  volume_ = clamped;
   marksman_audio_volume(volume_);
 }
 
