@@ -126,6 +126,13 @@ bool pointTest(const Node& node, Vec2 screenPoint) {
   return subtreeContains(node, globalTransform(node), screenPoint);
 }
 
+bool shownPointTest(const Node& node, Vec2 screenPoint) {
+  for (const Node* up = node.parent(); up; up = up->parent()) {
+    if (!up->visible || up->isMask()) return false;
+  }
+  return shownSubtreeContains(node, globalTransform(node), screenPoint);
+}
+
 bool boxTest(const Node& a, const Node& b) { return screenBounds(a).overlaps(screenBounds(b)); }
 
 Node* inputTarget(Node& root, Vec2 screenPoint) {

@@ -10,6 +10,9 @@ namespace engine {
 // (fills by their rule, strokes within half their width, text boxes). Alpha, visibility and
 // masks play no part.
 bool pointTest(const Node& node, Vec2 screenPoint);
+// The point test on what is shown alone: the node and its ancestors visible and no mask, and
+// within the subtree only visible geometry outside masks. Alpha still plays no part.
+bool shownPointTest(const Node& node, Vec2 screenPoint);
 // Whether the two nodes' screen bounding boxes overlap.
 bool boxTest(const Node& a, const Node& b);
 // Whether the point lies on this node's own geometry, the point given in the node's space.

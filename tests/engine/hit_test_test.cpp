@@ -186,22 +186,34 @@ TEST(PointTest, ContainerIsHitWhereAnyDescendantIs) {
   EXPECT_FALSE(pointTest(*group, {150, 5}));
 }
 
-TEST(PointTest, AlphaVisibilityAndMasksPlayNoPart) {
-  const std::pair<const char*, std::function<void(Node&, const NodePtr&)>> changes[] = {
-      {"alpha 0", [](Node& n, const NodePtr&) { n.alpha = 0; }},
-      {"invisible", [](Node& n, const NodePtr&) { n.visible = false; }},
-      {"invisible parent", [](Node& n, const NodePtr&) { n.parent()->visible = false; }},
-      {"masked away", [](Node& n, const NodePtr& mask) { n.setMask(mask); }},
+// The game's point test sees all geometry; the shown test, which finds points for scripts to
+// touch, sees only what is drawn (alpha 0 is still drawn, as far as touches go).
+TEST(PointTest, AlphaVisibilityAndMasksPlayNoPartButShownGeometryLeavesTheUndrawnOut) {
+  struct Change {
+    const char* what;
+    std::function<void(Node&, const NodePtr&)> apply;
+    bool shown;
   };
-  for (const auto& [what, change] : changes) {
-    SCOPED_TRACE(what);
+  const Change changes[] = {
+      {"as placed", [](Node&, const NodePtr&) {}, true},
+      {"alpha 0", [](Node& n, const NodePtr&) { n.alpha = 0; }, true},
+      {"invisible", [](Node& n, const NodePtr&) { n.visible = false; }, false},
+      {"invisible parent", [](Node& n, const NodePtr&) { n.parent()->visible = false; }, false},
+      {"masked away", [](Node& n, const NodePtr& mask) { n.setMask(mask); }, true},
+      {"itself a mask", [](Node& n, const NodePtr& other) { other->setMask(n.shared_from_this()); }, false},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
     NodePtr holder = makeSprite("holder");
     NodePtr target = boxShape("target", 0, 0, 100, 100);
     holder->addChild(target);
-    NodePtr mask = boxShape("mask", 500, 500, 10, 10);
-    change(*target, mask);
+    NodePtr other = boxShape("other", 500, 500, 10, 10);
+    holder->addChild(other);
+    c.apply(*target, other);
     EXPECT_TRUE(pointTest(*target, {50, 50}));
     EXPECT_FALSE(pointTest(*target, {150, 50}));
+    EXPECT_EQ(shownPointTest(*target, {50, 50}), c.shown);
+    EXPECT_FALSE(shownPointTest(*target, {150, 50}));
   }
 }
 

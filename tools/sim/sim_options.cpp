@@ -1,5 +1,8 @@
 #include "sim_options.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "command_line.h"
 
 namespace sim {
@@ -23,6 +26,12 @@ platform::HeadlessOptions parseOptions(const std::vector<std::string>& arguments
       options.storePath = valueOf(arguments, i);
       // An empty name would silently mean the store in memory.
       if (options.storePath.empty()) throw CommandError("--store needs a file name");
+      // A damaged save is moved aside; a folder or a device named by mistake must not be.
+      std::error_code error;
+      const auto type = std::filesystem::status(options.storePath, error).type();
+      if (!error && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+        throw CommandError("--store must name a save file, and \"" + options.storePath + "\" is not one");
+      }
     } else if (option == "--seed") {
       options.seed = parseSeed(valueOf(arguments, i));
     } else if (option == "--no-ads") {

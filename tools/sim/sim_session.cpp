@@ -131,7 +131,16 @@ SimResult set(HeadlessGame& game, const CommandLine& command) {
     throw CommandError("PROP must be x, y, alpha, rotation, scaleX, scaleY, width or height, not " +
                        inQuotes(command.text(1)));
   }
-  engine::setProperty(node, *property, command.number(2, "VALUE"));
+  const double value = command.number(2, "VALUE");
+  if (*property == engine::Property::Width || *property == engine::Property::Height) {
+    // A size is set by scaling what the node draws; with nothing drawn it cannot take effect.
+    const engine::Rect inner = engine::contentBounds(node);
+    const double along = *property == engine::Property::Width ? inner.width : inner.height;
+    if (inner.empty || along == 0) {
+      throw CommandError(inQuotes(command.text(0)) + " draws nothing that " + command.text(1) + " could scale");
+    }
+  }
+  engine::setProperty(node, *property, value);
   return SimResult::nothing();
 }
 

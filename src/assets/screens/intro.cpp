@@ -111,13 +111,23 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
     defs.push_back({std::move(name), std::move(build), intro, z, {}});
   };
-  add("backpic", makeOutdoorBackdrop, 0);
+  // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
+  // very first frame already shows the target under the crosshair.
+  add("backpic", [] {
+    engine::NodePtr back = makeOutdoorBackdrop();
+    back->x = -layout::kAimStart.x / 1.5;
+    back->y = -layout::kAimStart.y / 1.5;
+    return back;
+  }, 0);
   add("mc_scene", [] {
     TargetDef target;
     target.x = layout::kCrosshair.x + layout::kAimStart.x;
     target.y = layout::kCrosshair.y + layout::kAimStart.y;
     target.radius = 92;
-    return makeOutdoorScene(target);
+    engine::NodePtr scene = makeOutdoorScene(target);
+    scene->x = -layout::kAimStart.x;
+    scene->y = -layout::kAimStart.y;
+    return scene;
   }, 10);
   add("mcPlayer", [] { return makeAimPoint(); }, 12);
   add("Bullet", makeProbe, 12);

@@ -47,8 +47,8 @@ void addHint(engine::Node& banner, const StageArt& stage) {
 }
 
 // One step of the how-to card: a small picture over two lines of text.
-void addStep(engine::Node& banner, double x, std::vector<DrawItem> picture, const std::string& text) {
-  engine::NodePtr art = draw::shape("step", std::move(picture));
+void addStep(engine::Node& banner, int step, double x, std::vector<DrawItem> picture, const std::string& text) {
+  engine::NodePtr art = draw::shape("step" + std::to_string(step), std::move(picture));
   art->x = x;
   art->y = -12;
   banner.addChild(std::move(art));
@@ -145,9 +145,9 @@ engine::NodePtr makeHowToBanner() {
   title.size = 20;
   title.color = palette::kGoldLight;
   banner->addChild(makeLabel(title));
-  addStep(*banner, -330, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
-  addStep(*banner, -110, firePicture(), "TAP FIRE\nTO SHOOT");
-  addStep(*banner, 110, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
+  addStep(*banner, 1, -330, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
+  addStep(*banner, 2, -110, firePicture(), "TAP FIRE\nTO SHOOT");
+  addStep(*banner, 3, 110, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
 
   ButtonDef ok;
   ok.name = "timestart2";

@@ -24,7 +24,10 @@ void HeadlessGame::openStore() {
 }
 
 void HeadlessGame::launch() {
+  // A new launch meets a new ad network, but the calls the last one heard are still to report.
+  std::vector<std::string> unreported = ads_ ? ads_->takeCalls() : std::vector<std::string>{};
   ads_ = std::make_unique<ScriptedAds>();
+  ads_->keepCalls(std::move(unreported));
   runtime_ = std::make_unique<engine::Runtime>();
   game::Services services;
   services.store = store_.get();
@@ -76,7 +79,7 @@ void HeadlessGame::up(int finger, double x, double y) {
 }
 
 void HeadlessGame::tapAt(double x, double y) {
-  const int finger = nextFinger_++;
+  const int finger = nextTapFinger_--;
   down(finger, x, y);
   up(finger, x, y);
 }

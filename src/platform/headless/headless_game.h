@@ -74,7 +74,8 @@ class HeadlessGame {
   std::unique_ptr<engine::Store> store_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<game::GameRoot> game_;
-  int nextFinger_ = 1000;
+  // Taps take ids no script can hold: scripts use 0 and up, and the mouse is -1.
+  int nextTapFinger_ = -2;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/headless/scripted_ads.h"
 
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -67,5 +68,9 @@ void ScriptedAds::closed() {
 }
 
 std::vector<std::string> ScriptedAds::takeCalls() { return std::exchange(calls_, {}); }
+
+void ScriptedAds::keepCalls(std::vector<std::string> calls) {
+  calls_.insert(calls_.begin(), std::make_move_iterator(calls.begin()), std::make_move_iterator(calls.end()));
+}
 
 }  // namespace platform

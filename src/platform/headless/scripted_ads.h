@@ -36,6 +36,8 @@ class ScriptedAds final : public engine::AdService {
   bool interstitialReady() const { return interstitialReady_; }
   // The calls since the previous take as "operation arguments" lines; the record starts afresh.
   std::vector<std::string> takeCalls();
+  // Puts calls heard elsewhere ahead of the ones still to come.
+  void keepCalls(std::vector<std::string> calls);
 
  private:
   void record(std::string call) { calls_.push_back(std::move(call)); }

@@ -35,7 +35,7 @@ struct Nearest {
     const double d = std::hypot(i, j) * grid.step;
     if (d >= distance) return;
     const engine::Vec2 p = grid.at(i, j);
-    if (engine::pointTest(node, p)) {
+    if (engine::shownPointTest(node, p)) {
       point = p;
       distance = d;
     }

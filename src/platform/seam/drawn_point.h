@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// The point of a fine grid over the node's screen bounds that the point test finds on the
-// node's geometry and that lies nearest the bounds' centre; nothing when no grid point is drawn.
+// The point of a fine grid over the node's screen bounds that lies on the node's shown geometry
+// (hidden parts and masks are not drawn) nearest the bounds' centre; nothing when no grid
+// point is drawn.
 std::optional<engine::Vec2> drawnPointNearCentre(const engine::Node& node);
 
 }  // namespace platform

@@ -34,6 +34,8 @@ TEST(SimOptions, UnknownOrIncompleteOptionsAreRefused) {
       {"--bogus"},          {"--store"},         {"--seed"},        {"--seed", "abc"},
       {"--seed", "-3"},     {"--store", ""},     {"script.txt"},    {"--no-ads=1"},
       {"--no-ads", "-v"},   {"--Seed", "1"},
+      // Not a save file: a folder or a device is never taken for one.
+      {"--store", "/tmp"},  {"--store", "/dev/null"},
   };
   for (const Arguments& arguments : cases) {
     EXPECT_THROW(sim::parseOptions(arguments), sim::CommandError)

@@ -133,6 +133,7 @@ TEST_F(SimSessionTest, BadLinesAnswerAnErrorThatNamesTheFault) {
       {"set play1 visible 0", "PROP must be"},
       {"set play1 x", "usage: set PATH PROP VALUE"},
       {"set play1 x 1px", "VALUE must be a finite number"},
+      {"set joystick/knob width 10", "draws nothing that width could scale"},
       {"random", "usage: random V [V ...]"},
       {"random 1", "V must lie in [0, 1)"},
       {"random -0.1", "V must lie in [0, 1)"},
@@ -273,6 +274,37 @@ TEST_F(SimSessionTest, RawTouchesAndTheMouseReachTheNamedPoint) {
     for (const std::string& line : c.lines) run(line);
     EXPECT_EQ(screen(), c.screen) << ::testing::PrintToString(c.lines);
   }
+}
+
+// A tap is a finger of its own, whatever ids the script holds down meanwhile.
+TEST_F(SimSessionTest, ATapLeavesTheScriptsFingersDown) {
+  for (const char* held : {"0", "1000", "1001", "2147483647"}) {
+    SCOPED_TRACE(held);
+    run("restart");
+    run(std::string("down ") + held + " 170 590");
+    ASSERT_EQ(ask("state")["isDragging"], true);
+    run("tap Fbtn_mc/F_btn1");
+    run("tap Fbtn_mc/F_btn1");
+    EXPECT_EQ(ask("state")["isDragging"], true) << "the thumb still holds the joystick";
+  }
+}
+
+TEST_F(SimSessionTest, ARestartKeepsTheAdCallsNoStateHasReported) {
+  ask("state");
+  run("tap play1");
+  run("restart");
+  EXPECT_THAT(ask("state")["adCalls"],
+              ElementsAre("loadRewardedVideo marksman-startup", "initialise marksman-startup"));
+}
+
+TEST_F(SimSessionTest, PointFindsOnlyWhatIsDrawn) {
+  run("tap play1");
+  EXPECT_FALSE(ask("point rew1").is_null()) << "a clear button is still there to touch";
+  for (const char* line : {"tap stage1", "tap kateg1", "tick", "tap start1"}) run(line);
+  ASSERT_EQ(screen(), "lev1");
+  EXPECT_FALSE(ask("point Fbtn_mc/F_btn1").is_null());
+  EXPECT_TRUE(ask("point Fbtn_mc/F_btn1/spent").is_null()) << "the spent look is hidden";
+  EXPECT_TRUE(ask("point medalNotif1").is_null()) << "every toast is hidden";
 }
 
 TEST(SimSessionOptions, WithoutAdsTheAdCommandsAreRefused) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/store/raw_sqlite.h"
@@ -158,6 +160,19 @@ TEST_F(SqliteStoreTest, AFileHeldExclusivelyByAnotherProgramIsLeftAlone) {
   }
   EXPECT_GT(files, 0);
   EXPECT_EQ(other.text("SELECT value FROM store WHERE key = 'levelC1'"), R"({"coin1":50})");
+}
+
+TEST_F(SqliteStoreTest, APathThatNamesADeviceOrAPipeIsLeftAsItIs) {
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  auto store = open();
+  EXPECT_FALSE(store->keepsToFile());
+  EXPECT_TRUE(log.mentions("left as it is"));
+  EXPECT_EQ(std::filesystem::status(path).type(), std::filesystem::file_type::fifo);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+  }
+  store->write("levelC1", Record{{"coin1", 3.0}});
+  EXPECT_EQ(store->read("levelC1"), (StoredValue{Record{{"coin1", 3.0}}}));
 }
 
 }  // namespace

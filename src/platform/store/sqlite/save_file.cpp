@@ -36,7 +36,8 @@ Check checkFileShape(const std::string& path) {
   std::error_code error;
   const auto status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (status.type() != fs::file_type::regular) return Problem{false, "it is not a regular file"};
+  if (status.type() == fs::file_type::directory) return Problem{false, "it is a folder, not a file"};
+  if (status.type() != fs::file_type::regular) return Problem{false, "it is not a regular file", true};
   if (fileSize(path) == 0) {
     if (fileSize(path + "-wal") == 0) return Problem{false, "it is empty"};
     return std::nullopt;

@@ -13,10 +13,12 @@
 
 namespace platform::sqlite {
 
-// Why a file could not be used; busy means another connection holds it, which is no damage.
+// Why a file could not be used. Busy means another connection holds it, which is no damage;
+// special means the path names a device, a pipe or a socket, which is no save to move aside.
 struct Problem {
   bool busy = false;
   std::string reason;
+  bool special = false;
 };
 
 struct OpenedSaveFile {

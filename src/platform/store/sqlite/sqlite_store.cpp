@@ -27,6 +27,11 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::
               "); progress of this run is kept in memory only");
     return inMemory();
   }
+  if (first.problem.special) {
+    log.write("Save path " + path + " cannot hold a save (" + first.problem.reason +
+              "); it is left as it is and progress of this run is kept in memory only");
+    return inMemory();
+  }
   log.write("Save file " + path + " cannot be used (" + first.problem.reason + ")");
   if (auto aside = moveAside(path, std::chrono::system_clock::now())) {
     log.write("Moved the damaged save aside to " + *aside + "; starting a new save");
