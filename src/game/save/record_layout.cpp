@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 const engine::FieldValue kZeroText = std::string("0");
-// The numeric defaults come from GameRoot's zero-valued moneyVar1 and statsVar1.
+// The numeric defaults (coins, stage earnings, shot counts) are numbers from the start.
 const engine::FieldValue kZeroNumber = 0.0;
 
 constexpr std::array<std::string_view, 4> kScoredSuffixes = {"", "b", "c", "d"};

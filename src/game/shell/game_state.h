@@ -2,12 +2,15 @@
 // The state variables of GameRoot, under the game's own names.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/node.h"
 #include "engine/vibration.h"
 
 namespace game {
+
+class Stopwatch;
 
 struct GameState {
   std::uint32_t cpuScore = 0;  // score of the stage being played
@@ -32,9 +35,10 @@ struct GameState {
   std::uint32_t statsB = 0, statsS = 0, statsG = 0;
   double timerCount2 = 0;
 
-  // Zero-valued sources of the stored default numbers.
-  static constexpr double moneyVar1 = 0;
-  static constexpr double statsVar1 = 0;
+  // The stopwatch of the timed stage on screen and the timer1 clip whose first frame owns it;
+  // both go with the stage.
+  std::weak_ptr<Stopwatch> stopwatch;
+  engine::NodeRef stopwatchClip;
 };
 
 }  // namespace game

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kStepMs = 100;
 
+}  // namespace
+
 // Owned by the first-frame script of one timer1 clip, so the engine timer goes when the clip
 // goes with its screen and arrivals never pile timers up.
 class Stopwatch {
@@ -58,30 +60,19 @@ class Stopwatch {
   std::weak_ptr<void> timerLife_;
 };
 
-// Which stopwatch belongs to which timer1; both sides are weak, so a stage that is gone
-// leaves only an expired entry, swept at the next arrival.
-struct Enrolment {
-  engine::NodeRef clip;
-  std::weak_ptr<Stopwatch> watch;
-};
+namespace {
 
-std::vector<Enrolment>& enrolments() {
-  static std::vector<Enrolment> list;
-  return list;
+void enrol(GameRoot& game, engine::Node& clip, const std::shared_ptr<Stopwatch>& watch) {
+  game.state().stopwatch = watch;
+  game.state().stopwatchClip = clip.weak_from_this();
 }
 
-void enrol(engine::Node& clip, const std::shared_ptr<Stopwatch>& watch) {
-  std::erase_if(enrolments(), [](const Enrolment& e) { return e.clip.expired() || e.watch.expired(); });
-  enrolments().push_back({clip.weak_from_this(), watch});
-}
-
+// The stopwatch of the timer1 on screen; none once that clip has gone with its stage.
 std::shared_ptr<Stopwatch> presentStopwatch(GameRoot& game) {
   engine::Node* clip = game.find("timer1");
-  if (!clip) return nullptr;
-  for (const Enrolment& e : enrolments()) {
-    if (e.clip.lock().get() == clip) return e.watch.lock();
-  }
-  return nullptr;
+  const GameState& s = game.state();
+  if (!clip || s.stopwatchClip.lock().get() != clip) return nullptr;
+  return s.stopwatch.lock();
 }
 
 bool onTimedStage(GameRoot& game) {
@@ -97,7 +88,7 @@ void timerTickHandler(GameRoot& game, Stopwatch& watch) {
 
 void wireStopwatch(GameRoot& game, engine::Clip& clip) {
   auto watch = std::make_shared<Stopwatch>(game.runtime().timers());
-  enrol(clip, watch);
+  enrol(game, clip, watch);
   clip.setFrameScript(1, [&game, watch](engine::Clip&) {
     watch->arm([&game, weak = std::weak_ptr<Stopwatch>(watch)] {
       if (const auto w = weak.lock()) timerTickHandler(game, *w);
