@@ -2,6 +2,7 @@
 // Named handlers: identity is the name, so registering a handler again keeps its one place.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ class HandlerList {
   bool remove(const std::string& name);
   bool contains(const std::string& name) const;
   std::vector<std::string> names() const;
-  // A copy to iterate while handlers add or remove entries.
-  std::vector<Handler> snapshot() const { return entries_; }
+  // Runs the listed handlers in their order. Handlers may add or remove entries meanwhile: the
+  // ones listed at the start run, except any that an earlier one has removed.
+  void runEach() const;
   bool empty() const { return entries_.empty(); }
 
  private:
-  std::vector<Handler> entries_;
+  // Shared, so the list of one run costs a copy of pointers rather than of names and functions.
+  std::vector<std::shared_ptr<const Handler>> entries_;
 };
 
 }  // namespace engine

@@ -80,11 +80,7 @@ void Input::dispatch(Node* target, EventKind kind) {
   // The whole path is held first, so a handler that removes a node cannot cut the bubbling.
   std::vector<NodePtr> path;
   for (Node* n = target; n; n = n->parent()) path.push_back(n->shared_from_this());
-  for (const NodePtr& node : path) {
-    for (const Handler& h : node->handlers(kind).snapshot()) {
-      if (node->handlers(kind).contains(h.name)) h.fn();
-    }
-  }
+  for (const NodePtr& node : path) node->handlers(kind).runEach();
 }
 
 }  // namespace engine

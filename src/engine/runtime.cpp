@@ -35,9 +35,7 @@ void Runtime::tick() {
   }
 
   // 2. The tick list, in order.
-  for (const Handler& h : tickList_.snapshot()) {
-    if (tickList_.contains(h.name)) h.fn();
-  }
+  tickList_.runEach();
 
   // 3. The scripts of the frames reached in phase 1; a clip sent elsewhere meanwhile ran its own.
   for (const auto& [ref, frame] : reached) {
@@ -62,10 +60,7 @@ void Runtime::deliverDeferred() {
 
 void Runtime::deliverAdEvent(const AdEvent& event) {
   adEvent_ = event;
-  HandlerList& list = adHandlers_[event.kind];
-  for (const Handler& h : list.snapshot()) {
-    if (list.contains(h.name)) h.fn();
-  }
+  adHandlers_[event.kind].runEach();
 }
 
 }  // namespace engine

@@ -285,9 +285,7 @@ TEST_F(Screens, StepsAfterTheMoveRunAfterTheEntryScript) {
     probe.log.push_back("cpuScore = 0");
   }});
   probe.log.clear();
-  for (const Handler& h : get("finish1/menuF1")->handlers(EventKind::Click).snapshot()) {
-    if (h.name == "exit") h.fn();
-  }
+  get("finish1/menuF1")->handlers(EventKind::Click).runEach();
   EXPECT_EQ(probe.log, (Names{"enter kateg1", "cpuScore = 0"}));
   EXPECT_EQ(director->currentLabel(), "kateg1");
 }
