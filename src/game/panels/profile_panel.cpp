@@ -2,19 +2,11 @@
 
 #include <cmath>
 
-#include "assets/screen_table.h"
+#include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
 
 namespace game {
-namespace {
-
-
-std::string medalKey(int category, int stage) {
-  return "levelM" + assets::categorySuffix(category) + std::to_string(stage);
-}
-
-}  // namespace
 
 std::int64_t accuracyPercent(double hits, double misses) {
   const double ratio = hits / (hits + misses);

@@ -1,6 +1,7 @@
 #include "game/save/record_layout.h"
 
-#include <array>
+
+#include "game/save/stage_keys.h"
 
 namespace game {
 
@@ -10,44 +11,38 @@ const engine::FieldValue kZeroText = std::string("0");
 // The numeric defaults (coins, stage earnings, shot counts) are numbers from the start.
 const engine::FieldValue kZeroNumber = 0.0;
 
-constexpr std::array<std::string_view, 4> kScoredSuffixes = {"", "b", "c", "d"};
+constexpr int kScoredCategories = 4;
+constexpr int kBonusCategory = 5;
 
 FieldLayout text(std::string name, std::string value) { return {std::move(name), value}; }
 
-std::vector<FieldLayout> scoreFields(std::string_view suffix, int first, int last) {
+std::vector<FieldLayout> scoreFields(int category, int first, int last) {
   std::vector<FieldLayout> fields;
-  for (int stage = first; stage <= last; ++stage) {
-    fields.push_back({"score" + std::to_string(stage) + std::string(suffix), kZeroText});
-  }
+  for (int stage = first; stage <= last; ++stage) fields.push_back({scoreField(category, stage), kZeroText});
   return fields;
 }
 
 void addScoreRecords(std::vector<RecordLayout>& layouts) {
-  for (std::size_t category = 0; category < kScoredSuffixes.size(); ++category) {
-    auto fields = scoreFields(kScoredSuffixes[category], 1, 10);
-    if (category == 0) {
+  for (int category = 1; category <= kScoredCategories; ++category) {
+    auto fields = scoreFields(category, 1, 10);
+    if (category == 1) {
       // Carried along by every write of levelU1 but never created or set.
-      for (int unused = 11; unused <= 15; ++unused) {
-        fields.push_back({"score" + std::to_string(unused), std::nullopt});
-      }
+      for (int unused = 11; unused <= 15; ++unused) fields.push_back({scoreField(1, unused), std::nullopt});
     }
-    layouts.push_back({"levelU" + std::to_string(category + 1), LoadGroup::Scores, fields});
+    layouts.push_back({scoreKey(category), LoadGroup::Scores, fields});
   }
-  layouts.push_back({"levelU5", LoadGroup::Scores, scoreFields("e", 2, 5)});
+  layouts.push_back({scoreKey(kBonusCategory), LoadGroup::Scores, scoreFields(kBonusCategory, 2, 5)});
 }
 
 void addMedalRecords(std::vector<RecordLayout>& layouts) {
-  for (const auto suffix : kScoredSuffixes) {
+  for (int category = 1; category <= kScoredCategories; ++category) {
     for (int stage = 1; stage <= 10; ++stage) {
-      layouts.push_back({"levelM" + std::string(suffix) + std::to_string(stage),
-                         LoadGroup::Medals,
-                         {text("medal1", "none"), {"money1", kZeroNumber}}});
+      layouts.push_back({medalKey(category, stage), LoadGroup::Medals, {text("medal1", "none"), {"money1", kZeroNumber}}});
     }
   }
   // Timed bonus stages earn no coins, so their medal records have no earnings field.
   for (int stage = 1; stage <= 5; ++stage) {
-    layouts.push_back(
-        {"levelMe" + std::to_string(stage), LoadGroup::Medals, {text("medal1", "none")}});
+    layouts.push_back({medalKey(kBonusCategory, stage), LoadGroup::Medals, {text("medal1", "none")}});
   }
 }
 

@@ -1,4 +1,3 @@
-#include "game/shell/placed_objects.h"
 #include "game/score/stage_results.h"
 
 #include <array>
@@ -7,8 +6,10 @@
 #include "assets/screen_table.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {
@@ -26,11 +27,10 @@ struct ResultStage {
   int stage;
   std::array<double, 3> thresholds;  // the score must exceed these for bronze, silver, gold
   bool paysCoins;
-
-  std::string suffix() const { return assets::categorySuffix(category); }
-  std::string scoreKey() const { return "levelU" + std::to_string(category); }
-  std::string scoreField() const { return "score" + std::to_string(stage) + suffix(); }
-  std::string medalKey() const { return "levelM" + suffix() + std::to_string(stage); }
+  // Where the stage's best and medal are kept, worked out once rather than on every tick.
+  std::string scoreKey = game::scoreKey(category);
+  std::string scoreField = game::scoreField(category, stage);
+  std::string medalKey = game::medalKey(category, stage);
 };
 
 constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1", 25},
@@ -43,7 +43,7 @@ void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().cpuScore;
   setText(game, "cpuScoreText", std::to_string(s));
   setText(game, "finish1/finalscore1", std::to_string(s));
-  if (r.paysCoins) setText(game, "finish1/cash1", showText(game.save().field(r.medalKey(), "money1")) + "/100");
+  if (r.paysCoins) setText(game, "finish1/cash1", showText(game.save().field(r.medalKey, "money1")) + "/100");
   // The icons follow this run's score alone.
   const auto& t = r.thresholds;
   if (s > t[0] && s <= t[1]) setAlpha(game, "finish1/med1", 1);
@@ -61,28 +61,28 @@ void showLiveResult(GameRoot& game, const ResultStage& r) {
 void saveResult(GameRoot& game, const ResultStage& r) {
   const double s = game.state().cpuScore;
   SaveData& save = game.save();
-  if (s != 0 && storedGreater(s, save.field(r.scoreKey(), r.scoreField()))) {
-    save.replace(r.scoreKey(), {{r.scoreField(), s}});
+  if (s != 0 && storedGreater(s, save.field(r.scoreKey, r.scoreField))) {
+    save.replace(r.scoreKey, {{r.scoreField, s}});
     setAlpha(game, "finish1/new1", 1);
   }
   // Each step sees the medal as the step before left it, so one tick may climb several.
   for (size_t i = 0; i < kMedalChain.size(); ++i) {
     const MedalStep& step = kMedalChain[i];
-    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey(), "medal1"), std::string(step.from))) continue;
+    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, "medal1"), std::string(step.from))) continue;
     if (engine::Clip* notice = engine::asClip(game.find("medalNotif1"))) notice->gotoAndPlay(std::string(step.label));
     if (!r.paysCoins) {
-      save.replace(r.medalKey(), {{"medal1", std::string(step.to)}});
+      save.replace(r.medalKey, {{"medal1", std::string(step.to)}});
       continue;
     }
-    const double earned = numberOf(save.field(r.medalKey(), "money1")).value_or(0);
-    save.replace(r.medalKey(), {{"medal1", std::string(step.to)}, {"money1", earned + step.coins}});
+    const double earned = numberOf(save.field(r.medalKey, "money1")).value_or(0);
+    save.replace(r.medalKey, {{"medal1", std::string(step.to)}, {"money1", earned + step.coins}});
     const double purse = numberOf(save.field("levelC1", "coin1")).value_or(0);
     save.replace("levelC1", {{"coin1", purse + step.coins}});
   }
 }
 
 void defineFor(GameRoot& game, const ResultStage& r) {
-  const std::string id = std::to_string(r.stage) + r.suffix();
+  const std::string id = std::to_string(r.stage) + assets::categorySuffix(r.category);
   game.define("cpuScore" + id, [&game, r] { showLiveResult(game, r); });
   game.define("saveScore" + id, [&game, r] { saveResult(game, r); });
 }

@@ -5,6 +5,7 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "game/economy/purse.h"
+#include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
 #include "game/shell/stage_cleanup.h"
@@ -22,7 +23,7 @@ std::string opener(int category, int stage) { return "s" + std::to_string(stage)
 std::string unlockHandler(int category) { return "Uscore1" + suffixOf(category); }
 
 engine::FieldValue best(GameRoot& game, int category, int stage) {
-  return game.save().field("levelU" + std::to_string(category), "score" + std::to_string(stage) + suffixOf(category));
+  return game.save().field(scoreKey(category), scoreField(category, stage));
 }
 
 void openEarnedStages(GameRoot& game, int category) {
@@ -44,7 +45,7 @@ void showMedals(GameRoot& game, int category) {
   }
   for (int stage = 1; stage <= 10; ++stage) {
     const engine::FieldValue medal =
-        game.save().field("levelM" + suffixOf(category) + std::to_string(stage), "medal1");
+        game.save().field(medalKey(category, stage), "medal1");
     for (int m = 0; m < 3; ++m) {
       if (!storedEqual(medal, std::string(kMedals[m]))) continue;
       setAlpha(game, button(stage) + "/" + kIcons[m], 1);
