@@ -1,6 +1,5 @@
 #include "game/save/record_layout.h"
 
-
 #include "game/save/stage_keys.h"
 
 namespace game {
