@@ -78,7 +78,7 @@ void resolveScored(GameRoot& game, const ScoredResolver& r) {
 // The bonus resolvers act on the first of their targets under the probe.
 struct BonusResolver {
   const char* name;
-  const char* container;  // below mc_scene
+  const char* container;  // the path of the targets' parent, in mc_scene
   std::vector<std::string> targets;
   Kick sceneKickY;
   Pulse pulse;
@@ -109,7 +109,7 @@ const char* knockDown(GameRoot& game, engine::Node& target, const char* counter)
 
 void resolveBonus(GameRoot& game, const BonusResolver& r) {
   engine::Node* probe = game.find("Bullet");
-  engine::Node* container = game.find(std::string("mc_scene/") + r.container);
+  engine::Node* container = game.find(r.container);
   if (!probe || !container) return;
   for (const std::string& name : r.targets) {
     engine::Node* target = container->child(name);
@@ -147,20 +147,20 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
 
 const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
-      {"moveBulletBulletB1", "in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
+      {"moveBulletBulletB1", "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
        {3180, 3211.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
-      {"moveBulletBulletB2", "in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
+      {"moveBulletBulletB2", "mc_scene/in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
          g.state().cpuScore += 1;
          return "Hit Occurs2";
        },
        [](GameRoot& g) { g.playSound("Bott1"); }},
-      {"moveBulletBulletB3", "mc_in",
+      {"moveBulletBulletB3", "mc_scene/mc_in",
        names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
        kRangePulse, hitThirdBonusTarget, nullptr},
-      {"moveBulletBulletB4", "in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
+      {"moveBulletBulletB4", "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
        [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
   };
   return r;
@@ -196,11 +196,9 @@ void defineImpactResolvers(GameRoot& game) {
 }
 
 void defineHoleListPass(GameRoot& game) {
-  // The pass visits every hole of the run and changes nothing (a hole whose stage is gone
-  // reads as empty), so its whole work is the visit.
-  game.define("arrayFrame", [&game] {
-    for (const engine::NodeRef& hole : game.state().holes) static_cast<void>(hole.expired());
-  });
+  // The pass over the run's holes changes nothing, so it keeps only its place in the tick
+  // list; visiting a list that grows all session would cost more with every shot for nothing.
+  game.define("arrayFrame", [] {});
 }
 
 }  // namespace game
