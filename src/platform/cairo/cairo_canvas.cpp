@@ -168,9 +168,11 @@ void CairoCanvas::drawText(const engine::Text& text) {
   cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
                          style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr_, style.size);
-  // Unhinted metrics keep the layout the same at every window size.
+  // Hinted metrics give whole-pixel advances, so with the line's start on a whole pixel every
+  // glyph lands on one: crisp text, and cairo draws a line that the edge of a painted band
+  // cuts through the same on both sides (at fractional places it takes another path there).
   cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
   cairo_set_font_options(cr_, options);
   cairo_font_options_destroy(options);
   setSource(cr_, style.color);
@@ -186,7 +188,13 @@ void CairoCanvas::drawText(const engine::Text& text) {
     double x = 0;
     if (style.align == engine::TextAlign::Centre) x = (text.boxWidth - extents.x_advance) / 2;
     if (style.align == engine::TextAlign::Right) x = text.boxWidth - extents.x_advance;
-    cairo_move_to(cr_, x, top + lineHeight * static_cast<double>(i) + font.ascent);
+    // The line starts on a whole device pixel.
+    double px = x, py = top + lineHeight * static_cast<double>(i) + font.ascent;
+    cairo_user_to_device(cr_, &px, &py);
+    px = std::round(px);
+    py = std::round(py);
+    cairo_device_to_user(cr_, &px, &py);
+    cairo_move_to(cr_, px, py);
     cairo_show_text(cr_, lines[i].c_str());
   }
   cairo_restore(cr_);

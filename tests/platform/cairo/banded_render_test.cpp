@@ -61,6 +61,8 @@ TEST(BandedRender, PaintsTheSameFrameAsOneThread) {
       {1000, 1000, 4},                                  // bars above and below
       {1600, 500, 5},                                   // bars at the sides
       {1334, 150, 8},                                   // too short for more than one band
+      // More cuts, so some run through lines of text.
+      {2668, 1500, 7}, {1920, 1080, 6}, {2001, 1125, 3}, {1334, 750, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
