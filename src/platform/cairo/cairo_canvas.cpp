@@ -94,7 +94,17 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base) : cr_(cr), base_(base) {}
+CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base)
+    : cr_(cr),
+      base_(base),
+      regularFace_(cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)),
+      boldFace_(cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)),
+      fontOptions_(cairo_font_options_create()) {
+  // Hinted metrics give whole-pixel advances, so with the line's start on a whole pixel every
+  // glyph lands on one: crisp text, and cairo draws a line that the edge of a painted band
+  // cuts through the same on both sides (at fractional places it takes another path there).
+  cairo_font_options_set_hint_metrics(fontOptions_, CAIRO_HINT_METRICS_ON);
+}
 
 CairoCanvas::~CairoCanvas() {
   while (!frames_.empty()) {
@@ -104,6 +114,9 @@ CairoCanvas::~CairoCanvas() {
       restore();
     }
   }
+  cairo_font_options_destroy(fontOptions_);
+  cairo_font_face_destroy(boldFace_);
+  cairo_font_face_destroy(regularFace_);
 }
 
 bool CairoCanvas::applyMatrix(const engine::Affine& toScreen) {
@@ -165,16 +178,9 @@ void CairoCanvas::drawText(const engine::Text& text) {
   if (flat_ || text.text.empty() || !(style.size > 0) || !std::isfinite(style.size)) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
-  cairo_select_font_face(cr_, kFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                         style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(cr_, style.bold ? boldFace_ : regularFace_);
   cairo_set_font_size(cr_, style.size);
-  // Hinted metrics give whole-pixel advances, so with the line's start on a whole pixel every
-  // glyph lands on one: crisp text, and cairo draws a line that the edge of a painted band
-  // cuts through the same on both sides (at fractional places it takes another path there).
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  cairo_set_font_options(cr_, options);
-  cairo_font_options_destroy(options);
+  cairo_set_font_options(cr_, fontOptions_);
   setSource(cr_, style.color);
 
   cairo_font_extents_t font;

@@ -50,6 +50,10 @@ class CairoCanvas final : public engine::Canvas {
 
   cairo_t* cr_;
   engine::Affine base_;
+  // Made once for the canvas rather than for every text of every frame.
+  cairo_font_face_t* regularFace_;
+  cairo_font_face_t* boldFace_;
+  cairo_font_options_t* fontOptions_;
   bool flat_ = false;
   std::vector<Frame> frames_;
 };
