@@ -23,7 +23,7 @@ void paintFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixel
   cairo_identity_matrix(cr);
   cairo_set_source_rgba(cr, kLetterboxColour.r, kLetterboxColour.g, kLetterboxColour.b, 1);
   cairo_paint(cr);
-  const Letterbox box = fitLetterbox(pixelWidth, pixelHeight);
+  const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
   if (box.scale > 0) {
     // On whole pixels, so the bars have crisp edges and every band cuts the same clip.
     const double right = std::round(box.offsetX + engine::kScreenWidth * box.scale);
@@ -32,7 +32,7 @@ void paintFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixel
     cairo_clip(cr);
     cairo_set_source_rgba(cr, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1);
     cairo_paint(cr);
-    CairoCanvas canvas(cr, deviceTransform(box));
+    CairoCanvas canvas(cr, engine::deviceTransform(box));
     engine::renderTree(root, canvas);
     if (overlay) engine::renderTree(*overlay, canvas);
   }

@@ -12,14 +12,6 @@
 
 namespace platform {
 
-// Where the logical screen sits in a surface: device = logical * scale + offset.
-// The letterbox is the engine's; the desktop and the tests name it from here.
-using engine::Letterbox;
-using engine::deviceTransform;
-using engine::fitLetterbox;
-using engine::toDevice;
-using engine::toLogical;
-
 // A band shorter than this costs more in walking the tree again than it saves in pixels.
 inline constexpr int kMinBandRows = 96;
 inline constexpr int kMaxRenderThreads = 8;

@@ -46,11 +46,11 @@ engine::Vec2 windowToLogical(const ViewSize& view, double x, double y) {
   if (view.windowWidth <= 0 || view.windowHeight <= 0) return {-1, -1};
   const double px = x * view.pixelWidth / view.windowWidth;
   const double py = y * view.pixelHeight / view.windowHeight;
-  return toLogical(fitLetterbox(view.pixelWidth, view.pixelHeight), px, py);
+  return engine::toLogical(engine::fitLetterbox(view.pixelWidth, view.pixelHeight), px, py);
 }
 
 engine::Vec2 touchToLogical(const ViewSize& view, double nx, double ny) {
-  return toLogical(fitLetterbox(view.pixelWidth, view.pixelHeight), nx * view.pixelWidth,
+  return engine::toLogical(engine::fitLetterbox(view.pixelWidth, view.pixelHeight), nx * view.pixelWidth,
                    ny * view.pixelHeight);
 }
 

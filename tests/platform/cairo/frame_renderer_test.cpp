@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/input.h"
+#include "engine/letterbox.h"
 #include "platform/cairo/raster.h"
 
 namespace {
@@ -34,56 +35,6 @@ engine::NodePtr scene() {
 
 bool isLetterbox(const raster::Rgb& c) { return c.r < 16 && c.g < 16 && c.b < 16; }
 
-TEST(Letterbox, FitsTheScreenIntoEveryWindow) {
-  struct Case {
-    int width, height;
-    double scale, offsetX, offsetY;
-  };
-  const Case cases[] = {
-      {1334, 750, 1, 0, 0},
-      {2668, 1500, 2, 0, 0},
-      {667, 375, 0.5, 0, 0},
-      {1334, 1000, 1, 0, 125},
-      {2000, 750, 1, 333, 0},
-      {1000, 1000, 1000 / 1334.0, 0, 218},
-      {1920, 1080, 1920 / 1334.0, 0, 0},  // a hair taller than the aspect: no bar at all
-      {800, 600, 800 / 1334.0, 0, 75},
-      {3840, 1600, 1600 / 750.0, 497, 0},
-      {1, 1, 1 / 1334.0, 0, 0},
-      {0, 0, 0, 0, 0},
-      {-5, 100, 0, 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    const platform::Letterbox box = platform::fitLetterbox(c.width, c.height);
-    EXPECT_NEAR(box.scale, c.scale, 1e-9);
-    EXPECT_EQ(box.offsetX, c.offsetX);
-    EXPECT_EQ(box.offsetY, c.offsetY);
-    if (box.scale == 0) continue;
-    const engine::Vec2 far = platform::toDevice(box, {engine::kScreenWidth, engine::kScreenHeight});
-    EXPECT_LE(far.x, c.width + 1e-9);
-    EXPECT_LE(far.y, c.height + 1e-9);
-    EXPECT_TRUE(far.x > c.width - 1e-6 || far.y > c.height - 1e-6) << "touches two edges";
-    for (const engine::Vec2 p : {engine::Vec2{0, 0}, {667, 375}, {1333.5, 749.5}, {-20, 800}}) {
-      const engine::Vec2 device = platform::toDevice(box, p);
-      const engine::Vec2 back = platform::toLogical(box, device.x, device.y);
-      EXPECT_NEAR(back.x, p.x, 1e-9);
-      EXPECT_NEAR(back.y, p.y, 1e-9);
-    }
-  }
-}
-
-TEST(Letterbox, BarsAndEmptyWindowsMapOffTheScreen) {
-  const platform::Letterbox box = platform::fitLetterbox(2000, 750);
-  const engine::Vec2 inBar = platform::toLogical(box, 100, 300);
-  EXPECT_LT(inBar.x, 0);
-  const engine::Vec2 rightBar = platform::toLogical(box, 1900, 300);
-  EXPECT_GE(rightBar.x, engine::kScreenWidth);
-  const engine::Vec2 nowhere = platform::toLogical(platform::fitLetterbox(0, 0), 0, 0);
-  EXPECT_LT(nowhere.x, 0);
-  EXPECT_LT(nowhere.y, 0);
-}
-
 TEST(RenderFrame, DrawsOnlyInsideTheScreenAndBarsTheRest) {
   struct Case {
     int width, height;
@@ -93,13 +44,13 @@ TEST(RenderFrame, DrawsOnlyInsideTheScreenAndBarsTheRest) {
     raster::Surface s(c.width, c.height);
     platform::renderFrame(*scene(), s.cr(), c.width, c.height);
     ASSERT_EQ(cairo_status(s.cr()), CAIRO_STATUS_SUCCESS);
-    const platform::Letterbox box = platform::fitLetterbox(c.width, c.height);
-    EXPECT_TRUE(near(s.at(platform::toDevice(box, {650, 50})), kRed));
-    EXPECT_TRUE(near(s.at(platform::toDevice(box, {500, 50})), kWhite));
-    EXPECT_TRUE(near(s.at(platform::toDevice(box, {1333, 749})), kWhite));
+    const engine::Letterbox box = engine::fitLetterbox(c.width, c.height);
+    EXPECT_TRUE(near(s.at(engine::toDevice(box, {650, 50})), kRed));
+    EXPECT_TRUE(near(s.at(engine::toDevice(box, {500, 50})), kWhite));
+    EXPECT_TRUE(near(s.at(engine::toDevice(box, {1333, 749})), kWhite));
     EXPECT_TRUE(isLetterbox(s.at(0, 0)) || (box.offsetX == 0 && box.offsetY == 0));
     if (box.offsetY > 0) {
-      const engine::Vec2 above = platform::toDevice(box, {650, -2});
+      const engine::Vec2 above = engine::toDevice(box, {650, -2});
       EXPECT_TRUE(isLetterbox(s.at(above))) << "nothing spills into the bar: " << s.at(above);
       EXPECT_TRUE(isLetterbox(s.at(c.width / 2, c.height - 1)));
     }
