@@ -59,6 +59,8 @@ const OptionsCase kCases[] = {
     {"SaveWithEmptyFile", {"--save="}, Action::Refuse, {}, "--save needs a file name"},
     {"SaveInAFolder", {"--save", "."}, Action::Refuse, {}, "folder"},
     {"SaveOnADevice", {"--save", "/dev/null"}, Action::Refuse, {}, "not one"},
+    {"SaveInAMissingFolder", {"--save", "no-such-folder/save.db"}, Action::Refuse, {}, "\"no-such-folder\""},
+    {"FrameStatsInAMissingFolder", {"--frame-stats=no-such-folder/frames.txt"}, Action::Refuse, {}, "no such folder"},
     {"FrameStatsWithoutFile", {"--verbose", "--frame-stats"}, Action::Refuse, {}, "--frame-stats needs a file name"},
     {"FlagWithValue", {"--fullscreen=yes"}, Action::Refuse, {}, "--fullscreen takes no value"},
 };

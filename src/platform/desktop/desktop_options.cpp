@@ -39,7 +39,15 @@ std::optional<std::string> fileProblem(const std::string& option, const std::str
   if (path.empty()) return option + " needs a file name";
   std::error_code error;
   const auto type = std::filesystem::status(path, error).type();
-  if (error || type == std::filesystem::file_type::not_found) return std::nullopt;
+  if (type == std::filesystem::file_type::not_found) {
+    // A save that cannot be made would leave the game playing in memory, and the progress lost.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+      return option + " names a file in \"" + folder.string() + "\", and there is no such folder";
+    }
+    return std::nullopt;
+  }
+  if (error) return std::nullopt;
   if (type == std::filesystem::file_type::directory) return option + " names the folder \"" + path + "\", not a file";
   // A damaged save is moved aside, which a device or a pipe must never be.
   if (regularOnly && type != std::filesystem::file_type::regular) {
