@@ -111,7 +111,9 @@ void enterFirstStage(platform::HeadlessGame& g) {
 void BM_ShotOnASaveFile(benchmark::State& state) {
   BenchDir dir("shot");
   const std::string path = dir.file("save.db");
-  auto game = std::make_unique<platform::HeadlessGame>(platform::HeadlessOptions{.storePath = path});
+  platform::HeadlessOptions options;
+  options.storePath = path;
+  auto game = std::make_unique<platform::HeadlessGame>(options);
   std::unique_ptr<LockHolder> holder;
   if (state.range(0) != 0) holder = std::make_unique<LockHolder>(path);
   int shotsLeft = 0;

@@ -170,7 +170,9 @@ TEST_F(CrashSweep, EveryCutLeavesASaveThatOpensWithNothingConfirmedLost) {
   vfs.onSync([this](const WatchedVfs::Image& image) { crashHere(image); });
   RecordingLog log;
   store = std::make_unique<WatchedStore>(platform::SqliteStore::open(dir.file("save.db"), log));
-  game = std::make_unique<platform::HeadlessGame>(platform::HeadlessOptions{.store = store.get()});
+  platform::HeadlessOptions options;
+  options.store = store.get();
+  game = std::make_unique<platform::HeadlessGame>(options);
 
   tapAt("play1");
   playFirstStage(1, 10);
