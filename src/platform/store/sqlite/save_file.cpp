@@ -1,7 +1,6 @@
 #include "platform/store/sqlite/save_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/json/store_json.h"
+#include "platform/store/sqlite/private_folders.h"
 
 namespace platform::sqlite {
 
@@ -242,17 +242,6 @@ void moveRowsAside(sqlite3* db, const std::string& path, engine::Log& log,
   }
   if (!moved && !failure.message.empty()) {
     log.write("Save file " + path + ": moving rows aside failed: " + failure.message);
-  }
-}
-
-// Folders made for the save are the player's alone, whatever the umask says.
-void makePrivateFolders(const fs::path& folder) {
-  fs::path built;
-  for (const auto& part : folder) {
-    built /= part;
-    std::error_code error;
-    if (fs::exists(built, error) || error) continue;
-    if (::mkdir(built.c_str(), 0700) == 0) ::chmod(built.c_str(), 0700);
   }
 }
 
