@@ -1,29 +1,142 @@
-// The cost of a flush after one record changed: the game flushes once per counted shot.
+// The cost of the save's writes: a bare SQLite commit of one row as the reference, the game's
+// replace-a-record and flush (once per counted shot), and one shot on a stage, each with the
+// save free and with another connection holding its write lock.
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/bounds.h"
+#include "engine/node_path.h"
+#include "engine/transform.h"
 #include "game/save/save_data.h"
+#include "platform/headless/headless_game.h"
 #include "platform/headless/memory_log.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
 namespace {
 
-void BM_SqliteReplaceAndFlush(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / ("marksman-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  {
-    platform::MemoryLog log;
-    auto store = platform::SqliteStore::open((dir / "save.db").string(), log);
-    game::SaveData save;
-    save.loadOrCreate(*store, log);
-    double shots = 0;
-    for (auto _ : state) save.replace("levelSt1", {{"SF1", ++shots}});
+namespace fs = std::filesystem;
+
+// A folder of its own for each benchmark, removed with its files.
+class BenchDir {
+ public:
+  explicit BenchDir(const std::string& name)
+      : path_(fs::temp_directory_path() / ("marksman-bench-" + std::to_string(getpid()) + "-" + name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
   }
-  std::filesystem::remove_all(dir);
+  ~BenchDir() { fs::remove_all(path_); }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+// A second program's connection that holds the save's write lock while it lives.
+class LockHolder {
+ public:
+  explicit LockHolder(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  }
+  ~LockHolder() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+void BM_BareSqliteCommit(benchmark::State& state) {
+  BenchDir dir("bare");
+  sqlite3* db = nullptr;
+  sqlite3_open(dir.file("bare.db").c_str(), &db);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store VALUES ('levelSt1', ?1)", -1, &upsert, nullptr);
+  int shots = 0;
+  for (auto _ : state) {
+    const std::string value = "{\"SF1\":" + std::to_string(++shots) + ",\"SM1\":0}";
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_bind_text(upsert, 1, value.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  sqlite3_finalize(upsert);
+  sqlite3_close_v2(db);
 }
-BENCHMARK(BM_SqliteReplaceAndFlush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSqliteCommit)->Unit(benchmark::kMicrosecond);
+
+// Range 0: 1 while another connection holds the write lock.
+void BM_SqliteReplaceAndFlush(benchmark::State& state) {
+  BenchDir dir("replace");
+  const std::string path = dir.file("save.db");
+  platform::MemoryLog log;
+  auto store = platform::SqliteStore::open(path, log);
+  game::SaveData save;
+  save.loadOrCreate(*store, log);
+  std::unique_ptr<LockHolder> holder;
+  if (state.range(0) != 0) holder = std::make_unique<LockHolder>(path);
+  double shots = 0;
+  for (auto _ : state) save.replace("levelSt1", {{"SF1", ++shots}});
+  holder.reset();
+  store.reset();
+}
+BENCHMARK(BM_SqliteReplaceAndFlush)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void tapAt(platform::HeadlessGame& g, const char* path) {
+  const engine::Vec2 c = engine::screenBounds(*engine::findPath(g.root(), path)).centre();
+  g.tapAt(c.x, c.y);
+}
+
+void enterFirstStage(platform::HeadlessGame& g) {
+  if (g.game().screenLabel().empty()) tapAt(g, "play1");
+  if (g.game().screenLabel() != "gmenu") g.game().moveTo("gmenu");
+  tapAt(g, "stage1");
+  tapAt(g, "kateg1");
+  g.tick();
+  tapAt(g, "start1");
+}
+
+// One shot at the bull of stage 1 on a save file, from the tap to the tick that counts it.
+// Range 0: 1 while another connection holds the write lock.
+void BM_ShotOnASaveFile(benchmark::State& state) {
+  BenchDir dir("shot");
+  const std::string path = dir.file("save.db");
+  platform::HeadlessOptions options;
+  options.storePath = path;
+  auto game = std::make_unique<platform::HeadlessGame>(options);
+  std::unique_ptr<LockHolder> holder;
+  if (state.range(0) != 0) holder = std::make_unique<LockHolder>(path);
+  int shotsLeft = 0;
+  for (auto _ : state) {
+    if (shotsLeft == 0) {
+      state.PauseTiming();
+      enterFirstStage(*game);
+      shotsLeft = 10;
+      state.ResumeTiming();
+    }
+    --shotsLeft;
+    engine::Node& root = game->root();
+    engine::Node& scene = *engine::findPath(root, "mc_scene");
+    const engine::Vec2 bull = engine::globalToLocal(
+        scene, engine::screenBounds(*engine::findPath(root, "mc_scene/mc_in/t1/bod10")).centre());
+    engine::findPath(root, "mcPlayer")->x = bull.x - engine::findPath(root, "player2")->x;
+    engine::findPath(root, "mcPlayer")->y = bull.y - engine::findPath(root, "player2")->y;
+    tapAt(*game, "Fbtn_mc/F_btn1");
+    game->tick(20);
+  }
+  holder.reset();
+  game.reset();
+}
+BENCHMARK(BM_ShotOnASaveFile)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

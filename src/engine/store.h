@@ -27,10 +27,41 @@ class Store {
   virtual StoredValue read(const std::string& key) const = 0;
   // Replaces the value under key; durable only after the next successful flush.
   virtual void write(const std::string& key, StoredValue value) = 0;
-  // Makes every write so far durable. False when that failed; the writes stay pending.
-  virtual bool flush() = 0;
+  // Makes every write so far durable in one go. False when that failed; the writes stay pending.
+  // Inside a batch it only notes that the batch's end must flush, and answers false.
+  bool flush();
   // Every key with its value, ordered by key.
   virtual std::vector<std::pair<std::string, StoredValue>> all() const = 0;
+
+  // A batch gathers the flushes asked for until its end into one, so writes that belong
+  // together reach the device together or not at all. Batches nest; the outermost one flushes.
+  void beginBatch();
+  // Ends a batch; false when its flush failed.
+  bool endBatch();
+
+ protected:
+  // Makes every pending write durable as one unit; false (writes kept pending) when it failed.
+  virtual bool commit() = 0;
+
+ private:
+  int batchDepth_ = 0;
+  bool flushDue_ = false;
+};
+
+// Holds a batch open on a store (none when store is null) for its lifetime.
+class StoreBatch {
+ public:
+  explicit StoreBatch(Store* store) : store_(store) {
+    if (store_) store_->beginBatch();
+  }
+  ~StoreBatch() {
+    if (store_) store_->endBatch();
+  }
+  StoreBatch(const StoreBatch&) = delete;
+  StoreBatch& operator=(const StoreBatch&) = delete;
+
+ private:
+  Store* store_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <set>
 #include <random>
 
+#include "assets/layout.h"
 #include "engine/bounds.h"
 #include "engine/input.h"
 #include "game/stage_fixture.h"
@@ -12,6 +13,8 @@
 namespace {
 
 using testing_support::StageFixture;
+
+constexpr int kStepsFromEachScreen = 150;
 
 int medalRank(const engine::FieldValue& medal) {
   const auto* text = std::get_if<std::string>(&medal);
@@ -94,59 +97,138 @@ class RandomPlay : public StageFixture {
       headless.restart();
     }
   }
+  // Goes to the screen labelled label: the intro by a restart, a menu screen as its button
+  // would, a stage through its stage button.
+  void enter(const std::string& label) {
+    // Fingers the walk still holds are lifted off the screen, or the taps below would not count
+    // as clicks.
+    headless.up(1, -100, -100);
+    headless.up(7, -100, -100);
+    if (label.empty()) {
+      headless.restart();
+      return;
+    }
+    // A stage is left for its own stage-select screen, which takes its handlers off the tick list.
+    if (screen().rfind("lev", 0) == 0) game().moveTo("kateg" + std::to_string(categoryOf(screen())));
+    reachMainMenu();
+    // The category-select screen also sets the stage score back to 0, as every stage exit does.
+    if (label != "gmenu") game().moveTo("lmenu");
+    if (label == "gmenu" || label == "lmenu") return;
+    game().moveTo("kateg" + std::to_string(categoryOf(label)));
+    if (label.rfind("kateg", 0) == 0) return;
+    headless.tick();  // the stage buttons open in the first tick
+    closePanels();
+    tap("start" + std::to_string(std::stoi(label.substr(3))));
+  }
+
+  // A panel that the walk left open travels with the player; they close it as a player would.
+  void closePanels() {
+    if (engine::Node* options = find("menu99"); options && options->x == assets::layout::kOptionsShownX) {
+      tap("menu99/close1");
+    }
+    for (const char* panel : {"profile1b", "info1a", "info1ab", "info1ac", "info1ad", "info1ae"}) {
+      if (engine::Node* shown = find(panel); shown && shown->y == assets::layout::kPanelShownY) tap(panel);
+    }
+  }
+
+  // The category of a stage-select screen ("kateg3") or a stage ("lev7d", "lev2e").
+  static int categoryOf(const std::string& label) {
+    const char last = label.back();
+    if (label.rfind("kateg", 0) == 0) return last - '0';
+    if (last == 'e') return 5;
+    return last >= 'b' && last <= 'd' ? last - 'a' + 1 : 1;
+  }
+
+  // What one walk saw.
+  struct Walk {
+    std::set<std::string> screens;
+    int resolvedOnStages = 0;
+  };
+
+  // Steps of random play from where the game stands, checking after each what must always hold.
+  Walk walk(int steps) {
+    Walk seen;
+    std::map<std::string, int> medals;
+    std::map<std::string, double> bests;
+    for (int step = 0; step < steps; ++step) {
+      randomAction(step);
+      engine::Node* probe = find("Bullet");
+      const bool armed = probe && probe->x != 3970;
+      const double shotsBefore = savedNumber("levelSt1", "SF1") + savedNumber("levelSt1", "SM1");
+      // On a scored stage the statistics counter and the resolver see every shot in one tick.
+      const bool scoredStage = headless.runtime().tickList().contains("stats1a") && find("mc_scene/mc_in/t1") &&
+                               screen().rfind("lev", 0) == 0;
+      headless.tick(static_cast<int>(uniform(1, 4)));
+      probe = find("Bullet");
+      const bool parked = armed && probe && probe->x == 3970;
+      const double shotsAfter = savedNumber("levelSt1", "SF1") + savedNumber("levelSt1", "SM1");
+      if (scoredStage) {
+        EXPECT_EQ(shotsAfter - shotsBefore, parked ? 1 : 0) << "step " << step;
+        if (shotsAfter - shotsBefore != (parked ? 1 : 0)) return seen;
+        seen.resolvedOnStages += parked ? 1 : 0;
+      }
+      seen.screens.insert(screen());
+
+      EXPECT_GE(savedNumber("levelC1", "coin1"), 0) << "step " << step;
+      for (int category = 1; category <= 4; ++category) {
+        for (int stage = 1; stage <= 10; ++stage) {
+          const std::string suffix = assets::categorySuffix(category);
+          const std::string medalKey = "levelM" + suffix + std::to_string(stage);
+          const int rank = medalRank(saved(medalKey, "medal1"));
+          EXPECT_GE(rank, medals[medalKey]) << medalKey << " at step " << step;
+          medals[medalKey] = rank;
+          EXPECT_LE(savedNumber(medalKey, "money1"), 100) << medalKey;
+          const std::string field = "score" + std::to_string(stage) + suffix;
+          const double best = savedNumber("levelU" + std::to_string(category), field);
+          EXPECT_GE(best, bests[field]) << field << " at step " << step;
+          bests[field] = best;
+        }
+      }
+      if (::testing::Test::HasFailure()) return seen;
+    }
+    for (const std::string& line : headless.log().takeLines()) {
+      EXPECT_EQ(line.find("No handler"), std::string::npos) << line;
+    }
+    std::string names;
+    for (const auto& s : seen.screens) names += s + " ";
+    RecordProperty("screens", names);
+    RecordProperty("resolvedOnStages", seen.resolvedOnStages);
+    return seen;
+  }
 };
 
 TEST_F(RandomPlay, InvariantsHoldOverThousandsOfRandomTouches) {
   reachMainMenu();
   game().save().replace("levelC1", {{"coin1", 5000.0}});
-  std::map<std::string, int> medals;
-  std::map<std::string, double> bests;
-  std::set<std::string> screens;
-  int resolvedOnStages = 0;
-  for (int step = 0; step < 4000; ++step) {
-    randomAction(step);
-    engine::Node* probe = find("Bullet");
-    const bool armed = probe && probe->x != 3970;
-    const double shotsBefore = savedNumber("levelSt1", "SF1") + savedNumber("levelSt1", "SM1");
-    // On a scored stage the statistics counter and the resolver see every shot in one tick.
-    const bool scoredStage = headless.runtime().tickList().contains("stats1a") && find("mc_scene/mc_in/t1") &&
-                             screen().rfind("lev", 0) == 0;
-    headless.tick(static_cast<int>(uniform(1, 4)));
-    probe = find("Bullet");
-    const bool parked = armed && probe && probe->x == 3970;
-    const double shotsAfter = savedNumber("levelSt1", "SF1") + savedNumber("levelSt1", "SM1");
-    if (scoredStage) {
-      ASSERT_EQ(shotsAfter - shotsBefore, parked ? 1 : 0) << "step " << step;
-      resolvedOnStages += parked ? 1 : 0;
-    }
-    screens.insert(screen());
-
-    ASSERT_GE(savedNumber("levelC1", "coin1"), 0) << "step " << step;
-    for (int category = 1; category <= 4; ++category) {
-      for (int stage = 1; stage <= 10; ++stage) {
-        const std::string suffix = assets::categorySuffix(category);
-        const std::string medalKey = "levelM" + suffix + std::to_string(stage);
-        const int rank = medalRank(saved(medalKey, "medal1"));
-        ASSERT_GE(rank, medals[medalKey]) << medalKey << " at step " << step;
-        medals[medalKey] = rank;
-        ASSERT_LE(savedNumber(medalKey, "money1"), 100) << medalKey;
-        const std::string field = "score" + std::to_string(stage) + suffix;
-        const double best = savedNumber("levelU" + std::to_string(category), field);
-        ASSERT_GE(best, bests[field]) << field << " at step " << step;
-        bests[field] = best;
-      }
-    }
-  }
-  for (const std::string& line : headless.log().takeLines()) {
-    EXPECT_EQ(line.find("No handler"), std::string::npos) << line;
-  }
+  const Walk seen = walk(4000);
   // The walk must reach play for the checks above to mean anything.
-  EXPECT_GE(screens.size(), 6u);
-  EXPECT_GT(resolvedOnStages, 20);
-  std::string seen;
-  for (const auto& s : screens) seen += s + " ";
-  RecordProperty("screens", seen);
-  RecordProperty("resolvedOnStages", resolvedOnStages);
+  EXPECT_GE(seen.screens.size(), 6u);
+  EXPECT_GT(seen.resolvedOnStages, 20);
+}
+
+// Everything bought and every stage open: a walk of random play starts from each screen in
+// turn, entered through the menus as a player would, so the last stages of every category and
+// every bonus stage are played too.
+TEST_F(RandomPlay, InvariantsHoldFromEveryScreenWithEverythingBought) {
+  rng.seed(20261224);
+  reachMainMenu();
+  unlockEverything();
+  for (int category = 1; category <= 4; ++category) {
+    for (int stage = 1; stage <= 9; ++stage) setBest(category, stage, 30);
+  }
+  headless.restart();
+  std::set<std::string> entered;
+  int resolvedOnStages = 0;
+  for (const auto& slot : assets::screenSlots()) {
+    enter(slot.label);
+    ASSERT_EQ(screen(), slot.label) << "entering \"" << slot.label << "\"";
+    entered.insert(screen());
+    const Walk seen = walk(kStepsFromEachScreen);
+    if (HasFailure()) return;
+    resolvedOnStages += seen.resolvedOnStages;
+  }
+  EXPECT_EQ(entered.size(), assets::screenSlots().size());
+  EXPECT_GT(resolvedOnStages, 200);
 }
 
 }  // namespace

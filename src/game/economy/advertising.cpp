@@ -1,5 +1,7 @@
 #include "game/economy/advertising.h"
 
+#include <cmath>
+
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
 #include "game/save/stored_values.h"
@@ -9,6 +11,14 @@ namespace game {
 namespace {
 
 using engine::AdEventKind;
+
+// The house service pays 50; a network configured for a hundred times that is still a reward,
+// while a negative, fractional or astronomic amount is a fault that would ruin the purse.
+constexpr double kLargestReward = 5000;
+
+bool isPayableReward(double amount) {
+  return amount >= 1 && amount <= kLargestReward && std::trunc(amount) == amount;
+}
 
 
 void loadRewardedVideo(GameRoot& game) {
@@ -27,6 +37,11 @@ void defineAdHandlers(GameRoot& game) {
     const engine::AdEvent& event = game.runtime().currentAdEvent();
     if (event.rewardType != "coins") return;
     game.log("Reward received: " + showText(event.rewardAmount) + " coins");
+    if (!isPayableReward(event.rewardAmount)) {
+      game.log("Reward of " + showText(event.rewardAmount) + " coins ignored: only whole amounts from 1 to " +
+               showText(kLargestReward) + " are paid");
+      return;
+    }
     game.save().replace("levelC1", {{"coin1", coins(game) + event.rewardAmount}});
     showCoins(game);
   });

@@ -28,11 +28,17 @@ void storeOptions(GameRoot& game, engine::Record changes = {}) {
   game.save().replace("levelO1", changes);
 }
 
+// The working values are 32-bit and a stored step can sit at the limit; they wrap there as the
+// variables do, without the signed overflow that C++ leaves undefined.
+std::int32_t stepped(std::int32_t value, std::int64_t step) {
+  return toWholeNumber(static_cast<double>(std::int64_t{value} + step));
+}
+
 void stepSensitivity(GameRoot& game, int direction) {
   GameState& s = game.state();
-  s._radius += 10 * direction;
-  s._speedSensX -= direction;
-  s._speedSensY -= direction;
+  s._radius = stepped(s._radius, 10 * direction);
+  s._speedSensX = stepped(s._speedSensX, -direction);
+  s._speedSensY = stepped(s._speedSensY, -direction);
   storeOptions(game);
   showSensitivity(game);
 }

@@ -31,14 +31,15 @@ void fillProfilePanel(GameRoot& game) {
       if (storedEqual(medal, std::string("gold"))) ++s.statsG;
     }
   }
-  const std::uint32_t hits = toUnsignedWholeNumber(game.save().field("levelSt1", "SF1"));
-  const std::uint32_t misses = toUnsignedWholeNumber(game.save().field("levelSt1", "SM1"));
+  // Counts are shown as the numbers they are: a 32-bit variable would wrap a count past 2^32.
+  const double hits = std::trunc(numberOf(game.save().field("levelSt1", "SF1")).value_or(0));
+  const double misses = std::trunc(numberOf(game.save().field("levelSt1", "SM1")).value_or(0));
   setText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
   setText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
   setText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));
-  setText(game, "profile1b/tsf1", "Shots fired: " + std::to_string(std::uint64_t{hits} + misses));
-  setText(game, "profile1b/sh1", "Shots hit: " + std::to_string(hits));
-  setText(game, "profile1b/sm1", "Shots missed: " + std::to_string(misses));
+  setText(game, "profile1b/tsf1", "Shots fired: " + showText(hits + misses));
+  setText(game, "profile1b/sh1", "Shots hit: " + showText(hits));
+  setText(game, "profile1b/sm1", "Shots missed: " + showText(misses));
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
   if (hits != 0) setText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
   const std::string rank = rankText(s.statsB + s.statsS + s.statsG);

@@ -15,6 +15,8 @@ constexpr int kBonusCategory = 5;
 
 FieldLayout text(std::string name, std::string value) { return {std::move(name), value}; }
 
+FieldLayout medal() { return {"medal1", std::string("none"), {"none", "bronze", "silver", "gold"}}; }
+
 std::vector<FieldLayout> scoreFields(int category, int first, int last) {
   std::vector<FieldLayout> fields;
   for (int stage = first; stage <= last; ++stage) fields.push_back({scoreField(category, stage), kZeroText});
@@ -36,12 +38,12 @@ void addScoreRecords(std::vector<RecordLayout>& layouts) {
 void addMedalRecords(std::vector<RecordLayout>& layouts) {
   for (int category = 1; category <= kScoredCategories; ++category) {
     for (int stage = 1; stage <= 10; ++stage) {
-      layouts.push_back({medalKey(category, stage), LoadGroup::Medals, {text("medal1", "none"), {"money1", kZeroNumber}}});
+      layouts.push_back({medalKey(category, stage), LoadGroup::Medals, {medal(), {"money1", kZeroNumber}}});
     }
   }
   // Timed bonus stages earn no coins, so their medal records have no earnings field.
   for (int stage = 1; stage <= 5; ++stage) {
-    layouts.push_back({medalKey(kBonusCategory, stage), LoadGroup::Medals, {text("medal1", "none")}});
+    layouts.push_back({medalKey(kBonusCategory, stage), LoadGroup::Medals, {medal()}});
   }
 }
 

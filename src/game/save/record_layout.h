@@ -19,6 +19,8 @@ struct FieldLayout {
   // The value a new record gets, in its form (text or number); nothing for a field that no
   // default creates but every write carries along.
   std::optional<engine::FieldValue> initial;
+  // The only texts a field of words (a medal) means; empty for every other field.
+  std::vector<std::string> words = {};
 };
 
 struct RecordLayout {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/save/field_check.h"
+#include "game/save/stored_values.h"
+
 namespace game {
 
 namespace {
@@ -51,15 +54,38 @@ void SaveData::loadOrCreate(LoadGroup group) {
 }
 
 void SaveData::adopt(const RecordLayout& layout, const engine::StoredValue& stored) {
-  if (const auto* present = std::get_if<engine::Record>(&stored)) {
-    records_[layout.key] = *present;
+  const auto* present = std::get_if<engine::Record>(&stored);
+  if (!present) {
+    // Overwriting it now would lose whatever it was; it stays until the game writes the record.
+    records_[layout.key] = initialRecord(layout);
+    const char* form = std::holds_alternative<double>(stored) ? "a number" : "a text";
+    log("Save key " + layout.key + " holds " + form +
+        ", not a record: it reads as a new record and is left as it is");
     return;
   }
-  // Overwriting it with defaults would lose whatever it was; readers see no fields instead.
-  records_[layout.key] = {};
-  const char* form = std::holds_alternative<double>(stored) ? "a number" : "a text";
-  log("Save key " + layout.key + " holds " + form +
-      ", not a record: it reads as a record without fields and is left as it is");
+  engine::Record record = *present;
+  for (const auto& field : layout.fields) {
+    const auto it = record.find(field.name);
+    const engine::FieldValue value = it == record.end() ? engine::NoValue{} : it->second;
+    const FieldVerdict verdict = judgeField(field, value);
+    if (verdict.fit == FieldFit::Fits) continue;
+    if (verdict.fit == FieldFit::Strange) {
+      log("Save record " + layout.key + " field " + field.name + " holds " + verdict.why +
+          "; it is kept as it is");
+      continue;
+    }
+    const engine::FieldValue created = field.initial.value_or(engine::NoValue{});
+    log("Save record " + layout.key + " field " + field.name + " holds " + verdict.why +
+        "; it reads as " + (field.initial ? "its created value " + showText(created) : "no value"));
+    record.insert_or_assign(field.name, created);
+  }
+  // Fields outside the layout are dropped by the record's next write; a long text among them
+  // is dropped now, so no reader ever walks it.
+  std::erase_if(record, [](const auto& entry) {
+    const auto* text = std::get_if<std::string>(&entry.second);
+    return text && text->size() > kLongestStoredText;
+  });
+  records_[layout.key] = std::move(record);
 }
 
 void SaveData::create(const RecordLayout& layout, std::size_t position) {
@@ -130,7 +156,14 @@ void SaveData::writeBestTime(const std::string& textKey, const std::string& msKe
 }
 
 engine::StoredValue SaveData::readPlain(const std::string& key) const {
-  return store_ ? store_->read(key) : engine::StoredValue{};
+  if (!store_) return {};
+  engine::StoredValue value = store_->read(key);
+  if (const auto* text = std::get_if<std::string>(&value); text && text->size() > kLongestStoredText) {
+    log("Save key " + key + " holds a text of " + std::to_string(text->size()) +
+        " bytes; it reads as missing");
+    return {};
+  }
+  return value;
 }
 
 void SaveData::log(const std::string& line) const {

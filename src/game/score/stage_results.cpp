@@ -61,6 +61,9 @@ void showLiveResult(GameRoot& game, const ResultStage& r) {
 void saveResult(GameRoot& game, const ResultStage& r) {
   const double s = game.state().cpuScore;
   SaveData& save = game.save();
+  // A kill between a medal and its coins would lose them for good, since the medal's step never
+  // runs again; the best score, the medal records and the purse of one tick land together.
+  const auto together = save.batch();
   if (s != 0 && storedGreater(s, save.field(r.scoreKey, r.scoreField))) {
     save.replace(r.scoreKey, {{r.scoreField, s}});
     setAlpha(game, "finish1/new1", 1);

@@ -92,6 +92,17 @@ std::vector<std::string> splitLines(const std::string& text) {
   return lines;
 }
 
+// Past this size in device pixels cairo's FreeType back end cannot make the font and loses
+// what it allocated for it; a glyph that size is many screens tall and shows no text anyway.
+constexpr double kLargestDeviceFontSize = 32768;
+
+bool fontTooLarge(cairo_t* cr, double size) {
+  double wx = size, wy = 0, hx = 0, hy = size;
+  cairo_user_to_device_distance(cr, &wx, &wy);
+  cairo_user_to_device_distance(cr, &hx, &hy);
+  return std::max(std::hypot(wx, wy), std::hypot(hx, hy)) > kLargestDeviceFontSize;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base)
@@ -176,6 +187,7 @@ void CairoCanvas::strokePath(const engine::Path& path, const engine::Stroke& str
 void CairoCanvas::drawText(const engine::Text& text) {
   const engine::TextStyle& style = text.style;
   if (flat_ || text.text.empty() || !(style.size > 0) || !std::isfinite(style.size)) return;
+  if (fontTooLarge(cr_, style.size)) return;
   cairo_save(cr_);
   cairo_new_path(cr_);
   cairo_set_font_face(cr_, style.bold ? boldFace_ : regularFace_);

@@ -44,12 +44,14 @@ bool DesktopApp::start() {
     log_.write(std::string("cannot start SDL: ") + SDL_GetError());
     return false;
   }
+  const std::string save = savePath();
+  if (!save.empty() && !(instanceLock_ = claimSave(save, log_))) return false;
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
   if (options_.fullscreen) window_->toggleFullscreen();
   sound_ = std::make_unique<SdlSound>(assets::synthesizeSoundLibrary(SdlSound::kSampleRate));
   vibration_ = SdlVibration::openFirst();
-  openStore();
+  openStore(save);
   random_.reseed(std::random_device{}());
   ads_ = std::make_unique<HouseAds>();
 
@@ -68,20 +70,24 @@ bool DesktopApp::start() {
   return true;
 }
 
-void DesktopApp::openStore() {
-  if (!options_.savePath.empty()) {
-    store_ = SqliteStore::open(options_.savePath, log_);
-    return;
-  }
+std::string DesktopApp::savePath() {
+  if (!options_.savePath.empty()) return options_.savePath;
   char* folder = SDL_GetPrefPath("Marksman", "marksman");
   if (!folder) {
     log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());
-    store_ = std::make_unique<MemoryStore>();
-    return;
+    return {};
   }
   const std::string path = std::string(folder) + "save.db";
   SDL_free(folder);
-  store_ = SqliteStore::open(path, log_);
+  return path;
+}
+
+void DesktopApp::openStore(const std::string& path) {
+  if (path.empty()) {
+    store_ = std::make_unique<MemoryStore>();
+  } else {
+    store_ = SqliteStore::open(path, log_);
+  }
 }
 
 int DesktopApp::run() {

@@ -3,12 +3,14 @@
 // preferences folder, and the loop that runs sixty steps a second whatever the display does.
 
 #include <memory>
+#include <string>
 
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/store.h"
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/instance_lock.h"
 #include "platform/desktop/desktop_options.h"
 #include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
@@ -38,7 +40,9 @@ class DesktopApp {
 
   DesktopApp() = default;
   bool start();
-  void openStore();
+  // The save file's path; empty when there is no folder for one.
+  std::string savePath();
+  void openStore(const std::string& path);
   void handle(const SDL_Event& event);
   // F11, Alt+Enter and Escape; true when the key was one of them.
   bool handleWindowKey(const SDL_KeyboardEvent& key);
@@ -55,6 +59,7 @@ class DesktopApp {
   std::unique_ptr<Window> window_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
+  std::unique_ptr<InstanceLock> instanceLock_;
   std::unique_ptr<engine::Store> store_;
   std::unique_ptr<HouseAds> ads_;
   engine::Random random_;

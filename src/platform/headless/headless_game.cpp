@@ -16,6 +16,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::openStore() {
+  if (options_.store) return;
   if (options_.storePath.empty()) {
     store_ = std::make_unique<MemoryStore>();
   } else {
@@ -30,7 +31,7 @@ void HeadlessGame::launch() {
   ads_->keepCalls(std::move(unreported));
   runtime_ = std::make_unique<engine::Runtime>();
   game::Services services;
-  services.store = store_.get();
+  services.store = &store();
   services.sound = &sound_;
   services.vibration = vibration();
   services.ads = ads();
@@ -45,7 +46,7 @@ void HeadlessGame::restart() {
   game_.reset();
   runtime_.reset();
   // A file store is closed and opened again, as a new launch of the game would.
-  if (!options_.storePath.empty()) {
+  if (!options_.storePath.empty() && !options_.store) {
     store_.reset();
     openStore();
   }

@@ -22,6 +22,8 @@ struct HeadlessOptions {
   std::uint64_t seed = 1;
   bool ads = true;
   bool vibration = true;
+  // A store the caller owns and keeps alive for the run; when set, storePath is not used.
+  engine::Store* store = nullptr;
 };
 
 class HeadlessGame {
@@ -51,7 +53,7 @@ class HeadlessGame {
   engine::Runtime& runtime() { return *runtime_; }
   game::GameRoot& game() { return *game_; }
   engine::Node& root() { return runtime_->root(); }
-  engine::Store& store() { return *store_; }
+  engine::Store& store() { return options_.store ? *options_.store : *store_; }
   engine::Random& random() { return random_; }
   RecordingSound& sound() { return sound_; }
   MemoryLog& log() { return log_; }

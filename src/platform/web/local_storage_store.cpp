@@ -116,7 +116,7 @@ void LocalStorageStore::write(const std::string& key, engine::StoredValue value)
   pending_.insert_or_assign(key, std::move(value));
 }
 
-bool LocalStorageStore::flush() {
+bool LocalStorageStore::commit() {
   if (pending_.empty()) return available_;
   if (!available_) {
     // Opening already said that nothing of this run is kept; saying it per flush adds nothing.

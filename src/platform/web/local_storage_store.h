@@ -28,12 +28,15 @@ class LocalStorageStore final : public engine::Store {
   engine::StoredValue read(const std::string& key) const override;
   // Buffers the value; only flush stores it.
   void write(const std::string& key, engine::StoredValue value) override;
-  // Stores every pending write it can; false (and logged) when any stays pending.
-  bool flush() override;
   std::vector<std::pair<std::string, engine::StoredValue>> all() const override;
 
   // Writes that no flush has managed to store yet.
   std::size_t pendingCount() const { return pending_.size(); }
+
+ protected:
+  // Stores every pending write it can, a batch's in one pass; false (and logged) when any
+  // stays pending.
+  bool commit() override;
 
  private:
   LocalStorageStore(engine::Log& log, bool available) : log_(log), available_(available) {}

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "game/stage_fixture.h"
 
 namespace {
@@ -23,6 +26,21 @@ TEST_F(Advertising, ARewardOfCoinsPaysAtOnceAndAnyOtherTypeIsIgnored) {
   EXPECT_EQ(stored("levelC1", "coin1"), 50);
   EXPECT_EQ(std::get<double>(std::get<engine::Record>(headless.store().read("levelC1")).at("coin1")), 50);
   EXPECT_EQ(text("money_txt"), "50");
+}
+
+TEST_F(Advertising, OnlyAWholeRewardFromOneToTheCeilingIsPaid) {
+  for (const double amount : {-5000.0, 0.0, 0.5, 1e308, 5001.0, std::nan("")}) {
+    headless.ads()->reward("coins", amount);
+    headless.deliver();
+    EXPECT_EQ(stored("levelC1", "coin1"), 0) << amount;
+  }
+  EXPECT_TRUE(std::ranges::any_of(headless.log().takeLines(), [](const std::string& line) {
+    return line.find("Reward of -5000 coins ignored") != std::string::npos;
+  }));
+  headless.ads()->reward("coins", 5000);
+  headless.ads()->reward("coins", 1);
+  headless.deliver();
+  EXPECT_EQ(stored("levelC1", "coin1"), 5001);
 }
 
 TEST_F(Advertising, TheButtonLightsOnAVideoAndATapOnItShowsTheVideoEvenWhenInvisible) {

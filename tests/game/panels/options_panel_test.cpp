@@ -103,4 +103,19 @@ TEST_F(OptionsPanel, TheSensitivityChangesTheAimSpeedAtOnce) {
   EXPECT_NEAR(object("mcPlayer").x - x, 60.0 / 5.0, 1e-9);
 }
 
+// A hand-edited save can put the steps at the 32-bit limit; they wrap there as the working
+// variables do, without signed overflow.
+TEST_F(OptionsPanel, StepsAtTheThirtyTwoBitLimitWrap) {
+  game().save().replace("levelO1", {{"sensNum", 30.0}, {"speedXNum", 2147483647.0}, {"speedYNum", -2147483648.0}});
+  game().moveTo("lmenu");
+  reachMainMenu();
+  tap("opti1");
+  tap("menu99/sensDOWN");
+  EXPECT_EQ(state()._radius, 20);
+  EXPECT_EQ(state()._speedSensX, -2147483647 - 1);
+  EXPECT_EQ(state()._speedSensY, -2147483647);
+  tap("menu99/sensUP");
+  EXPECT_EQ(state()._speedSensX, 2147483647);
+}
+
 }  // namespace

@@ -68,4 +68,14 @@ TEST_F(ProfilePanel, CountsEachStageOnceByItsMedalAndLeavesTheBonusOut) {
   EXPECT_EQ(text("rank1a"), "RANK: Advanced");
 }
 
+TEST_F(ProfilePanel, CountsPastThirtyTwoBitsShowWhole) {
+  reachMainMenu();
+  game().save().replace("levelSt1", {{"SF1", 1e20}, {"SM1", 4294967296.0}});
+  tap("stage1");
+  tap("menu1a");
+  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 100000000000000000000");
+  EXPECT_EQ(text("profile1b/sm1"), "Shots missed: 4294967296");
+  EXPECT_EQ(text("profile1b/acc1"), "Accuracy: 100%");
+}
+
 }  // namespace

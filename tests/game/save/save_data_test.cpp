@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/store/json/store_json.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/recording_log.h"
 #include "platform/store/scratch_dir.h"
@@ -97,11 +100,12 @@ TEST_F(SaveDataTest, StoreHoldingOnlyThePurseKeepsItsCoins) {
   EXPECT_TRUE(save.created("levelO1"));
 }
 
-TEST_F(SaveDataTest, PresentRecordIsUsedWithoutCompletingItsFields) {
+TEST_F(SaveDataTest, PresentRecordReadsItsMissingFieldsAsCreatedAndIsLeftAsItIs) {
   useStore({{"levelO1", Record{{"sensNum", 70.0}}}});
   save.loadOrCreate(store, log);
-  EXPECT_EQ(save.record("levelO1"), (Record{{"sensNum", 70.0}}));
-  EXPECT_EQ(save.field("levelO1", "sound1"), FieldValue{NoValue{}});
+  EXPECT_EQ(save.field("levelO1", "sensNum"), FieldValue{70.0});
+  EXPECT_EQ(save.field("levelO1", "sound1"), text("1"));
+  EXPECT_TRUE(log.mentions("levelO1 field sound1 holds no value"));
   EXPECT_EQ(store.durable().at("levelO1"), (StoredValue{Record{{"sensNum", 70.0}}}));
 }
 
@@ -122,14 +126,13 @@ struct ForeignCase {
 class SaveDataForeignValue : public SaveDataTest,
                              public ::testing::WithParamInterface<ForeignCase> {};
 
-TEST_P(SaveDataForeignValue, SurvivesLoadingAndReadsAsARecordWithoutFields) {
+TEST_P(SaveDataForeignValue, SurvivesLoadingAndReadsAsANewRecord) {
   const auto& c = GetParam();
   useStore({{c.key, c.value}});
   save.loadOrCreate(store, log);
 
   EXPECT_EQ(store.read(c.key), c.value);
-  EXPECT_TRUE(save.record(c.key).empty());
-  EXPECT_EQ(save.field(c.key, "coin1"), FieldValue{NoValue{}});
+  EXPECT_EQ(save.record(c.key), game::initialRecord(*game::findRecordLayout(c.key)));
   EXPECT_FALSE(save.created(c.key));
   EXPECT_TRUE(log.mentions(std::string("Save key ") + c.key));
   EXPECT_EQ(flushes.size(), 53u);
@@ -143,6 +146,79 @@ const ForeignCase kForeignCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Values, SaveDataForeignValue, ::testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct UnfitCase {
+  const char* name;
+  const char* key;
+  const char* field;
+  FieldValue stored;
+  FieldValue readAs;
+};
+
+class SaveDataUnfitField : public SaveDataTest,
+                           public ::testing::WithParamInterface<UnfitCase> {};
+
+// Each value sits in an otherwise whole record among good ones; only its field changes.
+TEST_P(SaveDataUnfitField, IsLoggedAndReadAsTheFieldsCreatedValue) {
+  const auto& c = GetParam();
+  Record record = game::initialRecord(*game::findRecordLayout(c.key));
+  record[c.field] = c.stored;
+  useStore({{c.key, record}, {"levelU2", Record{{"score1b", 45.0}}}});
+  save.loadOrCreate(store, log);
+
+  EXPECT_EQ(save.field(c.key, c.field), c.readAs);
+  EXPECT_TRUE(log.mentions(std::string("Save record ") + c.key + " field " + c.field)) << c.name;
+  EXPECT_EQ(save.field("levelU2", "score1b"), FieldValue{45.0});
+  EXPECT_EQ(platform::encodeStoredValue(store.read(c.key)), platform::encodeStoredValue(record))
+      << "loading rewrote the record";
+}
+
+const std::string kTenMegabytes(10'000'000, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SaveDataUnfitField,
+    ::testing::Values(UnfitCase{"NanPurse", "levelC1", "coin1", std::nan(""), 0.0},
+                      UnfitCase{"NullPurse", "levelC1", "coin1", NoValue{}, 0.0},
+                      UnfitCase{"InfiniteEarnings", "levelM3", "money1", HUGE_VAL, 0.0},
+                      UnfitCase{"WordyShotCount", "levelSt1", "SM1", text("many"), 0.0},
+                      UnfitCase{"NanScoreText", "levelU1", "score1", text("NaN"), text("0")},
+                      UnfitCase{"UnlockWord", "levelUnl1", "unlock2", text("abc"), text("320")},
+                      UnfitCase{"OversizeNumberText", "levelO1", "sensNum", kTenMegabytes, text("50")},
+                      UnfitCase{"OversizeMedal", "levelMb2", "medal1", kTenMegabytes, text("none")},
+                      UnfitCase{"UnknownMedalIsKept", "levelM1", "medal1", text("platinum"),
+                                text("platinum")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveDataTest, NumberTextsAndWholeRecordsPassUnlogged) {
+  useStore({{"levelUnl1", Record{{"unlock2", 2500.0}, {"unlock3", text("490")}, {"unlock4", text(" 490 ")},
+                                 {"unlock5C", text("610")}, {"unlock6C", 2500.0}}},
+            {"levelC1", Record{{"coin1", text("25")}}}});
+  save.loadOrCreate(store, log);
+  for (const auto& line : log.lines) EXPECT_EQ(line.find("Save record"), std::string::npos) << line;
+  EXPECT_EQ(save.field("levelC1", "coin1"), text("25"));
+}
+
+TEST_F(SaveDataTest, OversizeBestTimeReadsAsMissing) {
+  useStore({{"levelT2", kTenMegabytes}, {"levelT1", std::string("00:15.0")}});
+  save.loadOrCreate(store, log);
+  EXPECT_EQ(save.readPlain("levelT2"), StoredValue{});
+  EXPECT_EQ(save.readPlain("levelT1"), StoredValue{std::string("00:15.0")});
+  EXPECT_TRUE(log.mentions("levelT2 holds a text of 10000000 bytes"));
+}
+
+TEST_F(SaveDataTest, ABatchFlushesItsRecordsOnceAtItsEnd) {
+  save.loadOrCreate(store, log);
+  flushes.clear();
+  {
+    const auto together = save.batch();
+    save.replace("levelU1", {{"score1", 95.0}});
+    save.replace("levelM1", {{"medal1", text("bronze")}, {"money1", 25.0}});
+    save.replace("levelC1", {{"coin1", 25.0}});
+    EXPECT_TRUE(flushes.empty());
+  }
+  EXPECT_EQ(flushes, (std::vector<std::vector<std::string>>{{"levelC1", "levelM1", "levelU1"}}));
+  EXPECT_EQ(store.durable().at("levelC1"), (StoredValue{Record{{"coin1", 25.0}}}));
+}
 
 TEST_F(SaveDataTest, ReplaceKeepsTheFormOfEveryUnchangedField) {
   save.loadOrCreate(store, log);
@@ -176,15 +252,15 @@ TEST_F(SaveDataTest, LevelU1CarriesItsFiveUnusedFieldsAsNoValue) {
   EXPECT_EQ(store.durable().at("levelU1"), StoredValue{record});
 }
 
-TEST_F(SaveDataTest, ReplaceOfAPartialRecordWritesTheWholeLayoutWithGapsAsNoValue) {
+TEST_F(SaveDataTest, ReplaceOfAPartialRecordWritesTheWholeLayoutWithGapsAsCreated) {
   useStore({{"levelO1", Record{{"sensNum", text("70")}, {"stray", 1.0}}}});
   save.loadOrCreate(store, log);
   save.replace("levelO1", {{"sound1", 0.0}});
   const Record expected{{"sensNum", text("70")},
-                        {"speedXNum", NoValue{}},
-                        {"speedYNum", NoValue{}},
+                        {"speedXNum", text("6")},
+                        {"speedYNum", text("6")},
                         {"sound1", 0.0},
-                        {"vibra1", NoValue{}}};
+                        {"vibra1", text("0")}};
   EXPECT_EQ(store.durable().at("levelO1"), StoredValue{expected});
 }
 

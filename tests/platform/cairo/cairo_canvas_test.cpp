@@ -392,6 +392,12 @@ TEST_F(CairoCanvasTest, BadNodesLeaveTheContextDrawing) {
          return NodePtr(text("bad \xff\xc3 \xed\xa0\x80 \xf4\x90\x80\x80 \xc0\xaf", 20,
                              engine::TextAlign::Left));
        }},
+      {"text a hundred thousand times its size",
+       [] {
+         auto t = text("huge", 20, engine::TextAlign::Left);
+         t->scaleX = t->scaleY = 1e5;
+         return NodePtr(t);
+       }},
       {"NaN text size", [nan] { return NodePtr(text("size", nan, engine::TextAlign::Left)); }},
       {"infinite text size", [inf] { return NodePtr(text("size", inf, engine::TextAlign::Left)); }},
       {"NaN stroke width",

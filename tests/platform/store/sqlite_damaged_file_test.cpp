@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{
             "GarbageBytes",
             [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a') + "not a db"); }},
-        DamageCase{"EmptyFile", [](const std::string& p) { writeBytes(p, ""); }},
+        DamageCase{"ShorterThanAHeader", [](const std::string& p) { writeBytes(p, "SQLite"); }},
         DamageCase{"DatabaseWithAForeignTable",
                    [](const std::string& p) {
                      makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)");
@@ -103,22 +103,57 @@ INSTANTIATE_TEST_SUITE_P(
                      makeDatabase(p,
                                   "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT, extra)");
                    }},
-        DamageCase{"RowThatIsNotJson",
-                   [](const std::string& p) {
-                     makeDatabase(p,
-                                  "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT);"
-                                  "INSERT INTO store VALUES ('levelC1', '{\"coin1\": 4');");
-                   }},
-        DamageCase{"RowWithoutValue",
-                   [](const std::string& p) {
-                     makeDatabase(p,
-                                  "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT);"
-                                  "INSERT INTO store VALUES ('levelC1', NULL);");
-                   }},
         DamageCase{"TruncatedDatabase", makeTruncatedDatabase},
         DamageCase{"FolderInPlaceOfTheFile",
                    [](const std::string& p) { fs::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  makeDatabase(path,
+               "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT);"
+               "INSERT INTO store VALUES ('levelC1', '{\"coin1\":NaN}'), ('levelSt1', NULL),"
+               "  (x'6c6576656cff', '{}'), ('levelU1', '{\"score1\":45}'),"
+               "  ('levelUnl1', '{\"unlock2\":2500}');");
+  RecordingLog log;
+  {
+    auto store = platform::SqliteStore::open(path, log);
+    ASSERT_TRUE(store->keepsToFile());
+    EXPECT_TRUE(asideFiles(dir.path()).empty());
+    const std::vector<std::pair<std::string, StoredValue>> good = {
+        {"levelU1", Record{{"score1", 45.0}}}, {"levelUnl1", Record{{"unlock2", 2500.0}}}};
+    EXPECT_EQ(store->all(), good);
+    EXPECT_TRUE(log.mentions("row \"levelC1\" cannot be used (it is not JSON)"));
+    EXPECT_TRUE(log.mentions("row \"levelSt1\" cannot be used (it holds no JSON text)"));
+    EXPECT_TRUE(log.mentions("its key is not a text"));
+    EXPECT_TRUE(log.mentions("copied it to the table store_aside"));
+    store->write("levelC1", Record{{"coin1", 0.0}});
+    ASSERT_TRUE(store->flush());
+  }
+  RawSqlite raw(path);
+  EXPECT_EQ(raw.text("SELECT value FROM store_aside WHERE key = 'levelC1'"), R"({"coin1":NaN})");
+  EXPECT_EQ(raw.text("SELECT quote(value) FROM store_aside WHERE key = 'levelSt1'"), "NULL");
+  EXPECT_EQ(raw.text("SELECT hex(key) FROM store_aside WHERE typeof(key) = 'blob'"), "6C6576656CFF");
+  EXPECT_EQ(raw.text("SELECT count(*) FROM store"), "3");
+  RecordingLog secondLog;
+  auto reopened = platform::SqliteStore::open(path, secondLog);
+  EXPECT_TRUE(secondLog.lines.empty()) << secondLog.lines.front();
+  EXPECT_EQ(reopened->read("levelC1"), (StoredValue{Record{{"coin1", 0.0}}}));
+}
+
+TEST(SqliteDamagedRows, AFileOfNoBytesIsANewSave) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  writeBytes(path, "");
+  RecordingLog log;
+  auto store = platform::SqliteStore::open(path, log);
+  ASSERT_TRUE(store->keepsToFile());
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_TRUE(asideFiles(dir.path()).empty());
+  store->write("levelC1", Record{{"coin1", 25.0}});
+  EXPECT_TRUE(store->flush());
+}
 
 TEST(SqliteDamagedCompanions, JournalAndSharedMemoryFilesMoveWithTheirDatabase) {
   ScratchDir dir;

@@ -75,8 +75,7 @@ TEST_F(SqliteStoreTest, WritesReachTheFileOnlyWithAFlush) {
 }
 
 TEST_F(SqliteStoreTest, FailedFlushIsLoggedAndRetriedWholeByTheNextFlush) {
-  auto store =
-      platform::SqliteStore::open(path, log, {.busyTimeout = std::chrono::milliseconds(20)});
+  auto store = open();
   store->write("levelC1", Record{{"coin1", 1.0}});
   ASSERT_TRUE(store->flush());
 
@@ -150,9 +149,9 @@ TEST_F(SqliteStoreTest, AFileHeldExclusivelyByAnotherProgramIsLeftAlone) {
   other.exec("COMMIT");
 
   auto store =
-      platform::SqliteStore::open(path, log, {.busyTimeout = std::chrono::milliseconds(20)});
+      platform::SqliteStore::open(path, log, {.openWait = std::chrono::milliseconds(20)});
   EXPECT_FALSE(store->keepsToFile());
-  EXPECT_TRUE(log.mentions("held by another program"));
+  EXPECT_TRUE(log.mentions("is left as it is and progress of this run is kept in memory only"));
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();

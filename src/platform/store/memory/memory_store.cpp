@@ -15,7 +15,7 @@ void MemoryStore::write(const std::string& key, engine::StoredValue value) {
   pending_.insert_or_assign(key, std::move(value));
 }
 
-bool MemoryStore::flush() {
+bool MemoryStore::commit() {
   ++flushCount_;
   if (hook_ && !hook_(pending_)) return false;
   for (auto& [key, value] : pending_) durable_.insert_or_assign(key, std::move(value));

@@ -22,17 +22,19 @@ class MemoryStore final : public engine::Store {
 
   engine::StoredValue read(const std::string& key) const override;
   void write(const std::string& key, engine::StoredValue value) override;
-  bool flush() override;
   std::vector<std::pair<std::string, engine::StoredValue>> all() const override;
 
   // Installs the hook that every later flush calls; an empty hook lets every flush succeed.
   void setFlushHook(FlushHook hook);
-  // How many times flush was called, successful or not.
+  // How many flushes reached the store (a batch's count once), successful or not.
   std::size_t flushCount() const;
   // The content as of the last successful flush: what a restart of the device would find.
   const std::map<std::string, engine::StoredValue>& durable() const;
   // The writes that no successful flush has made durable yet.
   const std::map<std::string, engine::StoredValue>& pending() const;
+
+ protected:
+  bool commit() override;
 
  private:
   std::map<std::string, engine::StoredValue> durable_;

@@ -1,14 +1,19 @@
 #include "platform/store/sqlite/save_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "platform/store/json/store_json.h"
+#include "platform/store/sqlite/private_folders.h"
 
 namespace platform::sqlite {
 
@@ -18,9 +23,16 @@ namespace fs = std::filesystem;
 
 using Check = std::optional<Problem>;
 
+// Only SQLite's own verdict that the bytes are wrong is damage; every other failure (I/O, a
+// full disk, permissions, locks, memory) says nothing about the file.
 Problem problemOf(const Failure& failure, const std::string& what) {
   const int primary = failure.code & 0xff;
-  return {primary == SQLITE_BUSY || primary == SQLITE_LOCKED, what + ": " + failure.message};
+  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  return {damaged ? ProblemKind::Damaged : ProblemKind::Unreachable, what + ": " + failure.message};
+}
+
+Problem unreachable(const std::string& what) {
+  return {ProblemKind::Unreachable, what + ": " + std::strerror(errno)};
 }
 
 std::uintmax_t fileSize(const std::string& path) {
@@ -29,27 +41,36 @@ std::uintmax_t fileSize(const std::string& path) {
   return error ? 0 : size;
 }
 
-// SQLite would take an empty file for a new database; here it means a save that lost its
-// content, so it is kept aside rather than silently reused. A zero-length file beside a
-// non-empty WAL is left to SQLite's own recovery.
+// A file of no bytes is a first start that stopped before its first commit, so SQLite makes a
+// new save of it. SQLite would rewrite or delete the -wal and -shm files beside a file it
+// cannot read, so a foreign file is recognised before SQLite ever opens it.
 Check checkFileShape(const std::string& path) {
   std::error_code error;
   const auto status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) return std::nullopt;
-  if (status.type() == fs::file_type::directory) return Problem{false, "it is a folder, not a file"};
-  if (status.type() != fs::file_type::regular) return Problem{false, "it is not a regular file", true};
-  if (fileSize(path) == 0) {
-    if (fileSize(path + "-wal") == 0) return Problem{false, "it is empty"};
-    return std::nullopt;
-  }
-  // SQLite would rewrite or delete the -wal and -shm files beside a file it cannot read, so a
-  // foreign file is recognised before SQLite ever opens it.
-  std::ifstream in(path, std::ios::binary);
+  if (error) return Problem{ProblemKind::Unreachable, "cannot look at it: " + error.message()};
+  if (status.type() == fs::file_type::directory) return Problem{ProblemKind::Damaged, "it is a folder, not a file"};
+  if (status.type() != fs::file_type::regular) return Problem{ProblemKind::NotAFile, "it is not a regular file"};
+  if (fileSize(path) == 0) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return unreachable("cannot read it");
   std::array<char, 16> header{};
-  in.read(header.data(), header.size());
+  std::size_t got = 0;
+  while (got < header.size()) {
+    const ssize_t n = ::read(fd, header.data() + got, header.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const Problem problem = unreachable("cannot read it");
+      ::close(fd);
+      return problem;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
   constexpr std::string_view kHeader{"SQLite format 3\0", 16};
-  if (in.gcount() != 16 || std::string_view(header.data(), header.size()) != kHeader) {
-    return Problem{false, "it is not an SQLite database"};
+  if (got != header.size() || std::string_view(header.data(), header.size()) != kHeader) {
+    return Problem{ProblemKind::Damaged, "it is not an SQLite database"};
   }
   return std::nullopt;
 }
@@ -81,7 +102,7 @@ Check checkIntegrity(sqlite3* db) {
   const int rc = sqlite3_step(statement.get());
   if (rc != SQLITE_ROW) return problemOf(failureOf(db, rc), "cannot check it");
   if (const auto verdict = columnText(statement.get(), 0); verdict != "ok") {
-    return Problem{false, "it is corrupt: " + verdict};
+    return Problem{ProblemKind::Damaged, "it is corrupt: " + verdict};
   }
   return std::nullopt;
 }
@@ -104,7 +125,7 @@ Check checkColumns(sqlite3* db) {
   }
   if (rc != SQLITE_DONE) return problemOf(failureOf(db, rc), "cannot read its schema");
   if (columns != std::vector<std::string>{"key text 1", "value text 0"}) {
-    return Problem{false, "its save table has other columns"};
+    return Problem{ProblemKind::Damaged, "its save table has other columns"};
   }
   return std::nullopt;
 }
@@ -126,7 +147,7 @@ Check checkSchema(sqlite3* db, bool& hasTable) {
   }
   if (rc != SQLITE_DONE) return problemOf(failureOf(db, rc), "cannot read its schema");
   if (!anyTable) return std::nullopt;
-  if (!hasTable) return Problem{false, "it holds no save table"};
+  if (!hasTable) return Problem{ProblemKind::Damaged, "it holds no save table"};
   return checkColumns(db);
 }
 
@@ -134,24 +155,38 @@ std::string shownKey(const std::string& key) {
   return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A row that does not decode; its key (shown as JSON) reads as missing.
+struct BadRow {
+  sqlite3_int64 rowid;
+  std::string key;
+  std::string reason;
+};
+
 Check loadRows(sqlite3* db, const std::string& path, engine::Log& log,
-               std::map<std::string, engine::StoredValue>& committed) {
+               std::map<std::string, engine::StoredValue>& committed, std::vector<BadRow>& bad) {
   Failure failure;
-  auto statement = prepare(db, "SELECT key, value FROM store", failure);
+  auto statement = prepare(db, "SELECT rowid, key, value FROM store", failure);
   if (!statement) return problemOf(failure, "cannot read its rows");
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(statement.get(), 0) != SQLITE_TEXT) {
-      return Problem{false, "a row has a key that is not a text"};
+    const sqlite3_int64 rowid = sqlite3_column_int64(statement.get(), 0);
+    // Asked before the text, which would convert the column in place.
+    const int keyType = sqlite3_column_type(statement.get(), 1);
+    const int valueType = sqlite3_column_type(statement.get(), 2);
+    const std::string key = columnText(statement.get(), 1);
+    if (keyType != SQLITE_TEXT) {
+      bad.push_back({rowid, shownKey(key), "its key is not a text"});
+      continue;
     }
-    const std::string key = columnText(statement.get(), 0);
-    const int valueType = sqlite3_column_type(statement.get(), 1);
     if (valueType != SQLITE_TEXT && valueType != SQLITE_BLOB) {
-      return Problem{false, "row " + shownKey(key) + " holds no JSON text"};
+      bad.push_back({rowid, shownKey(key), "it holds no JSON text"});
+      continue;
     }
-    const std::string text = columnText(statement.get(), 1);
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) return Problem{false, "row " + shownKey(key) + " is not JSON"};
+    const auto json = nlohmann::json::parse(columnText(statement.get(), 2), nullptr, false);
+    if (json.is_discarded()) {
+      bad.push_back({rowid, shownKey(key), "it is not JSON"});
+      continue;
+    }
     if (!isExactStoredValue(json)) {
       log.write("Save file " + path + ": row " + shownKey(key) +
                 " holds a value of an unexpected type; it reads as the nearest stored value");
@@ -162,31 +197,77 @@ Check loadRows(sqlite3* db, const std::string& path, engine::Log& log,
   return std::nullopt;
 }
 
+// Each bad row goes, as it was, into store_aside and out of the save table, in one commit, so
+// the game's new record under its key cannot overwrite it. An old game ignores the extra table.
+void moveRowsAside(sqlite3* db, const std::string& path, engine::Log& log,
+                   const std::vector<BadRow>& bad) {
+  Failure failure;
+  bool moved = sqlite3_db_readonly(db, "main") != 1 &&
+               execute(db,
+                       "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store_aside (key, value, "
+                       "reason TEXT, moved TEXT)",
+                       failure);
+  Statement copy, remove;
+  if (moved) {
+    copy = prepare(db,
+                   "INSERT INTO store_aside SELECT key, value, ?2, datetime('now') FROM store "
+                   "WHERE rowid = ?1",
+                   failure);
+    remove = prepare(db, "DELETE FROM store WHERE rowid = ?1", failure);
+    moved = copy && remove;
+  }
+  for (const auto& row : bad) {
+    if (!moved) break;
+    for (sqlite3_stmt* step : {copy.get(), remove.get()}) {
+      if (!moved) break;
+      sqlite3_bind_int64(step, 1, row.rowid);
+      if (step == copy.get()) {
+        sqlite3_bind_text(step, 2, row.reason.c_str(), -1, SQLITE_TRANSIENT);
+      }
+      if (const int rc = sqlite3_step(step); rc != SQLITE_DONE) {
+        failure = failureOf(db, rc);
+        moved = false;
+      }
+      sqlite3_reset(step);
+    }
+  }
+  copy.reset();
+  remove.reset();
+  moved = moved && execute(db, "COMMIT", failure);
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  for (const auto& row : bad) {
+    log.write("Save file " + path + ": row " + row.key + " cannot be used (" + row.reason + "); " +
+              (moved ? "copied it to the table store_aside" : "it could not be copied aside") +
+              " and its key starts anew");
+  }
+  if (!moved && !failure.message.empty()) {
+    log.write("Save file " + path + ": moving rows aside failed: " + failure.message);
+  }
+}
+
 }  // namespace
 
 OpenResult openSaveFile(const std::string& path, engine::Log& log,
-                        std::chrono::milliseconds busyTimeout) {
+                        std::chrono::milliseconds openWait) {
   if (auto problem = checkFileShape(path)) return {std::nullopt, *problem};
-  if (const auto parent = fs::path(path).parent_path(); !parent.empty()) {
-    std::error_code ignored;
-    fs::create_directories(parent, ignored);
-  }
+  if (const auto parent = fs::path(path).parent_path(); !parent.empty()) makePrivateFolders(parent);
   sqlite3* raw = nullptr;
   const int rc =
       sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) return {std::nullopt, problemOf(failureOf(raw, rc), "cannot open it")};
   sqlite3_extended_result_codes(db.get(), 1);
-  sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout.count()));
+  sqlite3_busy_timeout(db.get(), static_cast<int>(openWait.count()));
 
   // Everything is read and checked before anything is written, so a file that turns out not
   // to be a save is moved aside exactly as it was found.
   OpenedSaveFile opened;
   bool hasTable = false;
+  std::vector<BadRow> bad;
   if (auto problem = checkIntegrity(db.get())) return {std::nullopt, *problem};
   if (auto problem = checkSchema(db.get(), hasTable)) return {std::nullopt, *problem};
   if (hasTable) {
-    if (auto problem = loadRows(db.get(), path, log, opened.committed))
+    if (auto problem = loadRows(db.get(), path, log, opened.committed, bad))
       return {std::nullopt, *problem};
   }
   if (auto problem = configureJournal(db.get(), path, log)) return {std::nullopt, *problem};
@@ -196,6 +277,7 @@ OpenResult openSaveFile(const std::string& path, engine::Log& log,
       return {std::nullopt, problemOf(failure, "cannot create the save table")};
     }
   }
+  if (!bad.empty()) moveRowsAside(db.get(), path, log, bad);
   Failure failure;
   opened.upsert = prepare(db.get(),
                           "INSERT INTO store (key, value) VALUES (?1, ?2) "

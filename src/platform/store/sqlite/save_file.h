@@ -13,12 +13,14 @@
 
 namespace platform::sqlite {
 
-// Why a file could not be used. Busy means another connection holds it, which is no damage;
-// special means the path names a device, a pipe or a socket, which is no save to move aside.
+// Why a file could not be used. Only a damaged file may be moved aside: one that cannot be
+// reached just now (a full disk, an I/O error, no permission, a lock held by another program)
+// is still the player's save, and a path that names a device, a pipe or a socket is no save.
+enum class ProblemKind { Damaged, Unreachable, NotAFile };
+
 struct Problem {
-  bool busy = false;
+  ProblemKind kind = ProblemKind::Damaged;
   std::string reason;
-  bool special = false;
 };
 
 struct OpenedSaveFile {
@@ -32,8 +34,10 @@ struct OpenResult {
   Problem problem;
 };
 
-// Opens or creates the save file at path; values of unexpected types are reported to log.
+// Opens or creates the save file at path, waiting up to openWait for another connection's
+// lock. Values of unexpected types are reported to log; a row that does not decode is copied
+// to the table store_aside, logged and left out, so its key reads as missing.
 OpenResult openSaveFile(const std::string& path, engine::Log& log,
-                        std::chrono::milliseconds busyTimeout);
+                        std::chrono::milliseconds openWait);
 
 }  // namespace platform::sqlite

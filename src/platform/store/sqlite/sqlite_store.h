@@ -2,10 +2,13 @@
 // The store kept in one SQLite file: one table of key and JSON value, in WAL mode with full sync.
 //
 // Writes wait in memory (reads see them) until a flush commits all of them in one transaction.
-// A flush that fails is logged and keeps its writes for the next flush. A file that cannot be
-// opened or read back (not a database, a foreign schema, a row that is not JSON, an empty
-// file) is moved aside with a timestamp and a new save starts in its place; when not even that
-// is possible the store lives in memory for the run. Nothing here throws.
+// A flush never waits for a lock another program holds: it fails at once, is logged, and keeps
+// its writes for the next flush; closing retries them for a bounded time. A file that is
+// proven damaged (not a database, a foreign schema) is moved aside with a timestamp and a new
+// save starts in its place; a single row that does not decode is copied aside within the file
+// and its key starts anew. A file that cannot be reached just now (a full disk, an I/O error,
+// no permission, a lock) stays as it is and the run keeps its progress in memory. Nothing here
+// throws.
 
 #include <chrono>
 #include <map>
@@ -21,8 +24,12 @@
 namespace platform {
 
 struct SqliteStoreOptions {
-  // How long a flush or the opening waits for another connection that holds the file's lock.
-  std::chrono::milliseconds busyTimeout{1000};
+  // How long opening waits for another connection that holds the file's lock.
+  std::chrono::milliseconds openWait{1000};
+  // How long a flush waits for it: none by default, so a busy save never holds up a frame.
+  std::chrono::milliseconds flushWait{0};
+  // How long closing keeps retrying writes that a held lock kept pending.
+  std::chrono::milliseconds closeWait{2000};
 };
 
 class SqliteStore final : public engine::Store {
@@ -33,12 +40,12 @@ class SqliteStore final : public engine::Store {
   static std::unique_ptr<SqliteStore> open(const std::string& path, engine::Log& log,
                                            const SqliteStoreOptions& options);
 
-  // Tries once more to make pending writes durable, so a clean exit keeps them.
+  // Retries pending writes while a lock keeps them out, up to the close wait, so a clean exit
+  // keeps them; what still could not be kept is logged.
   ~SqliteStore() override;
 
   engine::StoredValue read(const std::string& key) const override;
   void write(const std::string& key, engine::StoredValue value) override;
-  bool flush() override;
   std::vector<std::pair<std::string, engine::StoredValue>> all() const override;
 
   // False when no file could be used and the store lives in memory for this run.
@@ -46,10 +53,14 @@ class SqliteStore final : public engine::Store {
   // How many writes wait for a successful flush.
   std::size_t pendingCount() const;
 
+ protected:
+  bool commit() override;
+
  private:
   SqliteStore(sqlite::Database db, sqlite::Statement upsert,
               std::map<std::string, engine::StoredValue> committed, bool keepsToFile,
-              engine::Log& log);
+              engine::Log& log, const SqliteStoreOptions& options);
+  bool tryCommit(sqlite::Failure& failure);
 
   sqlite::Database db_;
   sqlite::Statement upsert_;
@@ -57,6 +68,10 @@ class SqliteStore final : public engine::Store {
   std::map<std::string, engine::StoredValue> pending_;
   bool keepsToFile_;
   engine::Log& log_;
+  std::chrono::milliseconds closeWait_;
+  // The failure of the latest flush, empty after a success; a repeat of it is not logged again.
+  std::string failing_;
+  bool failingBusy_ = false;
 };
 
 }  // namespace platform
