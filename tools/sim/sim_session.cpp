@@ -12,6 +12,7 @@
 #include "engine/node_path.h"
 #include "engine/properties.h"
 #include "platform/cairo/frame_renderer.h"
+#include "platform/seam/queries.h"
 
 namespace sim {
 
@@ -197,28 +198,38 @@ SimResult screenshot(HeadlessGame& game, const CommandLine& command) {
   return SimResult::nothing();
 }
 
+// The headless services record on their own; a state answer takes what they hold.
+platform::ServiceActivity takeActivity(HeadlessGame& game) {
+  platform::ServiceActivity activity;
+  activity.sounds = game.sound().takeStarted();
+  if (game.vibration()) activity.vibrations = game.vibration()->takeLengths();
+  activity.log = game.log().takeLines();
+  if (game.ads()) activity.adCalls = game.ads()->takeCalls();
+  return activity;
+}
+
 SimResult state(HeadlessGame& game, const CommandLine&) {
-  return SimResult::answer(stateJson(game));
+  return SimResult::answer(platform::stateJson(game.game(), takeActivity(game)));
 }
 
 SimResult get(HeadlessGame& game, const CommandLine& command) {
-  return SimResult::answer(nodeJson(game.root(), command.text(0)));
+  return SimResult::answer(platform::nodeJson(game.root(), command.text(0)));
 }
 
 SimResult point(HeadlessGame& game, const CommandLine& command) {
-  return SimResult::answer(drawnPointJson(game.root(), command.text(0)));
+  return SimResult::answer(platform::drawnPointJson(game.root(), command.text(0)));
 }
 
 SimResult find(HeadlessGame& game, const CommandLine& command) {
-  return SimResult::answer(findJson(game.root(), command.text(0)));
+  return SimResult::answer(platform::findJson(game.root(), command.text(0)));
 }
 
 SimResult handlers(HeadlessGame& game, const CommandLine& command) {
-  return SimResult::answer(handlersJson(game.runtime(), command.text(0)));
+  return SimResult::answer(platform::handlersJson(game.runtime(), command.text(0)));
 }
 
 SimResult store(HeadlessGame& game, const CommandLine&) {
-  return SimResult::answer(storeJson(game.store()));
+  return SimResult::answer(platform::storeJson(game.store()));
 }
 
 constexpr std::array<Command, 22> kCommands = {{
@@ -259,7 +270,7 @@ const Command* commandNamed(std::string_view name) {
 std::string SimResult::line() const {
   if (kind == Kind::Nothing) return {};
   // Texts from the game or the script may hold bytes that are not UTF-8; they never end a run.
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return json.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
 }
 
 SimSession::SimSession(platform::HeadlessOptions options) : game_(std::move(options)) {}

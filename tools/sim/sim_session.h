@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/headless/headless_game.h"
-#include "sim_queries.h"
+#include "platform/seam/queries.h"
 
 namespace sim {
 
@@ -14,12 +14,12 @@ struct SimResult {
   enum class Kind { Nothing, Answer, Error };
 
   Kind kind = Kind::Nothing;
-  Json json;  // the answer, or {"error": message}
+  platform::Json json;  // the answer, or {"error": message}
 
   // A command that ran and has nothing to say.
   static SimResult nothing() { return {}; }
   // A query's answer, printed as one line.
-  static SimResult answer(Json json) { return {Kind::Answer, std::move(json)}; }
+  static SimResult answer(platform::Json json) { return {Kind::Answer, std::move(json)}; }
   // A line that cannot run; the runner prints it and stops.
   static SimResult error(const std::string& message) { return {Kind::Error, {{"error", message}}}; }
 

@@ -34,7 +34,7 @@ void HeadlessGame::launch() {
   services.store = &store();
   services.sound = &sound_;
   services.vibration = vibration();
-  services.ads = ads();
+  services.ads = options_.ads ? &ads_->service() : nullptr;
   services.log = &log_;
   services.random = &random_;
   game_ = std::make_unique<game::GameRoot>(*runtime_, services);

@@ -5,45 +5,18 @@
 
 namespace platform {
 
-void ScriptedAds::initialise(const std::string& unitId) { record("initialise " + unitId); }
-
-void ScriptedAds::loadRewardedVideo(const std::string& unitId) {
-  record("loadRewardedVideo " + unitId);
-}
-
-bool ScriptedAds::rewardedVideoReady() {
-  record("rewardedVideoReady");
-  return rewardedReady_;
-}
-
-void ScriptedAds::showRewardedVideo() {
-  record("showRewardedVideo");
-  rewardedReady_ = false;
-}
-
-void ScriptedAds::setBannerUnit(const std::string& unitId) { record("setBannerUnit " + unitId); }
-
-void ScriptedAds::loadInterstitial(const std::string& unitId) {
-  record("loadInterstitial " + unitId);
-}
-
-void ScriptedAds::showInterstitial() {
-  record("showInterstitial");
-  interstitialReady_ = false;
-}
-
 bool ScriptedAds::receive(const std::string& adType) {
   if (adType == "rewarded") {
-    rewardedReady_ = true;
+    network_.rewardedReady = true;
   } else if (adType == "interstitial") {
-    interstitialReady_ = true;
+    network_.interstitialReady = true;
   } else {
     return false;
   }
   engine::AdEvent event;
   event.kind = engine::AdEventKind::ReceivedAd;
   event.adType = adType;
-  emit(event);
+  network_.deliver(event);
   return true;
 }
 
@@ -52,25 +25,30 @@ void ScriptedAds::reward(const std::string& rewardType, double amount) {
   event.kind = engine::AdEventKind::Rewarded;
   event.rewardType = rewardType;
   event.rewardAmount = amount;
-  emit(event);
+  network_.deliver(event);
 }
 
 void ScriptedAds::started() {
   engine::AdEvent event;
   event.kind = engine::AdEventKind::VideoStarted;
-  emit(event);
+  network_.deliver(event);
 }
 
 void ScriptedAds::closed() {
   engine::AdEvent event;
   event.kind = engine::AdEventKind::VideoClosed;
-  emit(event);
+  network_.deliver(event);
 }
 
-std::vector<std::string> ScriptedAds::takeCalls() { return std::exchange(calls_, {}); }
+std::vector<std::string> ScriptedAds::takeCalls() {
+  std::vector<std::string> calls = std::exchange(kept_, {});
+  std::vector<std::string> heard = recorder_.takeCalls();
+  calls.insert(calls.end(), std::make_move_iterator(heard.begin()), std::make_move_iterator(heard.end()));
+  return calls;
+}
 
 void ScriptedAds::keepCalls(std::vector<std::string> calls) {
-  calls_.insert(calls_.begin(), std::make_move_iterator(calls.begin()), std::make_move_iterator(calls.end()));
+  kept_.insert(kept_.begin(), std::make_move_iterator(calls.begin()), std::make_move_iterator(calls.end()));
 }
 
 }  // namespace platform

@@ -1,27 +1,24 @@
 #pragma once
-// The headless ad network: it writes down every call the game makes, and answers only when
-// the runner or a test delivers an event.
+// The headless ad network: it answers only when the runner or a test delivers an event, and the
+// seam's recorder writes down every call the game makes on the way in.
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/ads.h"
+#include "platform/seam/ad_recorder.h"
 
 namespace platform {
 
-class ScriptedAds final : public engine::AdService {
+class ScriptedAds {
  public:
-  void initialise(const std::string& unitId) override;
-  void loadRewardedVideo(const std::string& unitId) override;
-  // True once a rewarded video was received and until it is shown.
-  bool rewardedVideoReady() override;
-  // Uses up the received video; a show with none received is recorded all the same.
-  void showRewardedVideo() override;
-  void setBannerUnit(const std::string& unitId) override;
-  void loadInterstitial(const std::string& unitId) override;
-  // Uses up the received interstitial.
-  void showInterstitial() override;
+  ScriptedAds() = default;
+  ScriptedAds(const ScriptedAds&) = delete;
+  ScriptedAds& operator=(const ScriptedAds&) = delete;
+
+  // The service to hand the game. A rewarded video is ready once received and until shown; a
+  // show with none received is recorded all the same; a shown interstitial is used up.
+  engine::AdService& service() { return recorder_; }
 
   // Marks "rewarded" or "interstitial" ready and emits ReceivedAd; false for any other type.
   bool receive(const std::string& adType);
@@ -33,18 +30,31 @@ class ScriptedAds final : public engine::AdService {
   void closed();
 
   // Whether an interstitial was received and not yet shown (the game has no way to ask).
-  bool interstitialReady() const { return interstitialReady_; }
+  bool interstitialReady() const { return network_.interstitialReady; }
   // The calls since the previous take as "operation arguments" lines; the record starts afresh.
   std::vector<std::string> takeCalls();
   // Puts calls heard elsewhere ahead of the ones still to come.
   void keepCalls(std::vector<std::string> calls);
 
  private:
-  void record(std::string call) { calls_.push_back(std::move(call)); }
+  class Network final : public engine::AdService {
+   public:
+    void initialise(const std::string&) override {}
+    void loadRewardedVideo(const std::string&) override {}
+    bool rewardedVideoReady() override { return rewardedReady; }
+    void showRewardedVideo() override { rewardedReady = false; }
+    void setBannerUnit(const std::string&) override {}
+    void loadInterstitial(const std::string&) override {}
+    void showInterstitial() override { interstitialReady = false; }
+    void deliver(const engine::AdEvent& event) { emit(event); }
 
-  std::vector<std::string> calls_;
-  bool rewardedReady_ = false;
-  bool interstitialReady_ = false;
+    bool rewardedReady = false;
+    bool interstitialReady = false;
+  };
+
+  Network network_;
+  AdRecorder recorder_{network_};
+  std::vector<std::string> kept_;
 };
 
 }  // namespace platform

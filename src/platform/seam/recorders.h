@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads.h"
 #include "engine/log.h"
 #include "engine/sound.h"
 #include "engine/vibration.h"
 #include "game/shell/services.h"
+#include "platform/seam/ad_recorder.h"
 #include "platform/seam/queries.h"
 
 namespace platform {
@@ -54,26 +54,6 @@ class LogRecorder final : public engine::Log {
  private:
   engine::Log& inner_;
   std::vector<std::string> lines_;
-};
-
-// Records each call as "operation arguments"; the inner service's events come out of this one.
-class AdRecorder final : public engine::AdService {
- public:
-  // Takes over the inner service's event sink, so its events come out of this service.
-  explicit AdRecorder(engine::AdService& inner);
-  void initialise(const std::string& unitId) override;
-  void loadRewardedVideo(const std::string& unitId) override;
-  bool rewardedVideoReady() override;
-  void showRewardedVideo() override;
-  void setBannerUnit(const std::string& unitId) override;
-  void loadInterstitial(const std::string& unitId) override;
-  void showInterstitial() override;
-  // The calls since the previous take, in order.
-  std::vector<std::string> takeCalls();
-
- private:
-  engine::AdService& inner_;
-  std::vector<std::string> calls_;
 };
 
 // A set of services with a recorder around each one present; store and random pass as they are.

@@ -12,52 +12,53 @@ using Calls = std::vector<std::string>;
 class ScriptedAdsTest : public ::testing::Test {
  protected:
   ScriptedAdsTest() {
-    ads_.setEventSink([this](const engine::AdEvent& e) { events_.push_back(e); });
+    service_.setEventSink([this](const engine::AdEvent& e) { events_.push_back(e); });
   }
 
   platform::ScriptedAds ads_;
+  engine::AdService& service_ = ads_.service();
   std::vector<engine::AdEvent> events_;
 };
 
 TEST_F(ScriptedAdsTest, RecordsEveryCallAsOneLineInOrder) {
-  ads_.initialise("app-1");
-  ads_.setBannerUnit("banner 2");
-  ads_.loadRewardedVideo("video-3");
-  ads_.rewardedVideoReady();
-  ads_.showRewardedVideo();
-  ads_.loadInterstitial("card-4");
-  ads_.showInterstitial();
+  service_.initialise("app-1");
+  service_.setBannerUnit("banner 2");
+  service_.loadRewardedVideo("video-3");
+  service_.rewardedVideoReady();
+  service_.showRewardedVideo();
+  service_.loadInterstitial("card-4");
+  service_.showInterstitial();
   EXPECT_EQ(ads_.takeCalls(),
             (Calls{"initialise app-1", "setBannerUnit banner 2", "loadRewardedVideo video-3",
                    "rewardedVideoReady", "showRewardedVideo", "loadInterstitial card-4",
                    "showInterstitial"}));
   EXPECT_TRUE(ads_.takeCalls().empty()) << "a take starts the record afresh";
-  ads_.rewardedVideoReady();
+  service_.rewardedVideoReady();
   EXPECT_EQ(ads_.takeCalls(), Calls{"rewardedVideoReady"});
   EXPECT_TRUE(events_.empty()) << "calls alone never answer";
 }
 
 TEST_F(ScriptedAdsTest, AReceivedVideoIsReadyUntilShown) {
-  EXPECT_FALSE(ads_.rewardedVideoReady());
+  EXPECT_FALSE(service_.rewardedVideoReady());
   ASSERT_TRUE(ads_.receive("rewarded"));
-  EXPECT_TRUE(ads_.rewardedVideoReady());
-  EXPECT_TRUE(ads_.rewardedVideoReady()) << "asking does not use it up";
+  EXPECT_TRUE(service_.rewardedVideoReady());
+  EXPECT_TRUE(service_.rewardedVideoReady()) << "asking does not use it up";
   EXPECT_FALSE(ads_.interstitialReady());
-  ads_.showRewardedVideo();
-  EXPECT_FALSE(ads_.rewardedVideoReady());
-  ads_.showRewardedVideo();
-  EXPECT_FALSE(ads_.rewardedVideoReady());
+  service_.showRewardedVideo();
+  EXPECT_FALSE(service_.rewardedVideoReady());
+  service_.showRewardedVideo();
+  EXPECT_FALSE(service_.rewardedVideoReady());
 }
 
 TEST_F(ScriptedAdsTest, EachKindKeepsItsOwnReadyMark) {
   ASSERT_TRUE(ads_.receive("interstitial"));
   EXPECT_TRUE(ads_.interstitialReady());
-  EXPECT_FALSE(ads_.rewardedVideoReady());
+  EXPECT_FALSE(service_.rewardedVideoReady());
   ASSERT_TRUE(ads_.receive("rewarded"));
-  ads_.showInterstitial();
+  service_.showInterstitial();
   EXPECT_FALSE(ads_.interstitialReady());
-  EXPECT_TRUE(ads_.rewardedVideoReady());
-  ads_.showRewardedVideo();
+  EXPECT_TRUE(service_.rewardedVideoReady());
+  service_.showRewardedVideo();
   EXPECT_FALSE(ads_.interstitialReady());
 }
 
@@ -87,7 +88,7 @@ TEST_F(ScriptedAdsTest, AnUnknownAdTypeChangesNothing) {
   }
   EXPECT_TRUE(events_.empty());
   EXPECT_FALSE(ads_.interstitialReady());
-  EXPECT_FALSE(ads_.rewardedVideoReady());
+  EXPECT_FALSE(service_.rewardedVideoReady());
 }
 
 TEST(ScriptedAds, WorksWithoutASink) {
@@ -96,7 +97,7 @@ TEST(ScriptedAds, WorksWithoutASink) {
   ads.reward("coins", 50);
   ads.started();
   ads.closed();
-  EXPECT_TRUE(ads.rewardedVideoReady());
+  EXPECT_TRUE(ads.service().rewardedVideoReady());
 }
 
 }  // namespace

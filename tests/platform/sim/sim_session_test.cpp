@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/seam/queries.h"
+
 namespace {
 
-using sim::Json;
+using platform::Json;
 using sim::SimResult;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -1,4 +1,4 @@
-#include "drawn_point.h"
+#include "platform/seam/drawn_point.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(DrawnPoint, ADrawnCentreIsTheAnswer) {
   sprite->x = 300;
   sprite->y = 200;
   sprite->addChild(shapeOf(engine::Path().rect(-50, -20, 100, 40)));
-  const auto point = sim::drawnPointNearCentre(*sprite);
+  const auto point = platform::drawnPointNearCentre(*sprite);
   ASSERT_TRUE(point);
   EXPECT_DOUBLE_EQ(point->x, 300);
   EXPECT_DOUBLE_EQ(point->y, 200);
@@ -33,7 +33,7 @@ TEST(DrawnPoint, AHollowCentreGivesTheNearestDrawnPoint) {
   ring->x = 500;
   ring->y = 400;
   ASSERT_FALSE(engine::pointTest(*ring, {500, 400}));
-  const auto point = sim::drawnPointNearCentre(*ring);
+  const auto point = platform::drawnPointNearCentre(*ring);
   ASSERT_TRUE(point);
   EXPECT_TRUE(engine::pointTest(*ring, *point));
   EXPECT_NEAR(distance(*point, {500, 400}), 30, 1) << "the inner edge is the nearest drawn place";
@@ -47,7 +47,7 @@ TEST(DrawnPoint, TheNearestPieceWinsOverOnesSeenEarlierInTheBox) {
   sprite->addChild(shapeOf(engine::Path().rect(600, 600, 10, 10)));
   sprite->addChild(shapeOf(engine::Path().rect(335, 335, 5, 5)));
   sprite->addChild(shapeOf(engine::Path().rect(340, 302, 5, 6)));
-  const auto point = sim::drawnPointNearCentre(*sprite);
+  const auto point = platform::drawnPointNearCentre(*sprite);
   ASSERT_TRUE(point);
   EXPECT_TRUE(engine::pointTest(*sprite, *point));
   EXPECT_NEAR(point->x, 340, 1.5);
@@ -61,7 +61,7 @@ TEST(DrawnPoint, AFarCornerIsStillFound) {
   outline->moveTo(0, 0).lineTo(1000, 1000);
   // A path with neither fill nor stroke widens the bounds but is never drawn.
   sprite->graphics.push_back({outline, std::nullopt, std::nullopt});
-  const auto point = sim::drawnPointNearCentre(*sprite);
+  const auto point = platform::drawnPointNearCentre(*sprite);
   ASSERT_TRUE(point);
   EXPECT_TRUE(engine::pointTest(*sprite, *point));
   EXPECT_LT(point->x, 4.5);
@@ -70,11 +70,11 @@ TEST(DrawnPoint, AFarCornerIsStillFound) {
 
 TEST(DrawnPoint, NothingDrawnAnswersNothing) {
   auto sprite = engine::makeSprite("empty");
-  EXPECT_FALSE(sim::drawnPointNearCentre(*sprite));
+  EXPECT_FALSE(platform::drawnPointNearCentre(*sprite));
   auto outline = std::make_shared<engine::Path>();
   outline->rect(0, 0, 40, 40);
   sprite->graphics.push_back({outline, std::nullopt, std::nullopt});
-  EXPECT_FALSE(sim::drawnPointNearCentre(*sprite));
+  EXPECT_FALSE(platform::drawnPointNearCentre(*sprite));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sim_queries.h"
+#include "platform/seam/queries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using sim::Json;
+using platform::Json;
 
 engine::PathRef rectPath(double x, double y, double w, double h) {
   auto path = std::make_shared<engine::Path>();
@@ -33,9 +33,9 @@ std::vector<std::string> keysOf(const Json& object) {
 }
 
 // A small tree of every node kind, away from the game, so each field has one known value.
-class SimQueries : public ::testing::Test {
+class SeamQueries : public ::testing::Test {
  protected:
-  SimQueries() {
+  SeamQueries() {
     engine::Node& root = runtime.root();
     auto panel = engine::makeSprite("panel");
     panel->x = 100;
@@ -62,8 +62,8 @@ class SimQueries : public ::testing::Test {
   engine::Runtime runtime;
 };
 
-TEST_F(SimQueries, NodeAnswersCarryEveryFieldInTheirDocumentedOrder) {
-  const Json panel = sim::nodeJson(runtime.root(), "panel");
+TEST_F(SeamQueries, NodeAnswersCarryEveryFieldInTheirDocumentedOrder) {
+  const Json panel = platform::nodeJson(runtime.root(), "panel");
   EXPECT_EQ(keysOf(panel),
             (std::vector<std::string>{"path", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
                                       "visible", "width", "height", "bounds", "frame",
@@ -79,52 +79,52 @@ TEST_F(SimQueries, NodeAnswersCarryEveryFieldInTheirDocumentedOrder) {
   for (const char* inapplicable : {"frame", "totalFrames", "playing", "text", "mask"}) {
     EXPECT_TRUE(panel[inapplicable].is_null()) << inapplicable;
   }
-  EXPECT_EQ(sim::nodeJson(runtime.root(), "panel/box")["bounds"], Json::array({100, 50, 60, 20}))
+  EXPECT_EQ(platform::nodeJson(runtime.root(), "panel/box")["bounds"], Json::array({100, 50, 60, 20}))
       << "bounds are in screen space";
 }
 
-TEST_F(SimQueries, ClipsTextsAndMasksFillTheirOwnFields) {
-  const Json anim = sim::nodeJson(runtime.root(), "anim");
+TEST_F(SeamQueries, ClipsTextsAndMasksFillTheirOwnFields) {
+  const Json anim = platform::nodeJson(runtime.root(), "anim");
   EXPECT_EQ(anim["frame"], 3);
   EXPECT_EQ(anim["totalFrames"], 5);
   EXPECT_EQ(anim["playing"], false);
   EXPECT_TRUE(anim["text"].is_null());
 
-  const Json caption = sim::nodeJson(runtime.root(), "caption");
+  const Json caption = platform::nodeJson(runtime.root(), "caption");
   EXPECT_EQ(caption["text"], "Hello");
   EXPECT_TRUE(caption["frame"].is_null());
   EXPECT_EQ(caption["bounds"], Json::array({0, 0, 120, 30}));
 
-  const Json view = sim::nodeJson(runtime.root(), "view");
+  const Json view = platform::nodeJson(runtime.root(), "view");
   EXPECT_EQ(view["mask"], "view/scope");
   EXPECT_EQ(view["bounds"], Json::array({0, 0, 400, 300})) << "a mask adds nothing to bounds";
   EXPECT_EQ(view["children"], Json::array({"scene", "scope"}));
 }
 
-TEST_F(SimQueries, AnUndrawnNodeHasNoBounds) {
+TEST_F(SeamQueries, AnUndrawnNodeHasNoBounds) {
   runtime.root().addChild(engine::makeSprite("empty"));
-  const Json empty = sim::nodeJson(runtime.root(), "empty");
+  const Json empty = platform::nodeJson(runtime.root(), "empty");
   EXPECT_TRUE(empty["bounds"].is_null());
   EXPECT_EQ(empty["width"], 0);
-  EXPECT_TRUE(sim::drawnPointJson(runtime.root(), "empty").is_null());
+  EXPECT_TRUE(platform::drawnPointJson(runtime.root(), "empty").is_null());
 }
 
-TEST_F(SimQueries, PathsThatAreNotPresentAnswerNull) {
+TEST_F(SeamQueries, PathsThatAreNotPresentAnswerNull) {
   for (const std::string path : {"nothere", "panel/nothere", "panel/", "/panel", "box"}) {
-    EXPECT_TRUE(sim::nodeJson(runtime.root(), path).is_null()) << path;
-    EXPECT_TRUE(sim::drawnPointJson(runtime.root(), path).is_null()) << path;
-    EXPECT_TRUE(sim::handlersJson(runtime, path).is_null()) << path;
+    EXPECT_TRUE(platform::nodeJson(runtime.root(), path).is_null()) << path;
+    EXPECT_TRUE(platform::drawnPointJson(runtime.root(), path).is_null()) << path;
+    EXPECT_TRUE(platform::handlersJson(runtime, path).is_null()) << path;
   }
 }
 
-TEST_F(SimQueries, FindListsEveryPathEndingInTheName) {
+TEST_F(SeamQueries, FindListsEveryPathEndingInTheName) {
   runtime.root().child("panel")->addChild(box("scene", 0, 0, 1, 1));
-  EXPECT_EQ(sim::findJson(runtime.root(), "scene"),
+  EXPECT_EQ(platform::findJson(runtime.root(), "scene"),
             Json({{"paths", Json::array({"panel/scene", "view/scene"})}}));
-  EXPECT_EQ(sim::findJson(runtime.root(), "nothere"), Json({{"paths", Json::array()}}));
+  EXPECT_EQ(platform::findJson(runtime.root(), "nothere"), Json({{"paths", Json::array()}}));
 }
 
-TEST_F(SimQueries, HandlersListNamesByKindForNodesTheRootAndTheAdService) {
+TEST_F(SeamQueries, HandlersListNamesByKindForNodesTheRootAndTheAdService) {
   engine::Node& panel = *runtime.root().child("panel");
   panel.handlers(engine::EventKind::Press).add({"pressB", [] {}});
   panel.handlers(engine::EventKind::Press).add({"pressA", [] {}});
@@ -133,32 +133,32 @@ TEST_F(SimQueries, HandlersListNamesByKindForNodesTheRootAndTheAdService) {
   runtime.adHandlers(engine::AdEventKind::Rewarded).add({"payOut", [] {}});
 
   const Json none = Json::array();
-  EXPECT_EQ(sim::handlersJson(runtime, "panel"),
+  EXPECT_EQ(platform::handlersJson(runtime, "panel"),
             Json({{"press", {"pressB", "pressA"}},
                   {"release", none},
                   {"releaseOutside", none},
                   {"click", none},
                   {"tap", {"tapC"}}}));
-  EXPECT_EQ(sim::handlersJson(runtime, "root")["releaseOutside"], Json::array({"dropped"}));
-  EXPECT_EQ(sim::handlersJson(runtime, "ads"),
+  EXPECT_EQ(platform::handlersJson(runtime, "root")["releaseOutside"], Json::array({"dropped"}));
+  EXPECT_EQ(platform::handlersJson(runtime, "ads"),
             Json({{"receivedAd", none},
                   {"rewarded", {"payOut"}},
                   {"videoStarted", none},
                   {"videoClosed", none}}));
 }
 
-TEST(SimNumber, WholeNumbersBecomeIntegersAndUnwritableOnesNull) {
-  EXPECT_TRUE(sim::number(25).is_number_integer());
-  EXPECT_EQ(sim::number(25).dump(), "25");
-  EXPECT_EQ(sim::number(-0.0).dump(), "0");
-  EXPECT_EQ(sim::number(-3970).dump(), "-3970");
-  EXPECT_EQ(sim::number(9007199254740992.0).dump(), "9007199254740992");
-  EXPECT_TRUE(sim::number(1e300).is_number_float()) << "past 2^53 a whole double is not exact";
-  EXPECT_TRUE(sim::number(2.5).is_number_float());
-  EXPECT_EQ(sim::number(0.1).dump(), "0.1");
-  EXPECT_TRUE(sim::number(std::numeric_limits<double>::quiet_NaN()).is_null());
-  EXPECT_TRUE(sim::number(std::numeric_limits<double>::infinity()).is_null());
-  EXPECT_EQ(sim::pointJson({3970, 3552.5}).dump(), R"({"x":3970,"y":3552.5})");
+TEST(SeamNumber, WholeNumbersBecomeIntegersAndUnwritableOnesNull) {
+  EXPECT_TRUE(platform::number(25).is_number_integer());
+  EXPECT_EQ(platform::number(25).dump(), "25");
+  EXPECT_EQ(platform::number(-0.0).dump(), "0");
+  EXPECT_EQ(platform::number(-3970).dump(), "-3970");
+  EXPECT_EQ(platform::number(9007199254740992.0).dump(), "9007199254740992");
+  EXPECT_TRUE(platform::number(1e300).is_number_float()) << "past 2^53 a whole double is not exact";
+  EXPECT_TRUE(platform::number(2.5).is_number_float());
+  EXPECT_EQ(platform::number(0.1).dump(), "0.1");
+  EXPECT_TRUE(platform::number(std::numeric_limits<double>::quiet_NaN()).is_null());
+  EXPECT_TRUE(platform::number(std::numeric_limits<double>::infinity()).is_null());
+  EXPECT_EQ(platform::pointJson({3970, 3552.5}).dump(), R"({"x":3970,"y":3552.5})");
 }
 
 }  // namespace
