@@ -20,8 +20,8 @@ constexpr int kPausedWaitMs = 100;
 
 DesktopApp::SdlSession::~SdlSession() { SDL_Quit(); }
 
-std::unique_ptr<DesktopApp> DesktopApp::create() {
-  std::unique_ptr<DesktopApp> app(new DesktopApp());
+std::unique_ptr<DesktopApp> DesktopApp::create(bool verbose) {
+  std::unique_ptr<DesktopApp> app(new DesktopApp(verbose));
   if (!app->start()) return nullptr;
   return app;
 }
@@ -74,6 +74,7 @@ void DesktopApp::openStore() {
     return;
   }
   const std::string path = std::string(folder) + "save.db";
+  log_.openFile(std::string(folder) + "marksman.log");
   SDL_free(folder);
   store_ = SqliteStore::open(path, log_);
 }

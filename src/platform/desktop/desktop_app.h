@@ -9,10 +9,10 @@
 #include "engine/store.h"
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_log.h"
 #include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
-#include "platform/desktop/stderr_log.h"
 #include "platform/ads/house_ads.h"
 #include "platform/desktop/window.h"
 
@@ -21,7 +21,8 @@ namespace platform {
 class DesktopApp {
  public:
   // Starts SDL, the window, the services and the game; null (with the reason logged) on failure.
-  static std::unique_ptr<DesktopApp> create();
+  // The developer log goes to a file beside the save, and with verbose to the terminal too.
+  static std::unique_ptr<DesktopApp> create(bool verbose);
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
@@ -35,7 +36,7 @@ class DesktopApp {
     ~SdlSession();
   };
 
-  DesktopApp() = default;
+  explicit DesktopApp(bool verbose) : log_(verbose) {}
   bool start();
   void openStore();
   void handle(const SDL_Event& event);
@@ -49,7 +50,7 @@ class DesktopApp {
   void present();
 
   SdlSession sdl_;
-  StderrLog log_;
+  DesktopLog log_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
