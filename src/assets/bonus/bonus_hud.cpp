@@ -386,20 +386,6 @@ engine::ClipPtr makeMedalNotice() {
   return clip;
 }
 
-engine::NodePtr makeStageMenuButton() {
-  ButtonDef def;
-  def.name = "menu1";
-  def.label = "MENU";
-  def.icon = Icon::Gear;
-  def.iconSize = 26;
-  def.style = buttons::kBlue;
-  def.x = 96;
-  def.y = kHudY;
-  def.width = 156;
-  def.height = 60;
-  def.radius = 22;
-  def.labelSize = 22;
-  return makeButton(def);
-}
+engine::NodePtr makeStageMenuButton() { return makeInStageMenuButton(96, kHudY); }
 
 }  // namespace assets

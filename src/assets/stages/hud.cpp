@@ -88,20 +88,7 @@ int clockSecondsLeft(int frame) {
 
 int roundsLeft(int frame) { return frame >= 1 && frame <= kShots ? kShots + 1 - frame : 0; }
 
-engine::NodePtr makePauseButton() {
-  engine::NodePtr button = engine::makeSprite("menu1");
-  button->x = place::kMenuButton.x;
-  button->y = place::kMenuButton.y;
-  button->mouseChildren = false;
-  button->addChild(makeButtonBody("body", 72, 72, 36, buttons::kBlue));
-  std::vector<DrawItem> bars;
-  for (double dx : {-9.0, 9.0}) {
-    bars.push_back(draw::solid(draw::roundRect(dx, 0, 10, 30, 3), palette::kBlueDark));
-    bars.push_back(draw::solid(draw::roundRect(dx, -3, 10, 30, 3), palette::kWhite));
-  }
-  button->addChild(draw::shape("icon", std::move(bars)));
-  return button;
-}
+engine::NodePtr makeMenuButton() { return makeInStageMenuButton(place::kMenuButton.x, place::kMenuButton.y); }
 
 engine::NodePtr makeShotCounter() {
   engine::ClipPtr clip = engine::makeClip("brojac1", kCounterFrames);

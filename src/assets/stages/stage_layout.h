@@ -6,8 +6,8 @@
 namespace assets::stages::place {
 
 inline constexpr double kTopBarY = 56;
-inline constexpr engine::Vec2 kMenuButton{62, kTopBarY};
-inline constexpr engine::Vec2 kShotCounter{300, kTopBarY};
+inline constexpr engine::Vec2 kMenuButton{96, kTopBarY};
+inline constexpr engine::Vec2 kShotCounter{346, kTopBarY};
 inline constexpr engine::Vec2 kScore{667, 54};
 inline constexpr engine::Vec2 kClock{884, kTopBarY};
 // The spotting scope sits in the top right corner, clear of the bar and above the fire button.

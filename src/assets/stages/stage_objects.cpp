@@ -6,6 +6,7 @@
 #include "assets/screens/screens.h"
 #include "assets/screens/stage_controls.h"
 #include "assets/stages/banners.h"
+#include "assets/stages/clock_note.h"
 #include "assets/stages/hud.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/result_panel.h"
@@ -29,6 +30,7 @@ inline constexpr int kHud = 35;
 inline constexpr int kBanners = 50;
 inline constexpr int kResult = 70;
 inline constexpr int kToast = 75;
+inline constexpr int kAboveOptions = 91;  // the options panel stands at 90
 }  // namespace z
 
 // Every scored stage is this one list of objects, filled in from the stage's descriptor.
@@ -69,7 +71,7 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   add("Joy_okvir", makeJoystickFrame, z::kControls);
   add("joystick", makeJoystick, z::kControls);
   add("Fbtn_mc", makeFireButton, z::kControls);
-  add("menu1", stages::makePauseButton, z::kHud);
+  add("menu1", stages::makeMenuButton, z::kHud);
   add("brojac1", stages::makeShotCounter, z::kHud);
   add("score_plate", stages::makeScorePlate, z::kHud);
   add("cpuScoreText", stages::makeScoreText, z::kHud);
@@ -78,6 +80,7 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   if (art.stage == 1) add("headbanner1", stages::makeHowToBanner, z::kBanners);
   add("finish1", [art] { return stages::makeResultPanel(art); }, z::kResult);
   add("medalNotif1", stages::makeMedalToast, z::kToast);
+  add("panelClockNote", stages::makePanelClockNote, z::kAboveOptions);
 }
 
 }  // namespace

@@ -447,4 +447,17 @@ TEST_F(StageArtworkInPlay, TheHowToCardGoesFirstThenTheStartBannerStartsTheClock
   EXPECT_EQ(text("timer1/seconds"), "14");
 }
 
+TEST_F(StageArtworkInPlay, TheOpenPanelSaysTheClockRunsAndTheSayingTakesNoTouch) {
+  playStage(1, 2);
+  headless.tick();
+  EXPECT_LT(engine::screenBounds(object("panelClockNote")).right(), 0);
+  tap("menu1");
+  headless.tick();
+  EXPECT_EQ(object("panelClockNote").x, object("menu99").x);
+  // A tap on the saying lands on the panel under it, as it did before the saying was there.
+  tap("panelClockNote");
+  tap("menu99/close1");
+  EXPECT_EQ(object("menu99").x, -1200);
+}
+
 }  // namespace
