@@ -460,4 +460,28 @@ TEST_F(StageArtworkInPlay, TheOpenPanelSaysTheClockRunsAndTheSayingTakesNoTouch)
   EXPECT_EQ(object("menu99").x, -1200);
 }
 
+TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndItsTitleAndScoreStayClearOfTheToast) {
+  playStage(1, 1);
+  tap("headbanner1/timestart2");
+  tap("timebanner1/timestart1");
+  headless.tick();
+  EXPECT_TRUE(object("finish1/nextStageHint").visible) << "under 30 points";
+  for (int shot = 0; shot < 3; ++shot) {
+    aimAtPart("bod10");
+    fireWithoutKickNoise();
+  }
+  headless.tick(2);
+  EXPECT_EQ(state().cpuScore, 30u);
+  EXPECT_FALSE(object("finish1/nextStageHint").visible);
+
+  // The bronze toast still plays when the panel comes up.
+  object("finish1").y = 375;
+  headless.tick();
+  const engine::Rect toast = engine::screenBounds(object("medalNotif1"));
+  ASSERT_FALSE(toast.empty);
+  EXPECT_GT(toast.y, engine::screenBounds(object("finish1/menuF1")).bottom());
+  EXPECT_LT(toast.y, 750) << "still seen";
+}
+
 }  // namespace
+
