@@ -266,7 +266,8 @@ void addSharedMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   defs.push_back({"back1a", [] { return makeNavButton("back1a", "BACK", Icon::Back, layout::kBackButton); }, belowMain, 30, {}});
   defs.push_back({"menu1a", [] { return makeNavButton("menu1a", "MENU", Icon::Home, layout::kMenuButton); }, belowMain, 30, {}});
   defs.push_back({"menu99", makeOptionsPanel, everywhere, 90, {}});
-  defs.push_back({"rew1", makeRewardButton, everywhere, 95, {}});
+  // Under every panel (60 and up), so no panel can be tapped through to a video.
+  defs.push_back({"rew1", makeRewardButton, everywhere, 50, {}});
 }
 
 }  // namespace assets
