@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/effects/shot_effects.h"
 #include "assets/screen_table.h"
 #include "assets/screens/screens.h"
 #include "assets/screens/stage_controls.h"
@@ -25,6 +26,7 @@ inline constexpr int kMarkers = 12;
 inline constexpr int kSpotter = 20;
 inline constexpr int kCrosshair = 25;
 inline constexpr int kGun = 28;
+inline constexpr int kEffects = 29;
 inline constexpr int kControls = 30;
 inline constexpr int kHud = 35;
 inline constexpr int kBanners = 50;
@@ -67,6 +69,9 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
     add("player2", [] { return makeCrosshair(); }, z::kCrosshair);
   }
   add("gun1", makeGun, z::kGun);
+  effects::ShotEffectsDef shots;
+  shots.scoredTarget = "mc_scene/mc_in/t1";
+  add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
   // The touch frame lies under the joystick, which lets every press through to it.
   add("Joy_okvir", makeJoystickFrame, z::kControls);
   add("joystick", makeJoystick, z::kControls);
