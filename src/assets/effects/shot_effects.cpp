@@ -238,6 +238,7 @@ engine::NodePtr makeShotEffects(const ShotEffectsDef& def) {
     spark->visible = false;
     layer->addChild(std::move(spark));
   }
+  draw::takeNoInput(*layer);
   auto state = std::make_shared<State>();
   state->def = def;
   layer->setPose([state](engine::Clip& clip, int) { step(clip, *state); });

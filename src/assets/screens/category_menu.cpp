@@ -209,7 +209,9 @@ engine::NodePtr makeCategoryLock(int category) {
   def.y = pos.y;
   def.width = kCardW + 16;
   def.height = kCardH + 16;
-  def.radius = 30;
+  def.cardWidth = kCardW;
+  def.cardHeight = kCardH;
+  def.radius = 24;
   def.price = kCategories[category - 1].price;
   def.caption = kCategories[category - 1].name;
   return makeLockOverlay(def);

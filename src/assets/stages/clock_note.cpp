@@ -58,6 +58,7 @@ engine::NodePtr makePanelClockNote() {
     line.color = palette::kGoldLight;
     note->addChild(makeLabel(line));
   }
+  draw::takeNoInput(*note);
   note->setPose([](engine::Clip& clip, int) { followPanel(clip); });
   return note;
 }

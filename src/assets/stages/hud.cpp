@@ -88,7 +88,12 @@ int clockSecondsLeft(int frame) {
 
 int roundsLeft(int frame) { return frame >= 1 && frame <= kShots ? kShots + 1 - frame : 0; }
 
-engine::NodePtr makeMenuButton() { return makeInStageMenuButton(place::kMenuButton.x, place::kMenuButton.y); }
+engine::NodePtr makeMenuButton() {
+  engine::NodePtr button = makeInStageMenuButton(place::kMenuButton.x, place::kMenuButton.y);
+  // The button takes the taps of its lettering; the lettering itself is no target.
+  for (const engine::NodePtr& c : button->children()) draw::takeNoInput(*c);
+  return button;
+}
 
 engine::NodePtr makeShotCounter() {
   engine::ClipPtr clip = engine::makeClip("brojac1", kCounterFrames);

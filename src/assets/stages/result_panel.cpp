@@ -117,7 +117,9 @@ void addCoins(engine::Node& panel) {
   span.y = y + 13;
   span.size = 14;
   span.color = palette::kMuted;
-  panel.addChild(makeLabel(span));
+  engine::TextPtr spanText = makeLabel(span);
+  spanText->mouseEnabled = false;
+  panel.addChild(std::move(spanText));
   LabelDef cash;
   cash.name = "cash1";
   cash.text = "0/100";
@@ -188,6 +190,7 @@ engine::NodePtr makeNextStageHint() {
   text.size = 15;
   text.color = palette::kCream;
   hint->addChild(makeLabel(text));
+  draw::takeNoInput(*hint);
   hint->setPose(poseNextStageHint);
   return hint;
 }
