@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -20,8 +21,8 @@ constexpr int kPausedWaitMs = 100;
 
 DesktopApp::SdlSession::~SdlSession() { SDL_Quit(); }
 
-std::unique_ptr<DesktopApp> DesktopApp::create(bool verbose) {
-  std::unique_ptr<DesktopApp> app(new DesktopApp(verbose));
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options) {
+  std::unique_ptr<DesktopApp> app(new DesktopApp(options));
   if (!app->start()) return nullptr;
   return app;
 }
@@ -45,6 +46,7 @@ bool DesktopApp::start() {
   }
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
+  if (options_.fullscreen) window_->toggleFullscreen();
   sound_ = std::make_unique<SdlSound>(assets::synthesizeSoundLibrary(SdlSound::kSampleRate));
   vibration_ = SdlVibration::openFirst();
   openStore();
@@ -67,6 +69,12 @@ bool DesktopApp::start() {
 }
 
 void DesktopApp::openStore() {
+  if (!options_.savePath.empty()) {
+    const std::filesystem::path save(options_.savePath);
+    log_.openFile((save.parent_path() / "marksman.log").string());
+    store_ = SqliteStore::open(options_.savePath, log_);
+    return;
+  }
   char* folder = SDL_GetPrefPath("Marksman", "marksman");
   if (!folder) {
     log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());

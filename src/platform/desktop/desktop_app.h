@@ -10,6 +10,7 @@
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/desktop_log.h"
+#include "platform/desktop/desktop_options.h"
 #include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
@@ -22,7 +23,7 @@ class DesktopApp {
  public:
   // Starts SDL, the window, the services and the game; null (with the reason logged) on failure.
   // The developer log goes to a file beside the save, and with verbose to the terminal too.
-  static std::unique_ptr<DesktopApp> create(bool verbose);
+  static std::unique_ptr<DesktopApp> create(const DesktopOptions& options = {});
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
@@ -36,7 +37,7 @@ class DesktopApp {
     ~SdlSession();
   };
 
-  explicit DesktopApp(bool verbose) : log_(verbose) {}
+  explicit DesktopApp(const DesktopOptions& options) : options_(options), log_(options.verbose) {}
   bool start();
   void openStore();
   void handle(const SDL_Event& event);
@@ -49,6 +50,7 @@ class DesktopApp {
   bool handleAdInput(const SDL_Event& event);
   void present();
 
+  DesktopOptions options_;
   SdlSession sdl_;
   DesktopLog log_;
   std::unique_ptr<Window> window_;

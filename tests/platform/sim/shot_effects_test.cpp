@@ -82,8 +82,14 @@ void playShots(platform::HeadlessGame& g, Session& s, bool effects, const std::v
   s.hits = last["brojac2"].is_null() ? last["state"]["holes"].get<int>() / 2 : last["brojac2"]["frame"].get<int>() - 1;
 }
 
+platform::HeadlessOptions seeded(std::uint64_t seed) {
+  platform::HeadlessOptions options;
+  options.seed = seed;
+  return options;
+}
+
 Session playScored(bool effects) {
-  platform::HeadlessGame g({.seed = 11});
+  platform::HeadlessGame g(seeded(11));
   Session s;
   for (const char* path : {"play1", "stage1", "kateg1", "start1", "headbanner1/timestart2", "timebanner1/timestart1"}) {
     tap(g, path);
@@ -97,7 +103,7 @@ Session playScored(bool effects) {
 }
 
 Session playBonus(bool effects) {
-  platform::HeadlessGame g({.seed = 5});
+  platform::HeadlessGame g(seeded(5));
   Session s;
   tap(g, "play1");
   g.game().save().replace("levelUnl1", {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0},
