@@ -50,7 +50,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   add("mcPlayer", [aim] { return makeAimPoint(aim); }, 12);
   add("Bullet", makeProbe, 12);
   if (scope) add("scope_rim", makeScopeRim, 15);
-  add("gun1", makeGun, 18);
+  add("gun1", [scope] { return makeGun(scope ? kGunBesideScope : kGunLow); }, 18);
   if (scope) {
     add("player2", makeScopeMask, 20);
     add("scope_reticle", makeScopeReticle, 21);

@@ -8,6 +8,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/lock.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/screens/menu_backdrop.h"
@@ -198,6 +199,7 @@ engine::NodePtr makeTitle() {
   word.y = 168;
   word.size = 56;
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
+  title->addChild(makePanelWatch());
   return title;
 }
 

@@ -131,7 +131,7 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   }, 10);
   add("mcPlayer", [] { return makeAimPoint(); }, 12);
   add("Bullet", makeProbe, 12);
-  add("gun1", makeGun, 18);
+  add("gun1", [] { return makeGun(); }, 18);
   add("player2", [] { return makeCrosshair(); }, 20);
   add("intro1", makeTitleAnimation, 25);
   // The touch frame lies under the joystick, which lets every press through to it.

@@ -43,6 +43,7 @@ engine::NodePtr makeTitle() {
   plate.push_back(draw::solid(pill, palette::kNavyDeep.withAlpha(0.75)));
   plate.push_back(draw::outline(pill, palette::kGold.withAlpha(0.7), 2));
   title->addChild(draw::shape("rankPlate", std::move(plate)));
+  title->addChild(makePanelWatch());
   return title;
 }
 

@@ -9,6 +9,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
@@ -81,6 +82,7 @@ engine::NodePtr makeTitle(int category) {
   sub.size = 20;
   sub.color = select::accentOf(category).highlight;
   title->addChild(makeLabel(sub));
+  title->addChild(makePanelWatch());
   return title;
 }
 

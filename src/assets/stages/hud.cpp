@@ -27,9 +27,9 @@ constexpr double kFirstRoundX = -134;
 constexpr double kDialX = -58;
 constexpr double kDialRadius = 20;
 
-// A dark pill that keeps white text readable over the brightest sky.
+// An opaque dark pill: clouds and sky never show through the numbers.
 DrawItem plate(double width, double height) {
-  return draw::solid(draw::roundRect(0, 0, width, height, height / 2), palette::kNavyDeep.withAlpha(0.62));
+  return draw::solid(draw::roundRect(0, 0, width, height, height / 2), palette::kNavyDeep);
 }
 
 engine::NodePtr makeRound(int index) {
@@ -120,7 +120,7 @@ engine::NodePtr makeScorePlate() {
   node->y = place::kScore.y;
   node->mouseEnabled = false;
   node->mouseChildren = false;
-  node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep.withAlpha(0.62)),
+  node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
                                        draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
   LabelDef caption;
   caption.text = "SCORE";

@@ -11,7 +11,7 @@ inline constexpr engine::Vec2 kShotCounter{346, kTopBarY};
 inline constexpr engine::Vec2 kScore{667, 54};
 inline constexpr engine::Vec2 kClock{884, kTopBarY};
 // The spotting scope sits in the top right corner, clear of the bar and above the fire button.
-inline constexpr engine::Vec2 kSpotter{1232, 128};
+inline constexpr engine::Vec2 kSpotter{1220, 128};  // rim and all inside the screen
 inline constexpr double kSpotterRadius = 92;
 inline constexpr double kSpotterRim = 12;
 inline constexpr double kScopeRadius = 300;  // category 4's rifle scope, round the crosshair

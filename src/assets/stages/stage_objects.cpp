@@ -68,7 +68,7 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   } else {
     add("player2", [] { return makeCrosshair(); }, z::kCrosshair);
   }
-  add("gun1", makeGun, z::kGun);
+  add("gun1", [scope = category.scope] { return makeGun(scope ? kGunBesideScope : GunPlacement{}); }, z::kGun);
   effects::ShotEffectsDef shots;
   shots.scoredTarget = "mc_scene/mc_in/t1";
   add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
