@@ -17,7 +17,7 @@ struct Pitch {
 };
 
 constexpr std::array<Pitch, 4> kPitches = {{
-    {"THE LONG RANGE", "A valley, a scope and a target you can barely see.", palette::kBlue},
+    {"LONG RANGE", "A valley, a scope and a target you can barely see.", palette::kBlue},
     {"BONUS RANGE", "Cans on the fence, bottles on the tables. Beat the clock!", palette::kOrange},
     {"GO FOR GOLD", "Ninety points in ten shots pays fifty coins.", palette::kGold},
     {"DUSK RANGE", "The lamps are on. Steady hands only.", palette::kRed},

@@ -214,7 +214,7 @@ engine::NodePtr makeInfoPanel(int category) {
   addMedalRow(*panel, y + 82);
   addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 19, text);
   LabelDef close;
-  close.text = "Tap to close";
+  close.text = "TAP TO CLOSE";
   close.y = def.height / 2 - 40;
   close.size = 22;
   close.color = palette::kMuted;

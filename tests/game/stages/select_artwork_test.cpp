@@ -81,7 +81,7 @@ TEST_P(SelectArtwork, TheInfoPanelWaitsBelowAndShownTakesEveryTap) {
 
 TEST_P(SelectArtwork, TheInfoPanelTellsHowTheCategoryScoresAndPays) {
   const std::string text = built.allText("info1a");
-  for (const char* needed : {"30", "60", "90", "+25", "+50", "gold mark", "open the next", "Tap to close"}) {
+  for (const char* needed : {"30", "60", "90", "+25", "+50", "gold mark", "open the next", "TAP TO CLOSE"}) {
     EXPECT_NE(text.find(needed), std::string::npos) << needed << " in\n" << text;
   }
   EXPECT_EQ(text.find("scope") != std::string::npos, category() == 4) << text;
