@@ -113,7 +113,7 @@ int DesktopApp::run() {
       clock_.reset();
       steps = 1;
     } else {
-      input_->update();
+      input_->update(elapsedMs);
       steps = clock_.advance(elapsedMs);
       for (int i = 0; i < steps; ++i) runtime_->step(engine::FixedStepClock::kStepMs);
     }
