@@ -435,5 +435,38 @@ TEST_F(DesktopInputTest, ShiftLeavesTheStickAnalog) {
   expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
 }
 
+TEST_F(DesktopInputTest, EscapeTapsTheFrontmostWayBackThatCanBeTapped) {
+  EXPECT_FALSE(input.goBack()) << "this screen has no way back";
+  engine::Node& root = runtime.root();
+  listen(root.addChild(engine::testing::boxSprite("back1a", 20, 20, 100, 60)), "back");
+  listen(root.addChild(engine::testing::boxSprite("menu1", 20, 100, 100, 60)), "menu1");
+  engine::NodePtr panel = engine::makeSprite("menu99");
+  panel->x = -1200;
+  listen(panel->addChild(engine::testing::boxSprite("close1", 900, 600, 100, 60)), "close");
+  root.addChild(panel);
+
+  ASSERT_TRUE(input.goBack());
+  EXPECT_EQ(log, (Log{"menu1 press", "menu1 tap", "menu1 release", "menu1 click"})) << "the panel is away";
+  log.clear();
+  root.child("menu99")->x = 0;
+  ASSERT_TRUE(input.goBack());
+  EXPECT_EQ(log.back(), "close click");
+  log.clear();
+  // A button under something else is no way back.
+  root.child("menu99")->x = -1200;
+  root.addChild(engine::testing::boxSprite("cover", 0, 0, 400, 400));
+  EXPECT_FALSE(input.goBack());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DesktopInputTest, CtrlQIsTheQuitKey) {
+  SDL_Event q = key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+  EXPECT_FALSE(DesktopInput::isQuitKey(q.key));
+  q.key.keysym.mod = KMOD_LCTRL;
+  EXPECT_TRUE(DesktopInput::isQuitKey(q.key));
+  q.key.type = SDL_KEYUP;
+  EXPECT_FALSE(DesktopInput::isQuitKey(q.key));
+}
+
 }  // namespace
 

@@ -162,8 +162,21 @@ bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) window_->toggleFullscreen();
     return true;
   }
+  if (DesktopInput::isQuitKey(key)) {
+    // A quit is a clean exit: whatever waits to be saved is made durable first.
+    store_->flush();
+    quit_ = true;
+    return true;
+  }
   if (code == SDLK_ESCAPE) {
-    window_->leaveFullscreen();
+    // The screen's own way back first; with none, Escape leaves fullscreen as before. The game
+    // behind a card or a paused window is not looking.
+    if (key.repeat != 0) return true;
+    if (!paused_ && !ads_->showing() && input_->goBack()) {
+      runtime_->deliverDeferred();
+    } else {
+      window_->leaveFullscreen();
+    }
     return true;
   }
   return false;

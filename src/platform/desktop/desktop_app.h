@@ -41,7 +41,7 @@ class DesktopApp {
   bool start();
   void openStore();
   void handle(const SDL_Event& event);
-  // F11, Alt+Enter and Escape; true when the key was one of them.
+  // F11, Alt+Enter, Escape and Ctrl+Q; true when the key was one of them.
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void handleWindowEvent(const SDL_WindowEvent& event);
   // Pauses while the window is hidden or unfocused, and resumes when it is back.

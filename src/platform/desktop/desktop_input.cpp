@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/bounds.h"
+#include "engine/hit_test.h"
+#include "engine/input.h"
 #include "engine/node_path.h"
 #include "platform/cairo/frame_renderer.h"
 
@@ -268,6 +270,31 @@ void DesktopInput::update(double elapsedMs) {
                         joystickCentre_.y + direction.y * kJoystickReach};
   if (at.x != joystickAt_.x || at.y != joystickAt_.y) input.touchMove(kJoystickFinger, at);
   joystickAt_ = at;
+}
+
+bool DesktopInput::goBack() {
+  // In this order: what is in front goes first, and a covered button is not a way back.
+  static const char* const kWaysBack[] = {"menu99/close1", "profile1b", "info1a", "info1ab", "info1ac",
+                                          "info1ad",       "info1ae",   "menu1",  "back1a"};
+  engine::Node& root = runtime_.root();
+  for (const char* path : kWaysBack) {
+    engine::Node* node = engine::findPath(root, path);
+    if (!node) continue;
+    const engine::Rect box = engine::screenBounds(*node);
+    const engine::Vec2 centre = box.centre();
+    if (box.empty || !engine::isOnScreen(centre)) continue;
+    engine::Node* hit = engine::inputTarget(root, centre);
+    while (hit && hit != node) hit = hit->parent();
+    if (!hit) continue;
+    runtime_.input().touchDown(kBackFinger, centre);
+    runtime_.input().touchUp(kBackFinger, centre);
+    return true;
+  }
+  return false;
+}
+
+bool DesktopInput::isQuitKey(const SDL_KeyboardEvent& key) {
+  return key.type == SDL_KEYDOWN && key.keysym.scancode == SDL_SCANCODE_Q && (key.keysym.mod & KMOD_CTRL) != 0;
 }
 
 void DesktopInput::cancelAll() {

@@ -32,6 +32,7 @@ class DesktopInput {
   // Finger ids of the virtual fingers; real fingers get small ids counted from 1.
   static constexpr int kFireFinger = 1'000'001;
   static constexpr int kJoystickFinger = 1'000'002;
+  static constexpr int kBackFinger = 1'000'003;
   // How far from the joystick's centre the virtual finger holds it at full deflection.
   static constexpr double kJoystickReach = 120;
   // Stick deflection (of 32767) below which a controller's stick counts as centred.
@@ -56,6 +57,11 @@ class DesktopInput {
   void update(double elapsedMs);
   // Forgets every held finger, key and stick (the window lost focus mid-touch).
   void cancelAll();
+  // Escape: taps the screen's own way back where one can be tapped now (a panel's close
+  // button, an open panel, the in-stage menu button, the back button); false when none.
+  bool goBack();
+  // Ctrl+Q, as desktop players expect of a game window.
+  static bool isQuitKey(const SDL_KeyboardEvent& key);
 
  private:
   using TouchKey = std::pair<SDL_TouchID, SDL_FingerID>;
