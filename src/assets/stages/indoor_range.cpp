@@ -170,7 +170,7 @@ std::vector<DrawItem> carrierItems(const MarkedTargetDef& target) {
   return items;
 }
 
-engine::NodePtr makeLaneSign() {
+engine::NodePtr makeLaneSign(const StageArt& stage) {
   engine::NodePtr sign = engine::makeSprite("laneSign");
   std::vector<DrawItem> items;
   // Painted on the wall and flush with it, nothing raised or framed, so neither reads as a
@@ -181,7 +181,7 @@ engine::NodePtr makeLaneSign() {
   items.push_back(draw::solid(draw::roundRect(lx, ly, 164, 14, 3), palette::kRedDark.withAlpha(0.7)));
   sign->addChild(draw::shape("plates", std::move(items)));
   LabelDef lane;
-  lane.text = "4";
+  lane.text = std::to_string(stage.stage);  // each stage has its own lane
   lane.x = x;
   lane.y = y;
   lane.size = 84;
@@ -195,7 +195,7 @@ engine::NodePtr makeLaneSign() {
   cease.color = palette::kWhite.withAlpha(0.45);
   sign->addChild(makeLabel(cease));
   LabelDef distance;
-  distance.text = "15 m";
+  distance.text = distanceText(stage);
   distance.x = kLaneX;
   distance.y = 1300;
   distance.size = 60;
@@ -222,7 +222,7 @@ engine::NodePtr makeIndoorScene(const StageArt& stage) {
   scene->addChild(draw::shape("backstop", backstopItems()));
   scene->addChild(draw::shape("floor", floorItems()));
   scene->addChild(draw::shape("partitions", partitionItems()));
-  scene->addChild(makeLaneSign());
+  scene->addChild(makeLaneSign(stage));
   scene->addChild(draw::shape("carrier", carrierItems(targetDef(stage))));
   scene->addChild(makeTargetHolder(stage));
   return scene;
