@@ -182,6 +182,9 @@ class DesktopInputTest : public testing::Test {
 
 using Log = std::vector<std::string>;
 
+// Long enough for a held key to reach full deflection.
+constexpr double kFullRamp = DesktopInput::kKeyRampMs;
+
 TEST_F(DesktopInputTest, ATouchAndSdlsMouseCopyOfItCountOnce) {
   const SDL_TouchID screen = 7;
   send(finger(SDL_FINGERDOWN, screen, 1, kMenu));
@@ -247,7 +250,7 @@ TEST_F(DesktopInputTest, SpaceTapsTheFireButtonOncePerPress) {
 
 TEST_F(DesktopInputTest, SpaceIsASecondFingerWhileTheJoystickIsHeld) {
   send(key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
-  input.update();
+  input.update(kFullRamp);
   send(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
   EXPECT_EQ(log, (Log{"frame press", "fire tap"}));
   expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
@@ -287,7 +290,7 @@ class JoystickKeys : public DesktopInputTest, public testing::WithParamInterface
 TEST_P(JoystickKeys, HeldKeysHoldTheJoystickAndReleasingThemLetsGo) {
   const KeysCase& c = GetParam();
   for (SDL_Scancode k : c.keys) send(key(SDL_KEYDOWN, k));
-  input.update();
+  input.update(kFullRamp);
   if (c.direction.x == 0 && c.direction.y == 0) {
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(runtime.input().anyDown());
@@ -299,7 +302,7 @@ TEST_P(JoystickKeys, HeldKeysHoldTheJoystickAndReleasingThemLetsGo) {
   for (SDL_Scancode k : c.keys) {
     EXPECT_TRUE(runtime.input().anyDown());
     send(key(SDL_KEYUP, k));
-    input.update();
+    input.update(kFullRamp);
   }
   EXPECT_FALSE(runtime.input().anyDown());
   // One press for the whole hold, and the frame hears the lift (release or release outside),
@@ -315,10 +318,10 @@ INSTANTIATE_TEST_SUITE_P(Desktop, JoystickKeys, testing::ValuesIn(kKeysCases),
 
 TEST_F(DesktopInputTest, ChangingKeysMovesTheHeldJoystickWithoutAnotherPress) {
   send(key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
-  input.update();
+  input.update(kFullRamp);
   send(key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
   send(key(SDL_KEYDOWN, SDL_SCANCODE_DOWN));
-  input.update();
+  input.update(kFullRamp);
   expectPointer({kJoystick.x, kJoystick.y + DesktopInput::kJoystickReach});
   EXPECT_EQ(log, (Log{"frame press"}));
 }
@@ -326,46 +329,46 @@ TEST_F(DesktopInputTest, ChangingKeysMovesTheHeldJoystickWithoutAnotherPress) {
 TEST_F(DesktopInputTest, KeysHeldWhereThereIsNoJoystickPressItWhenItAppears) {
   engine::NodePtr joystick = runtime.root().removeChild(runtime.root().child("joystick"));
   send(key(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
-  input.update();
+  input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
   runtime.root().addChild(joystick);
-  input.update();
+  input.update(kFullRamp);
   EXPECT_EQ(log, (Log{"frame press"}));
   expectPointer({kJoystick.x - DesktopInput::kJoystickReach, kJoystick.y});
 }
 
 TEST_F(DesktopInputTest, TheLeftStickSteersPastItsDeadZone) {
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, DesktopInput::kStickDeadZone - 1));
-  input.update();
+  input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
 
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
-  input.update();
+  input.update(kFullRamp);
   EXPECT_EQ(log, (Log{"frame press"}));
   expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
 
   // Half way between the dead zone and the rim is half the reach.
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
   send(axis(SDL_CONTROLLER_AXIS_LEFTY, -(DesktopInput::kStickDeadZone + 32767) / 2));
-  input.update();
+  input.update(kFullRamp);
   EXPECT_NEAR(runtime.input().pointer().x, kJoystick.x, 1e-9);
   EXPECT_NEAR(runtime.input().pointer().y, kJoystick.y - DesktopInput::kJoystickReach / 2, 0.01);
 
   send(axis(SDL_CONTROLLER_AXIS_LEFTY, 100));
-  input.update();
+  input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
 }
 
 TEST_F(DesktopInputTest, KeysOutrankTheStick) {
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
   send(key(SDL_KEYDOWN, SDL_SCANCODE_UP));
-  input.update();
+  input.update(kFullRamp);
   expectPointer({kJoystick.x, kJoystick.y - DesktopInput::kJoystickReach});
 }
 
 TEST_F(DesktopInputTest, TheControllerFiresWithAAndOncePerTriggerPull) {
   send(key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
-  input.update();
+  input.update(kFullRamp);
   send(button(SDL_CONTROLLER_BUTTON_A));
   send(button(SDL_CONTROLLER_BUTTON_B));
   const Sint16 pulled = DesktopInput::kTriggerThreshold;
@@ -385,7 +388,7 @@ TEST_F(DesktopInputTest, CancellingForgetsFingersKeysAndTheStick) {
   send(axis(SDL_CONTROLLER_AXIS_LEFTY, 32767));
   input.cancelAll();
   EXPECT_FALSE(runtime.input().anyDown());
-  input.update();
+  input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
   // The lift of a finger that was down before the cancel belongs to no touch now.
   send(finger(SDL_FINGERUP, 1, 9, kMenu));
@@ -396,4 +399,74 @@ TEST_F(DesktopInputTest, CancellingForgetsFingersKeysAndTheStick) {
   EXPECT_EQ(log, (Log{"menu press", "menu press", "menu tap", "menu release", "menu click"}));
 }
 
+TEST_F(DesktopInputTest, AHeldKeyRampsTheKnobOutAndShiftHoldsItAtHalf) {
+  const double reach = DesktopInput::kJoystickReach;
+  send(key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
+  input.update(0);
+  EXPECT_EQ(log, (Log{"frame press"})) << "held from the first moment, at the centre";
+  expectPointer(kJoystick);
+  struct Step {
+    double ms;
+    double share;
+  };
+  for (const Step s : {Step{DesktopInput::kKeyRampMs / 4, 0.25}, Step{DesktopInput::kKeyRampMs / 4, 0.5},
+                       Step{DesktopInput::kKeyRampMs, 1.0}, Step{DesktopInput::kKeyRampMs, 1.0}}) {
+    input.update(s.ms);
+    expectPointer({kJoystick.x + reach * s.share, kJoystick.y});
+  }
+  send(key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));
+  input.update(1);
+  expectPointer({kJoystick.x + reach * DesktopInput::kFineShare, kJoystick.y});
+  send(key(SDL_KEYUP, SDL_SCANCODE_LSHIFT));
+  input.update(1);
+  expectPointer({kJoystick.x + reach, kJoystick.y});
+  // A new direction starts from the centre again.
+  send(key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
+  send(key(SDL_KEYDOWN, SDL_SCANCODE_UP));
+  input.update(DesktopInput::kKeyRampMs / 2);
+  expectPointer({kJoystick.x, kJoystick.y - reach / 2});
+  EXPECT_EQ(std::count(log.begin(), log.end(), "frame press"), 1);
+}
+
+TEST_F(DesktopInputTest, ShiftLeavesTheStickAnalog) {
+  send(key(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT));
+  send(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
+  input.update(0);
+  expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
+}
+
+TEST_F(DesktopInputTest, EscapeTapsTheFrontmostWayBackThatCanBeTapped) {
+  EXPECT_FALSE(input.goBack()) << "this screen has no way back";
+  engine::Node& root = runtime.root();
+  listen(root.addChild(engine::testing::boxSprite("back1a", 20, 20, 100, 60)), "back");
+  listen(root.addChild(engine::testing::boxSprite("menu1", 20, 100, 100, 60)), "menu1");
+  engine::NodePtr panel = engine::makeSprite("menu99");
+  panel->x = -1200;
+  listen(panel->addChild(engine::testing::boxSprite("close1", 900, 600, 100, 60)), "close");
+  root.addChild(panel);
+
+  ASSERT_TRUE(input.goBack());
+  EXPECT_EQ(log, (Log{"menu1 press", "menu1 tap", "menu1 release", "menu1 click"})) << "the panel is away";
+  log.clear();
+  root.child("menu99")->x = 0;
+  ASSERT_TRUE(input.goBack());
+  EXPECT_EQ(log.back(), "close click");
+  log.clear();
+  // A button under something else is no way back.
+  root.child("menu99")->x = -1200;
+  root.addChild(engine::testing::boxSprite("cover", 0, 0, 400, 400));
+  EXPECT_FALSE(input.goBack());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DesktopInputTest, CtrlQIsTheQuitKey) {
+  SDL_Event q = key(SDL_KEYDOWN, SDL_SCANCODE_Q);
+  EXPECT_FALSE(DesktopInput::isQuitKey(q.key));
+  q.key.keysym.mod = KMOD_LCTRL;
+  EXPECT_TRUE(DesktopInput::isQuitKey(q.key));
+  q.key.type = SDL_KEYUP;
+  EXPECT_FALSE(DesktopInput::isQuitKey(q.key));
+}
+
 }  // namespace
+

@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include <cmath>
+#include <vector>
+
 #include "assets/kit/button.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/medal.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
@@ -10,18 +15,100 @@
 namespace assets {
 namespace {
 
+enum class Picture { Scope, Cans, Medal, Dusk };
+
 struct Pitch {
   const char* headline;
   const char* line;
   engine::Color accent;
+  Picture picture;
 };
 
 constexpr std::array<Pitch, 4> kPitches = {{
-    {"THE LONG RANGE", "A valley, a scope and a target you can barely see.", palette::kBlue},
-    {"BONUS RANGE", "Cans on the fence, bottles on the tables. Beat the clock!", palette::kOrange},
-    {"GO FOR GOLD", "Ninety points in ten shots pays fifty coins.", palette::kGold},
-    {"DUSK RANGE", "The lamps are on. Steady hands only.", palette::kRed},
+    {"LONG RANGE", "A valley, a scope and a target you can barely see.", palette::kBlue, Picture::Scope},
+    {"BONUS RANGE", "Cans on the fence, bottles on the tables. Beat the clock!", palette::kOrange, Picture::Cans},
+    {"GO FOR GOLD", "Ninety points in ten shots pays fifty coins.", palette::kGold, Picture::Medal},
+    {"DUSK RANGE", "The lamps are on. Steady hands only.", palette::kRed, Picture::Dusk},
 }};
+
+constexpr engine::Vec2 kPicture{667, 420};
+constexpr double kPictureW = 520, kPictureH = 236;
+
+void addTarget(std::vector<engine::DrawItem>& items, double x, double y, double r) {
+  for (int ring = 0; ring < 4; ++ring) {
+    const engine::Color c = ring % 2 == 0 ? palette::kCream : palette::kRed;
+    items.push_back(draw::solid(draw::circle(x, y, r * (1 - ring * 0.24)), c));
+  }
+}
+
+// The card's picture, drawn from the game's own scenes, so the card shows what it offers.
+engine::NodePtr makePicture(Picture picture) {
+  std::vector<engine::DrawItem> items;
+  const double x0 = kPicture.x - kPictureW / 2, y0 = kPicture.y - kPictureH / 2;
+  const engine::Path frame = draw::roundRect(kPicture.x, kPicture.y, kPictureW, kPictureH, 22);
+  switch (picture) {
+    case Picture::Scope: {
+      items.push_back(draw::gradient(frame, engine::Color::hex(0x9fd3f5), palette::kHill));
+      items.push_back(draw::solid(draw::polygon({{x0, y0 + 150}, {x0 + 140, y0 + 70}, {x0 + 260, y0 + 130}, {x0 + 400, y0 + 60},
+                                                 {x0 + kPictureW, y0 + 120}, {x0 + kPictureW, y0 + kPictureH}, {x0, y0 + kPictureH}}),
+                                  palette::kMountain));
+      addTarget(items, kPicture.x, kPicture.y + 20, 22);
+      engine::Path dark = draw::roundRect(kPicture.x, kPicture.y, kPictureW, kPictureH, 22);
+      dark.circle(kPicture.x, kPicture.y + 10, 104);
+      items.push_back(draw::band(std::move(dark), palette::kInk.withAlpha(0.9)));
+      items.push_back(draw::outline(draw::circle(kPicture.x, kPicture.y + 10, 104), palette::kInk, 8));
+      items.push_back(draw::line(kPicture.x - 104, kPicture.y + 10, kPicture.x + 104, kPicture.y + 10, palette::kInk, 3));
+      items.push_back(draw::line(kPicture.x, kPicture.y - 94, kPicture.x, kPicture.y + 114, palette::kInk, 3));
+      break;
+    }
+    case Picture::Cans: {
+      items.push_back(draw::gradient(frame, palette::kSkyTop, palette::kSkyLow));
+      items.push_back(draw::solid(draw::roundRect(kPicture.x, y0 + 176, kPictureW, 120, 0), palette::kWood));
+      items.push_back(draw::solid(draw::roundRect(kPicture.x, y0 + 132, kPictureW - 40, 16, 4), palette::kWoodDark));
+      const engine::Color cans[] = {palette::kRed, palette::kBlue, palette::kGreen, palette::kGold};
+      for (int i = 0; i < 4; ++i) {
+        const double cx = x0 + 90 + i * 110;
+        items.push_back(draw::solid(draw::roundRect(cx, y0 + 98, 46, 62, 8), cans[i]));
+        items.push_back(draw::solid(draw::roundRect(cx, y0 + 72, 46, 8, 3), palette::kSilver));
+        items.push_back(draw::solid(draw::circle(cx, y0 + 100, 9), palette::kWhite.withAlpha(0.8)));
+      }
+      items.push_back(draw::solid(draw::roundRect(x0 + 470, y0 + 86, 26, 86, 9), palette::kGreenDark.withAlpha(0.85)));
+      break;
+    }
+    case Picture::Medal: {
+      items.push_back(draw::solid(frame, palette::kNavyDeep));
+      for (int i = 0; i < 12; ++i) {
+        const double a = i * engine::kPi / 6;
+        items.push_back(draw::line(kPicture.x + 80 * std::cos(a), kPicture.y + 80 * std::sin(a), kPicture.x + 112 * std::cos(a),
+                                   kPicture.y + 112 * std::sin(a), palette::kGold.withAlpha(0.6), 6));
+      }
+      break;
+    }
+    case Picture::Dusk: {
+      items.push_back(draw::gradient(frame, engine::Color::hex(0x4b3b78), engine::Color::hex(0xf08a4b)));
+      items.push_back(draw::solid(draw::circle(x0 + 400, y0 + 150, 40), engine::Color::hex(0xffc46b)));
+      items.push_back(draw::solid(draw::polygon({{x0, y0 + 160}, {x0 + 200, y0 + 140}, {x0 + kPictureW, y0 + 170},
+                                                 {x0 + kPictureW, y0 + kPictureH}, {x0, y0 + kPictureH}}),
+                                  engine::Color::hex(0x2b2440)));
+      items.push_back(draw::solid(draw::roundRect(x0 + 80, y0 + 130, 8, 180, 3), engine::Color::hex(0x1d1830)));
+      items.push_back(draw::solid(draw::circle(x0 + 80, y0 + 44, 30), palette::kGoldLight.withAlpha(0.25)));
+      items.push_back(draw::solid(draw::circle(x0 + 80, y0 + 44, 10), palette::kGoldLight));
+      addTarget(items, kPicture.x, kPicture.y + 10, 60);
+      break;
+    }
+  }
+  items.push_back(draw::outline(frame, palette::kPanelLine, 4));
+  engine::NodePtr node = engine::makeSprite("picture");
+  node->addChild(draw::shape("art", std::move(items)));
+  if (picture == Picture::Medal) {
+    MedalDef medal;
+    medal.x = kPicture.x;
+    medal.y = kPicture.y + 18;
+    medal.radius = 56;
+    node->addChild(makeMedal(medal));
+  }
+  return node;
+}
 
 const Pitch& pitch(int index) { return kPitches[static_cast<size_t>(index) % kPitches.size()]; }
 
@@ -34,17 +121,13 @@ engine::NodePtr makeCard(const Pitch& p, const char* kicker) {
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 540, 36), palette::kNavy));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 150, 36), p.accent));
   card->graphics.push_back(engine::filled(engine::Path().rect(217, 200, 900, 55), p.accent));
-  // A target as the card's picture.
-  for (int ring = 0; ring < 4; ++ring) {
-    const engine::Color c = ring % 2 == 0 ? palette::kCream : palette::kRed;
-    card->graphics.push_back(engine::filled(engine::Path().circle(667, 420, 110 - ring * 26), c));
-  }
-  card->addChild(makeLabel({.name = "kicker", .text = kicker, .x = 667, .y = 140, .size = 24,
+  card->addChild(makePicture(p.picture));
+  card->addChild(makeLabel({.name = "kicker", .text = kicker, .x = 667, .y = 134, .size = 22,
                             .color = palette::kInk}));
   card->addChild(makeLabel({.name = "headline", .text = p.headline, .x = 667, .y = 200, .size = 54}));
   card->addChild(makeLabel({.name = "pitch", .text = p.line, .x = 667, .y = 576, .size = 24,
                             .color = palette::kMuted}));
-  auto close = makeButton({.name = "close", .label = "", .x = 1080, .y = 142, .width = 64, .height = 64,
+  auto close = makeButton({.name = "close", .label = "", .x = 1058, .y = 160, .width = 64, .height = 64,
                            .radius = 32, .style = buttons::kSteel, .icon = Icon::Close});
   card->addChild(close);
   return card;

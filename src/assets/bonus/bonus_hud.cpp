@@ -156,8 +156,6 @@ engine::ClipPtr makeResultPanel(const std::string& title, double width, double h
   def.title = title;
   def.width = width;
   def.height = height;
-  def.header = palette::kGreen;
-  def.headerLip = palette::kGreenDark;
   def.veilAt = kViewCentre;
   clip->addChild(makePanel(def));
   clip->setFrameScript(1, [](engine::Clip& c) {
@@ -173,7 +171,7 @@ engine::NodePtr makePanelMenuButton(double y) {
   def.name = "menuF1";
   def.label = "CONTINUE";
   def.icon = Icon::Play;
-  def.style = buttons::kOrange;
+  def.style = buttons::kGreen;  // as on the scored stages' result panel
   def.y = y;
   def.width = 300;
   def.height = 76;
@@ -386,20 +384,6 @@ engine::ClipPtr makeMedalNotice() {
   return clip;
 }
 
-engine::NodePtr makeStageMenuButton() {
-  ButtonDef def;
-  def.name = "menu1";
-  def.label = "MENU";
-  def.icon = Icon::Gear;
-  def.iconSize = 26;
-  def.style = buttons::kBlue;
-  def.x = 96;
-  def.y = kHudY;
-  def.width = 156;
-  def.height = 60;
-  def.radius = 22;
-  def.labelSize = 22;
-  return makeButton(def);
-}
+engine::NodePtr makeStageMenuButton() { return makeInStageMenuButton(96, kHudY); }
 
 }  // namespace assets

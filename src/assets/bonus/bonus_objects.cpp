@@ -5,6 +5,7 @@
 #include "assets/bonus/bonus_hud.h"
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_select_screen.h"
+#include "assets/effects/shot_effects.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/screens/screens.h"
@@ -49,7 +50,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   add("mcPlayer", [aim] { return makeAimPoint(aim); }, 12);
   add("Bullet", makeProbe, 12);
   if (scope) add("scope_rim", makeScopeRim, 15);
-  add("gun1", makeGun, 18);
+  add("gun1", [scope] { return makeGun(scope ? kGunBesideScope : kGunLow); }, 18);
   if (scope) {
     add("player2", makeScopeMask, 20);
     add("scope_reticle", makeScopeReticle, 21);
@@ -76,6 +77,9 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   }
   // Below the result panel: once a run has ended, the menu cannot restart its stopwatch.
   add("menu1", makeStageMenuButton, 65);
+  effects::ShotEffectsDef shots;
+  shots.bonusTargets = stage == 3 ? "mc_scene/mc_in" : "mc_scene/in1";
+  add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, 22);
 }
 
 }  // namespace

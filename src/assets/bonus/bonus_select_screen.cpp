@@ -296,6 +296,7 @@ engine::NodePtr makeTitle() {
   hint.size = 20;
   hint.color = palette::kMuted;
   title->addChild(makeLabel(hint));
+  title->addChild(makePanelWatch());
   return title;
 }
 

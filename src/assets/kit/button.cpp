@@ -79,4 +79,20 @@ engine::NodePtr makeButton(const ButtonDef& def) {
   return node;
 }
 
+engine::NodePtr makeInStageMenuButton(double x, double y) {
+  ButtonDef def;
+  def.name = "menu1";
+  def.label = "MENU";
+  def.icon = Icon::Gear;
+  def.iconSize = 26;
+  def.style = buttons::kBlue;
+  def.x = x;
+  def.y = y;
+  def.width = 156;
+  def.height = 60;
+  def.radius = 22;
+  def.labelSize = 22;
+  return makeButton(def);
+}
+
 }  // namespace assets

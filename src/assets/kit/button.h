@@ -45,5 +45,7 @@ void dressButton(engine::Node& node, const ButtonDef& def);
 // The body alone: shadow, lip, face and sheen, centred on (0, 0).
 engine::NodePtr makeButtonBody(const std::string& name, double width, double height, double radius,
                                const ButtonStyle& style);
+// "menu1" of every stage, centred on (x, y): a gear and "MENU", so it never reads as a pause.
+engine::NodePtr makeInStageMenuButton(double x, double y);
 
 }  // namespace assets

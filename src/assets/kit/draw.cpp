@@ -107,6 +107,11 @@ void addShadow(std::vector<engine::DrawItem>& items, const Path& path, double de
   items.push_back(solid(moved(path, 0, depth / 2), c.withAlpha(c.a * 0.6 * strength)));
 }
 
+void takeNoInput(engine::Node& subtree) {
+  subtree.mouseEnabled = false;
+  for (const engine::NodePtr& c : subtree.children()) takeNoInput(*c);
+}
+
 engine::NodePtr shape(std::string name, std::vector<engine::DrawItem> items) {
   return engine::makeShape(std::move(name), std::move(items));
 }

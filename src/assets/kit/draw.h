@@ -39,6 +39,10 @@ engine::DrawItem outline(engine::Path path, engine::Color color, double width);
 void addShadow(std::vector<engine::DrawItem>& items, const engine::Path& path, double depth,
                double strength = 1.0);
 
+// Makes the node and everything under it take no input of their own (a container above that
+// takes its subtree's hits still counts their geometry).
+void takeNoInput(engine::Node& subtree);
+
 // A shape node (no input of its own) holding the items.
 engine::NodePtr shape(std::string name, std::vector<engine::DrawItem> items);
 // A sprite whose own geometry is one fully transparent shape: it counts for hit tests and

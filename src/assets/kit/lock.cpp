@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,18 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "engine/text.h"
+#include "engine/tween.h"
 
 namespace assets {
 namespace {
+
+// The card of the full area with its shadow, so the drawn card can shrink within it.
+engine::Path coverArea(const LockDef& def) {
+  constexpr double kShadowDepth = 6;
+  engine::Path p;
+  p.rect(-def.width / 2, -def.height / 2, def.width, def.height + kShadowDepth);
+  return p;
+}
 
 engine::NodePtr makeCard(const LockDef& def) {
   std::vector<engine::DrawItem> items;
@@ -30,7 +40,8 @@ engine::NodePtr makeCard(const LockDef& def) {
   return draw::shape("card", std::move(items));
 }
 
-// A padlock `size` tall centred on its origin, its shackle a separate child so it can open.
+}  // namespace
+
 engine::NodePtr makePadlock(double size) {
   const double s = size;
   const double caseW = s * 0.78, caseH = s * 0.6, caseY = s * 0.2;
@@ -57,6 +68,8 @@ engine::NodePtr makePadlock(double size) {
   lock->addChild(draw::shape("case", std::move(body)));
   return lock;
 }
+
+namespace {
 
 double padlockSizeFor(const LockDef& def) {
   return std::min(def.height * (def.caption.empty() ? 0.56 : 0.42), 70.0);
@@ -143,6 +156,80 @@ engine::NodePtr makeRefusalTag(const LockDef& def) {
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
+// The look of the lock: the card as drawn, which may be smaller than the area it covers.
+LockDef drawnCard(const LockDef& def) {
+  LockDef drawn = def;
+  if (def.cardWidth > 0) drawn.width = def.cardWidth;
+  if (def.cardHeight > 0) drawn.height = def.cardHeight;
+  return drawn;
+}
+
+// A gold ring that flashes out from the padlock as it opens.
+engine::NodePtr makeOpenFlash(const LockDef& def) {
+  engine::NodePtr flash = draw::shape("flash", {});
+  flash->visible = false;
+  flash->graphics.push_back(draw::outline(draw::circle(0, 0, def.height * 0.3), palette::kGoldLight, 6));
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * engine::kPi / 4;
+    const double r0 = def.height * 0.38, r1 = def.height * 0.55;
+    flash->graphics.push_back(draw::line(r0 * std::cos(a), r0 * std::sin(a), r1 * std::cos(a), r1 * std::sin(a), palette::kGold, 5));
+  }
+  return flash;
+}
+
+// While the purse can pay, the price turns green beside a "BUY" tag.
+void showPayable(engine::Clip& tag, int price, double shift, bool& shifted) {
+  auto* lock = engine::asClip(tag.parent());
+  const engine::Node* root = lock ? lock->parent() : nullptr;
+  const engine::Node* purse = root ? root->child("money_txt") : nullptr;
+  const engine::Text* purseText = engine::asText(const_cast<engine::Node*>(purse));
+  int coins = 0;
+  if (purseText) coins = std::atoi(purseText->text.c_str());
+  const bool payable = purseText && coins >= price && lock->currentFrame() == lockFrames::kRest;
+  engine::Node* content = lock ? lock->child("content") : nullptr;
+  engine::Node* coin = content ? content->child("price") : nullptr;
+  engine::Text* priceText = coin ? engine::asText(coin->child("priceText")) : nullptr;
+  if (tag.visible != payable) tag.visible = payable;
+  // Away from rest the lock's own frames set the caption and the price.
+  if (!lock || lock->currentFrame() != lockFrames::kRest) return;
+  if (priceText) priceText->style.color = payable ? palette::kGreenLight : palette::kGoldLight;
+  // The padlock and price make room for the tag; the caption above them stays centred.
+  if (content && shifted != payable) {
+    for (const char* part : {"padlock", "price"}) {
+      if (engine::Node* n = content->child(part)) n->x += payable ? -shift : shift;
+    }
+    shifted = payable;
+  }
+}
+
+engine::ClipPtr makePayableTag(const LockDef& def) {
+  // Two frames that play for ever, so the tag follows the purse in every tick.
+  engine::ClipPtr tag = engine::makeClip("payable", 2);
+  tag->visible = false;
+  const double y = def.caption.empty() ? 0 : def.height * 0.15;
+  const std::string text = "BUY";
+  const double size = std::min(20.0, def.height * 0.16);
+  const double w = textWidth(text, size) + 30, h = size + 14;
+  const double x = def.width / 2 - w / 2 - std::max(18.0, def.radius * 0.6);
+  std::vector<engine::DrawItem> items;
+  items.push_back(draw::solid(draw::roundRect(x, y + 2, w, h, h / 2), palette::kGreenDark));
+  items.push_back(draw::solid(draw::roundRect(x, y, w, h, h / 2), palette::kGreen));
+  tag->addChild(draw::shape("pill", std::move(items)));
+  LabelDef label;
+  label.text = text;
+  label.size = size;
+  label.x = x;
+  label.y = y;
+  tag->addChild(makeLabel(label));
+  const int price = def.price;
+  const double shift = w / 2 + 8;
+  draw::takeNoInput(*tag);
+  tag->setPose([price, shift, shifted = false](engine::Clip& clip, int) mutable {
+    showPayable(clip, price, shift, shifted);
+  });
+  return tag;
+}
+
 void poseLock(engine::Clip& clip, int frame, double padlockSize) {
   engine::Node* content = clip.child("content");
   engine::Node* card = clip.child("card");
@@ -154,9 +241,13 @@ void poseLock(engine::Clip& clip, int frame, double padlockSize) {
   engine::Node* caption = content->child("caption");
   engine::Text* priceText = price ? engine::asText(price->child("priceText")) : nullptr;
 
+  engine::Node* flash = clip.child("flash");
   content->x = 0;
   content->scaleX = content->scaleY = 1;
+  card->scaleX = card->scaleY = 1;
   content->alpha = card->alpha = 1;
+  content->visible = card->visible = true;
+  if (flash) flash->visible = false;
   tag->visible = false;
   tag->alpha = 1;
   if (caption) caption->visible = true;
@@ -171,12 +262,23 @@ void poseLock(engine::Clip& clip, int frame, double padlockSize) {
     tag->alpha = clamp01(t / 6) * clamp01((67 - t) / 12);
     if (caption) caption->visible = tag->alpha < 0.5;
   } else if (frame >= lockFrames::kUnlock) {
+    // The shackle springs, the padlock pops, then the card snaps shut to nothing: every frame
+    // shows whole, opaque shapes rather than the card and the button blended.
     const double t = frame - lockFrames::kUnlock;
-    if (shackle) shackle->y = -padlockSize * 0.2 * clamp01(t / 5);
-    const double fade = clamp01((t - 6) / 12);
-    content->scaleX = content->scaleY = 1 + 0.25 * fade;
-    content->alpha = 1 - fade;
-    card->alpha = 1 - fade;
+    if (shackle) shackle->y = -padlockSize * 0.24 * engine::backEaseOut(clamp01(t / 4));
+    const double pop = 1 + 0.18 * engine::backEaseOut(clamp01((t - 2) / 5));
+    const double shut = clamp01((t - 8) / 7);
+    const double size = (1 - shut * shut);
+    content->scaleX = content->scaleY = pop * size;
+    card->scaleX = size;
+    card->scaleY = size;
+    content->visible = card->visible = size > 0.02;
+    if (flash) {
+      const double f = clamp01((t - 6) / 10);
+      flash->visible = t >= 6 && f < 1;
+      flash->scaleX = flash->scaleY = 0.6 + 1.2 * f;
+      flash->alpha = 1 - f * f;
+    }
   }
 }
 
@@ -187,11 +289,18 @@ engine::ClipPtr makeLockOverlay(const LockDef& def) {
   clip->x = def.x;
   clip->y = def.y;
   clip->mouseChildren = false;
-  clip->addChild(makeCard(def));
-  clip->addChild(makeContent(def));
-  clip->addChild(makeRefusalTag(def));
+  const LockDef drawn = drawnCard(def);
+  // Taps meet the whole area however small the card draws or shrinks while it opens.
+  engine::NodePtr cover = draw::clearArea("cover", coverArea(def));
+  cover->mouseEnabled = false;
+  clip->addChild(std::move(cover));
+  clip->addChild(makeCard(drawn));
+  clip->addChild(makeContent(drawn));
+  clip->addChild(makeRefusalTag(drawn));
+  clip->addChild(makeOpenFlash(drawn));
+  if (def.price > 0) clip->addChild(makePayableTag(drawn));
 
-  const double padlockSize = padlockSizeFor(def);
+  const double padlockSize = padlockSizeFor(drawn);
   clip->setPose([padlockSize](engine::Clip& c, int frame) { poseLock(c, frame, padlockSize); });
   clip->setLabel(def.name, lockFrames::kUnlock);
   clip->setFrameScript(lockFrames::kRest, [](engine::Clip& c) { c.stop(); });

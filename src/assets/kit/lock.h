@@ -11,7 +11,9 @@ namespace assets {
 struct LockDef {
   std::string name;
   double x = 0, y = 0;  // the centre, over the centre of the button it covers
-  double width = 420, height = 120;
+  double width = 420, height = 120;  // the area that takes the button's taps
+  // The card drawn inside that area, when it should match the button's own size (0: the area).
+  double cardWidth = 0, cardHeight = 0;
   double radius = 26;
   int price = 0;        // shown beside a coin; 0 shows no price
   std::string message;  // shown instead of a price when there is no price
@@ -28,6 +30,9 @@ inline constexpr int kUnlock = 71;
 inline constexpr int kGone = 90;
 inline constexpr double kGoneY = layout::kLockGoneY;
 }  // namespace lockFrames
+
+// A padlock `size` tall centred on its origin; its shackle is the child "shackle".
+engine::NodePtr makePadlock(double size);
 
 // The animated overlay of an unlock that can be bought.
 engine::ClipPtr makeLockOverlay(const LockDef& def);

@@ -3,6 +3,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/layout.h"
+#include "engine/clip.h"
 
 namespace assets {
 namespace {
@@ -48,6 +49,33 @@ engine::NodePtr makePanel(const PanelDef& def) {
     addShadowedLabel(*panel, title, def.headerLip, 3);
   }
   return panel;
+}
+
+namespace {
+
+bool modalPanelUp(const engine::Node& root) {
+  for (const engine::NodePtr& c : root.children()) {
+    if (c->name == "menu99" && c->x == layout::kOptionsShownX) return true;
+    const bool lowPanel = c->name == "profile1b" || c->name.starts_with("info1a");
+    if (lowPanel && c->y == layout::kPanelShownY) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+engine::NodePtr makePanelWatch() {
+  // Two frames that play for ever, so the pose looks at the panels in every tick.
+  engine::ClipPtr watch = engine::makeClip("panelWatch", 2);
+  watch->mouseEnabled = false;
+  watch->setPose([](engine::Clip& clip, int) {
+    engine::Node* title = clip.parent();
+    const engine::Node* root = title ? title->parent() : nullptr;
+    if (!root) return;
+    const double alpha = modalPanelUp(*root) ? 0 : 1;
+    if (title->alpha != alpha) title->alpha = alpha;
+  });
+  return watch;
 }
 
 }  // namespace assets

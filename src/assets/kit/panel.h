@@ -29,6 +29,9 @@ struct PanelDef {
 // A sprite named def.name with the children "card" and "title": a target for input over its
 // whole card, content to be added by the caller.
 engine::NodePtr makePanel(const PanelDef& def);
+// A child for a screen title: it fades the title out while the options, profile or an info
+// panel is up, so the panel's edge never cuts through the title's letters.
+engine::NodePtr makePanelWatch();
 // The y of the first line below the title band, in the panel's space.
 double panelContentTop(const PanelDef& def);
 

@@ -8,9 +8,11 @@
 #include "assets/kit/label.h"
 #include "assets/kit/lock.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/screens/menu_backdrop.h"
+#include "assets/stages/stage_art.h"
 
 namespace assets {
 namespace {
@@ -25,11 +27,11 @@ constexpr double kThumbW = 128, kThumbH = 112;
 constexpr double kThumbX = -kCardW / 2 + 18 + kThumbW / 2;
 constexpr double kThumbY = -4;
 
-struct Category {
-  const char* name;
-  int price;  // 0: open from the start
-};
-constexpr Category kCategories[4] = {{"Outdoor range", 0}, {"Indoor range", 300}, {"Dusk range", 700}, {"Long range", 1200}};
+// 0: open from the start. The names come from the stages' own art, so a range is called the
+// same on every screen.
+constexpr int kPrices[4] = {0, 300, 700, 1200};
+
+const std::string& rangeName(int category) { return stages::categoryArt(category).name; }
 
 Path box(double x0, double y0, double x1, double y1) {
   Path p;
@@ -161,7 +163,7 @@ engine::NodePtr makeCategoryCard(int category) {
 
   const double textX = kThumbX + kThumbW / 2 + 20;
   LabelDef title;
-  title.text = kCategories[category - 1].name;
+  title.text = rangeName(category);
   title.align = engine::TextAlign::Left;
   title.x = textX;
   title.y = -26;
@@ -198,6 +200,7 @@ engine::NodePtr makeTitle() {
   word.y = 168;
   word.size = 56;
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
+  title->addChild(makePanelWatch());
   return title;
 }
 
@@ -209,9 +212,11 @@ engine::NodePtr makeCategoryLock(int category) {
   def.y = pos.y;
   def.width = kCardW + 16;
   def.height = kCardH + 16;
-  def.radius = 30;
-  def.price = kCategories[category - 1].price;
-  def.caption = kCategories[category - 1].name;
+  def.cardWidth = kCardW;
+  def.cardHeight = kCardH;
+  def.radius = 24;
+  def.price = kPrices[category - 1];
+  def.caption = rangeName(category);
   return makeLockOverlay(def);
 }
 

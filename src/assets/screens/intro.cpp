@@ -89,6 +89,25 @@ engine::NodePtr makeTitleAnimation() {
   return clip;
 }
 
+// The game leaves the play button at opacity 0.7; standing on this opaque plate, with a body of
+// its own colour under it, it reads as a solid button, not as a glitch. The plate takes no
+// input, so what lay under it before still gets its touches.
+engine::NodePtr makePlayPlate() {
+  engine::NodePtr plate = engine::makeSprite("play_plate");
+  plate->x = layout::kPlayButton.x;
+  plate->y = layout::kPlayButton.y;
+  std::vector<engine::DrawItem> items;
+  const engine::Path stand = draw::roundRect(0, 2, 362, 128, 64);
+  draw::addShadow(items, stand, 8);
+  items.push_back(draw::solid(stand, palette::kNavyDeep));
+  items.push_back(draw::outline(draw::roundRect(0, 2, 354, 120, 60), palette::kGold, 3));
+  plate->addChild(draw::shape("stand", std::move(items)));
+  plate->addChild(makeButtonBody("under", 330, 100, 50, buttons::kGreen));
+  draw::takeNoInput(*plate);
+  plate->mouseChildren = false;
+  return plate;
+}
+
 engine::NodePtr makePlayButton() {
   ButtonDef def;
   def.name = "play1";
@@ -131,13 +150,14 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   }, 10);
   add("mcPlayer", [] { return makeAimPoint(); }, 12);
   add("Bullet", makeProbe, 12);
-  add("gun1", makeGun, 18);
+  add("gun1", [] { return makeGun(); }, 18);
   add("player2", [] { return makeCrosshair(); }, 20);
   add("intro1", makeTitleAnimation, 25);
   // The touch frame lies under the joystick, which lets every press through to it.
   add("Joy_okvir", makeJoystickFrame, 28);
   add("joystick", makeJoystick, 29);
   add("Fbtn_mc", makeFireButton, 30);
+  add("play_plate", makePlayPlate, 30);
   add("play1", makePlayButton, 30);
 }
 

@@ -43,6 +43,7 @@ engine::NodePtr makeTitle() {
   plate.push_back(draw::solid(pill, palette::kNavyDeep.withAlpha(0.75)));
   plate.push_back(draw::outline(pill, palette::kGold.withAlpha(0.7), 2));
   title->addChild(draw::shape("rankPlate", std::move(plate)));
+  title->addChild(makePanelWatch());
   return title;
 }
 
@@ -145,7 +146,7 @@ engine::NodePtr makeProfilePanel() {
   panel->addChild(draw::shape("statsIcon", std::move(icon)));
 
   LabelDef hint;
-  hint.text = "Tap to close";
+  hint.text = "TAP TO CLOSE";
   hint.y = 224;
   hint.size = 20;
   hint.color = palette::kMuted;
@@ -190,7 +191,7 @@ void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   // In front of the priced lock: the bonus range can be bought only once category 4 is open.
   add("unlock2C", [] {
     LockDef def = bonusLock("unlock2C");
-    def.message = "Unlock category 4 first";
+    def.message = "Open the Long range first";
     return makeLockCover(def);
   }, 41);
   add("profile1b", makeProfilePanel, 60);

@@ -162,7 +162,7 @@ engine::NodePtr makeWindFlag() {
   return draw::shape("flag", std::move(items));
 }
 
-engine::NodePtr makeDistanceBoard() {
+engine::NodePtr makeDistanceBoard(const std::string& distance) {
   constexpr double bx = 1500, by = 790;
   engine::NodePtr board = engine::makeSprite("board");
   std::vector<DrawItem> items;
@@ -174,7 +174,7 @@ engine::NodePtr makeDistanceBoard() {
   items.push_back(draw::line(bx - 82, by - 4, bx + 82, by - 4, palette::kWoodDark.withAlpha(0.25), 3));
   board->addChild(draw::shape("planks", std::move(items)));
   LabelDef text;
-  text.text = "25 m";
+  text.text = distance;
   text.size = 44;
   text.x = bx;
   text.y = by - 4;
@@ -236,7 +236,7 @@ engine::NodePtr makeOutdoorBackdrop() {
   return back;
 }
 
-engine::NodePtr makeOutdoorScene(const TargetDef& target) {
+engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& distance) {
   const engine::Vec2 size = layout::kSceneSize;
   engine::NodePtr scene = engine::makeSprite("mc_scene");
   // The clear base fixes the scene's bounds at its resting size, which the pulse relies on.
@@ -251,7 +251,7 @@ engine::NodePtr makeOutdoorScene(const TargetDef& target) {
   scene->addChild(draw::shape("lanes", std::move(posts)));
   scene->addChild(makeWindFlag());
   scene->addChild(makeSandbags());
-  scene->addChild(makeDistanceBoard());
+  scene->addChild(makeDistanceBoard(distance));
   scene->addChild(makeStand(target));
   engine::NodePtr in = engine::makeSprite("mc_in");
   in->addChild(makeTarget(target));

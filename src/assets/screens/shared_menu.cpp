@@ -1,5 +1,6 @@
 #include "assets/screens/screens.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "engine/clip.h"
+#include "engine/text.h"
 
 namespace assets {
 namespace {
@@ -207,6 +209,59 @@ engine::NodePtr makeRewardButton() {
   return makeButton(def);
 }
 
+// Coins that arrive while a menu is up (a rewarded video's, say) rise into the purse as "+50",
+// so the player sees them counted in. It watches the purse text the game writes.
+constexpr int kGainTicks = 70;
+constexpr int kSettleTicks = 6;  // the purse text is written once a screen has arrived
+
+void poseGain(engine::Clip& gain, int& ticks, int& last, int& age) {
+  const engine::Node* plate = gain.parent();
+  const engine::Node* root = plate ? plate->parent() : nullptr;
+  const engine::Text* purse = root ? engine::asText(const_cast<engine::Node*>(root->child("money_txt"))) : nullptr;
+  if (!purse) return;
+  const int now = std::atoi(purse->text.c_str());
+  if (ticks < kSettleTicks) {
+    ++ticks;
+  } else if (now > last) {
+    if (engine::Text* amount = engine::asText(gain.child("amount"))) amount->text = "+" + std::to_string(now - last);
+    age = 0;
+  }
+  last = now;
+  const bool showing = age < kGainTicks;
+  if (gain.visible != showing) gain.visible = showing;
+  if (!showing) return;
+  const double t = static_cast<double>(age) / kGainTicks;
+  gain.y = 40 * (1 - t) * (1 - t);
+  gain.alpha = t < 0.7 ? 1 : 1 - (t - 0.7) / 0.3;
+  ++age;
+}
+
+engine::NodePtr makePurseGain() {
+  // Two frames that play for ever, so the pose looks at the purse in every tick.
+  engine::ClipPtr gain = engine::makeClip("purseGain", 2);
+  gain->visible = false;
+  std::vector<DrawItem> pill;
+  const double cx = layout::kScreenWidth - 92, cy = layout::kTopBarY + 52;
+  pill.push_back(draw::solid(draw::roundRect(cx, cy, 132, 40, 20), palette::kGreenDark));
+  pill.push_back(draw::solid(draw::roundRect(cx, cy - 2, 128, 36, 18), palette::kGreen));
+  gain->addChild(draw::shape("pill", std::move(pill)));
+  engine::NodePtr coin = makeCoinIcon("coin", 13);
+  coin->x = cx - 40;
+  coin->y = cy - 2;
+  gain->addChild(std::move(coin));
+  LabelDef amount;
+  amount.name = "amount";
+  amount.text = "+0";
+  amount.x = cx + 14;
+  amount.y = cy - 2;
+  amount.size = 24;
+  amount.width = 84;
+  gain->addChild(makeLabel(amount));
+  draw::takeNoInput(*gain);
+  gain->setPose([ticks = 0, last = 0, age = kGainTicks](engine::Clip& clip, int) mutable { poseGain(clip, ticks, last, age); });
+  return gain;
+}
+
 engine::NodePtr makeCoinPlate() {
   engine::NodePtr plate = engine::makeSprite("coin_icon");
   plate->mouseEnabled = false;
@@ -222,6 +277,7 @@ engine::NodePtr makeCoinPlate() {
   coin->x = layout::kCoinIcon.x;
   coin->y = layout::kTopBarY;
   plate->addChild(std::move(coin));
+  plate->addChild(makePurseGain());
   return plate;
 }
 
@@ -267,7 +323,8 @@ void addSharedMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   defs.push_back({"back1a", [] { return makeNavButton("back1a", "BACK", Icon::Back, layout::kBackButton); }, belowMain, 30, {}});
   defs.push_back({"menu1a", [] { return makeNavButton("menu1a", "MENU", Icon::Home, layout::kMenuButton); }, belowMain, 30, {}});
   defs.push_back({"menu99", makeOptionsPanel, everywhere, 90, {}});
-  defs.push_back({"rew1", makeRewardButton, everywhere, 95, {}});
+  // Under every panel (60 and up), so no panel can be tapped through to a video.
+  defs.push_back({"rew1", makeRewardButton, everywhere, 50, {}});
 }
 
 }  // namespace assets

@@ -142,6 +142,7 @@ engine::NodePtr makeRifle() {
   burst.push_back(draw::solid(draw::circle(0, 0, 16), palette::kSun));
   flash->addChild(draw::shape("burst", std::move(burst)));
   flash->y = -334;
+  flash->scaleX = flash->scaleY = 0.5;
   flash->visible = false;
   rifle->addChild(std::move(flash));
   return rifle;
@@ -157,8 +158,34 @@ void poseGun(engine::Clip& clip, int frame) {
   rifle->rotation = kKick[f] * 0.12;
   if (engine::Node* flash = rifle->child("flash")) {
     flash->visible = kFlash[f] > 0;
+    flash->scaleX = flash->scaleY = std::max(kFlash[f] * 0.5, 0.01);
+  }
+  if (engine::Node* flash = clip.child("shotFlash")) {
+    flash->visible = kFlash[f] > 0;
     flash->scaleX = flash->scaleY = std::max(kFlash[f], 0.01);
   }
+}
+
+// A bright star at the crosshair, unrotated on screen whatever the gun's lean.
+engine::NodePtr makeShotFlash(const GunPlacement& place) {
+  engine::NodePtr flash = engine::makeSprite("shotFlash");
+  const engine::Affine gun = engine::Affine::compose(place.butt.x, place.butt.y, 1, 1, place.rotation);
+  const engine::Vec2 at = gun.inverted().apply(place.crosshair);
+  flash->x = at.x;
+  flash->y = at.y;
+  flash->rotation = -place.rotation;
+  std::vector<engine::Vec2> pts;
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * engine::kPi / 8;
+    const double r = i % 2 == 0 ? 30 : 9;
+    pts.push_back({r * std::sin(a), -r * std::cos(a)});
+  }
+  Path star;
+  star.polygon(pts);
+  flash->addChild(draw::shape("burst", {draw::solid(std::move(star), palette::kOrangeLight.withAlpha(0.9)),
+                                        draw::solid(draw::circle(0, 0, 8), palette::kSun)}));
+  flash->visible = false;
+  return flash;
 }
 
 }  // namespace
@@ -200,15 +227,16 @@ engine::NodePtr makeFireButton() {
   return clip;
 }
 
-engine::NodePtr makeGun() {
+engine::NodePtr makeGun(const GunPlacement& place) {
   constexpr int kFrames = 6;
   engine::ClipPtr gun = engine::makeClip("gun1", kFrames);
-  gun->x = layout::kGun.x;
-  gun->y = layout::kGun.y;
-  gun->rotation = -22;
+  gun->x = place.butt.x;
+  gun->y = place.butt.y;
+  gun->rotation = place.rotation;
   gun->mouseEnabled = false;
   gun->mouseChildren = false;
   gun->addChild(makeRifle());
+  gun->addChild(makeShotFlash(place));
   gun->setPose(poseGun);
   gun->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
   gun->setFrameScript(kFrames, [](engine::Clip& c) { c.gotoAndStop(1); });

@@ -13,8 +13,19 @@ engine::NodePtr makeJoystick();
 engine::NodePtr makeJoystickFrame();
 // "Fbtn_mc": frame 1 the live fire button (it rests there), frame 2 the spent one; child "F_btn1".
 engine::NodePtr makeFireButton();
-// "gun1": the rifle, resting on frame 1; playing it runs the recoil once.
-engine::NodePtr makeGun();
+struct GunPlacement {
+  engine::Vec2 butt = layout::kGun;
+  double rotation = -22;
+  engine::Vec2 crosshair = layout::kCrosshair;  // where a shot's flash shows
+};
+// Behind a rifle scope the gun leans out to the right, clear of the round view.
+inline constexpr GunPlacement kGunBesideScope{{1010, 800}, 8, layout::kScopeCrosshair};
+// On the fences and tables of the bonus range it stands lower, under the targets' rows.
+inline constexpr GunPlacement kGunLow{{1050, 880}, -14, layout::kCrosshair};
+
+// "gun1": the rifle, resting on frame 1; playing it runs the recoil once, with a flash at the
+// crosshair where the shot goes.
+engine::NodePtr makeGun(const GunPlacement& place = {});
 // "player2": the crosshair; it takes no input.
 engine::NodePtr makeCrosshair(engine::Vec2 at = layout::kCrosshair);
 // "mcPlayer": the aim point, a clear dot.

@@ -170,9 +170,10 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
   tile->addChild(makeLabel(caption));
   LabelDef number;
   number.text = std::to_string(stage);
-  number.x = -16;
+  // Two digits stand further left and a little smaller, clear of the medal beside them.
+  number.x = stage < 10 ? -16 : -26;
   number.y = 4;
-  number.size = 58;
+  number.size = stage < 10 ? 58 : 50;
   number.color = palette::kInk;
   tile->addChild(makeLabel(number));
   const stages::StageArt art = stages::stageArt(category, stage);
@@ -213,7 +214,7 @@ engine::NodePtr makeInfoPanel(int category) {
   addMedalRow(*panel, y + 82);
   addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 19, text);
   LabelDef close;
-  close.text = "Tap to close";
+  close.text = "TAP TO CLOSE";
   close.y = def.height / 2 - 40;
   close.size = 22;
   close.color = palette::kMuted;

@@ -9,10 +9,12 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "assets/select/select_parts.h"
+#include "assets/select/stage_locks.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_art.h"
@@ -80,6 +82,7 @@ engine::NodePtr makeTitle(int category) {
   sub.size = 20;
   sub.color = select::accentOf(category).highlight;
   title->addChild(makeLabel(sub));
+  title->addChild(makePanelWatch());
   return title;
 }
 
@@ -132,6 +135,8 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
   add("select_back", [category] { return makeBackground(category); }, 0);
   add("select_title", [category] { return makeTitle(category); }, 10);
   add("select_plates", makeScorePlates, 20);
+  add("select_backings", [] { return select::makeTileBackings(tileCentre); }, 25);
+  add("select_locks", [] { return select::makeTileLocks(tileCentre); }, 32);
   for (int stage = 1; stage <= 10; ++stage) {
     add("start" + std::to_string(stage), [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
     add("score_txt" + std::to_string(stage) + categorySuffix(category),

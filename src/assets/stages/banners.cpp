@@ -1,5 +1,6 @@
 #include "assets/stages/banners.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/layout.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 
@@ -18,7 +20,8 @@ namespace {
 using engine::DrawItem;
 
 constexpr double kStartWidth = 660, kStartHeight = 270;
-constexpr double kHowToWidth = 900, kHowToHeight = 176;
+constexpr double kHowToWidth = 740, kHowToHeight = 330;
+constexpr double kStepY = -42;
 
 std::vector<DrawItem> goldMarkIcon(double cx, double cy, double r) {
   return {draw::solid(draw::circle(cx, cy + 2, r * 1.1), palette::kGoldDark),
@@ -48,19 +51,75 @@ void addHint(engine::Node& banner, const StageArt& stage) {
 
 // One step of the how-to card: a small picture over two lines of text.
 void addStep(engine::Node& banner, int step, double x, std::vector<DrawItem> picture, const std::string& text) {
+  std::vector<DrawItem> well = {draw::solid(draw::circle(x, kStepY - 6, 44), palette::kNavyDeep.withAlpha(0.7))};
+  banner.addChild(draw::shape("well" + std::to_string(step), std::move(well)));
   engine::NodePtr art = draw::shape("step" + std::to_string(step), std::move(picture));
   art->x = x;
-  art->y = -12;
+  art->y = kStepY - 6;
   banner.addChild(std::move(art));
+  LabelDef number;
+  number.text = std::to_string(step);
+  number.x = x - 38;
+  number.y = kStepY - 42;
+  number.size = 18;
+  number.width = 28;
+  number.color = palette::kGoldLight;
+  banner.addChild(makeLabel(number));
   LabelDef label;
   label.text = text;
   label.x = x;
-  label.y = 48;
-  label.size = 16;
-  label.width = 200;
-  label.height = 44;
+  label.y = kStepY + 66;
+  label.size = 17;
+  label.width = 220;
+  label.height = 46;
   label.color = palette::kWhite;
   banner.addChild(makeLabel(label));
+}
+
+// Rings round the real joystick and fire button while the card is up, so the card points at
+// the controls themselves; they take no input, the controls under them keep theirs.
+engine::NodePtr makeControlMarks() {
+  engine::NodePtr marks = engine::makeSprite("controlMarks");
+  const engine::Vec2 origin = place::kHowToBanner;
+  struct Mark {
+    engine::Vec2 at;
+    double radius;
+    const char* word;
+    engine::Vec2 from;  // where the arrow leaves the card
+  };
+  const Mark list[2] = {{layout::kJoystick, layout::kJoystickBaseRadius + 14, "1 AIM", {-250, kHowToHeight / 2}},
+                        {layout::kFireButton, layout::kFireButtonRadius + 16, "2 FIRE", {250, kHowToHeight / 2}}};
+  std::vector<DrawItem> items;
+  for (const Mark& m : list) {
+    const engine::Vec2 c{m.at.x - origin.x, m.at.y - origin.y};
+    items.push_back(draw::outline(draw::circle(c.x, c.y, m.radius), palette::kGoldLight, 6));
+    items.push_back(draw::outline(draw::circle(c.x, c.y, m.radius + 9), palette::kGold.withAlpha(0.45), 4));
+    // The arrow runs from the card's edge to the ring's nearest side.
+    const engine::Vec2 d{c.x - m.from.x, c.y - m.from.y};
+    const double len = std::hypot(d.x, d.y);
+    const engine::Vec2 u{d.x / len, d.y / len};
+    const engine::Vec2 tip{c.x - u.x * (m.radius + 16), c.y - u.y * (m.radius + 16)};
+    const engine::Vec2 tail{m.from.x + u.x * 8, m.from.y + u.y * 8};
+    items.push_back(draw::line(tail.x, tail.y, tip.x, tip.y, palette::kGoldLight, 6));
+    const engine::Vec2 n{-u.y, u.x};
+    items.push_back(draw::solid(draw::polygon({{tip.x + u.x * 16, tip.y + u.y * 16},
+                                               {tip.x - u.x * 6 + n.x * 14, tip.y - u.y * 6 + n.y * 14},
+                                               {tip.x - u.x * 6 - n.x * 14, tip.y - u.y * 6 - n.y * 14}}),
+                                palette::kGoldLight));
+  }
+  marks->addChild(draw::shape("rings", std::move(items)));
+  for (const Mark& m : list) {
+    LabelDef word;
+    word.text = m.word;
+    word.x = m.at.x - origin.x;
+    word.y = m.at.y - origin.y - m.radius - 30;
+    word.size = 22;
+    word.color = palette::kGoldLight;
+    addOutlinedLabel(*marks, word, palette::kNavyDeep, 3);
+  }
+  draw::takeNoInput(*marks);
+  marks->mouseChildren = false;
+  return marks;
 }
 
 std::vector<DrawItem> stickPicture() {
@@ -141,24 +200,24 @@ engine::NodePtr makeHowToBanner() {
 
   LabelDef title;
   title.text = "HOW TO PLAY";
-  title.y = -66;
-  title.size = 20;
+  title.y = -kHowToHeight / 2 + 34;
+  title.size = 26;
   title.color = palette::kGoldLight;
   banner->addChild(makeLabel(title));
-  addStep(*banner, 1, -330, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
-  addStep(*banner, 2, -110, firePicture(), "TAP FIRE\nTO SHOOT");
-  addStep(*banner, 3, 110, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
+  addStep(*banner, 1, -235, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
+  addStep(*banner, 2, 0, firePicture(), "TAP FIRE\nTO SHOOT");
+  addStep(*banner, 3, 235, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
+  banner->addChild(makeControlMarks());
 
   ButtonDef ok;
   ok.name = "timestart2";
   ok.label = "GOT IT";
   ok.icon = Icon::Check;
-  ok.x = 330;
-  ok.y = 8;
-  ok.width = 170;
+  ok.y = kHowToHeight / 2 - 52;
+  ok.width = 240;
   ok.height = 70;
   ok.radius = 24;
-  ok.labelSize = 24;
+  ok.labelSize = 26;
   ok.style = buttons::kOrange;
   banner->addChild(makeButton(ok));
   return banner;

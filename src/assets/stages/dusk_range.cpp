@@ -147,7 +147,7 @@ std::vector<DrawItem> fireflyItems() {
   return items;
 }
 
-engine::NodePtr makeDistanceBoard() {
+engine::NodePtr makeDistanceBoard(const std::string& distance) {
   engine::NodePtr board = engine::makeSprite("board");
   const double bx = 1560, by = 800;
   std::vector<DrawItem> items;
@@ -156,7 +156,7 @@ engine::NodePtr makeDistanceBoard() {
   items.push_back(draw::solid(draw::roundRect(bx, by - 3, 176, 76, 9), palette::kWoodDark));
   board->addChild(draw::shape("planks", std::move(items)));
   LabelDef text;
-  text.text = "50 m";
+  text.text = distance;
   text.size = 42;
   text.x = bx;
   text.y = by - 3;
@@ -180,7 +180,7 @@ engine::NodePtr makeDuskScene(const StageArt& stage) {
   engine::NodePtr scene = makeSceneBase(categoryArt(stage.category).sceneSize);
   scene->addChild(draw::shape("berm", bermItems()));
   scene->addChild(draw::shape("ground", groundItems()));
-  scene->addChild(makeDistanceBoard());
+  scene->addChild(makeDistanceBoard(distanceText(stage)));
   scene->addChild(draw::shape("stand", standItems(targetDef(stage))));
   scene->addChild(draw::shape("lamps", lampItems()));
   scene->addChild(draw::shape("fireflies", fireflyItems()));

@@ -27,9 +27,9 @@ constexpr double kFirstRoundX = -134;
 constexpr double kDialX = -58;
 constexpr double kDialRadius = 20;
 
-// A dark pill that keeps white text readable over the brightest sky.
+// An opaque dark pill: clouds and sky never show through the numbers.
 DrawItem plate(double width, double height) {
-  return draw::solid(draw::roundRect(0, 0, width, height, height / 2), palette::kNavyDeep.withAlpha(0.62));
+  return draw::solid(draw::roundRect(0, 0, width, height, height / 2), palette::kNavyDeep);
 }
 
 engine::NodePtr makeRound(int index) {
@@ -88,18 +88,10 @@ int clockSecondsLeft(int frame) {
 
 int roundsLeft(int frame) { return frame >= 1 && frame <= kShots ? kShots + 1 - frame : 0; }
 
-engine::NodePtr makePauseButton() {
-  engine::NodePtr button = engine::makeSprite("menu1");
-  button->x = place::kMenuButton.x;
-  button->y = place::kMenuButton.y;
-  button->mouseChildren = false;
-  button->addChild(makeButtonBody("body", 72, 72, 36, buttons::kBlue));
-  std::vector<DrawItem> bars;
-  for (double dx : {-9.0, 9.0}) {
-    bars.push_back(draw::solid(draw::roundRect(dx, 0, 10, 30, 3), palette::kBlueDark));
-    bars.push_back(draw::solid(draw::roundRect(dx, -3, 10, 30, 3), palette::kWhite));
-  }
-  button->addChild(draw::shape("icon", std::move(bars)));
+engine::NodePtr makeMenuButton() {
+  engine::NodePtr button = makeInStageMenuButton(place::kMenuButton.x, place::kMenuButton.y);
+  // The button takes the taps of its lettering; the lettering itself is no target.
+  for (const engine::NodePtr& c : button->children()) draw::takeNoInput(*c);
   return button;
 }
 
@@ -128,7 +120,7 @@ engine::NodePtr makeScorePlate() {
   node->y = place::kScore.y;
   node->mouseEnabled = false;
   node->mouseChildren = false;
-  node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep.withAlpha(0.62)),
+  node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
                                        draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
   LabelDef caption;
   caption.text = "SCORE";

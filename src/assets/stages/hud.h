@@ -1,5 +1,5 @@
 #pragma once
-// The stage's top bar: the pause button, shots left, the score and the clock.
+// The stage's top bar: the menu button, shots left, the score and the clock.
 
 #include "engine/node.h"
 
@@ -10,8 +10,8 @@ inline constexpr int kClockFrames = 900;
 inline constexpr int kCounterFrames = 30;
 inline constexpr int kShots = 10;
 
-// "menu1": the round pause button at the top left, which opens the in-stage menu.
-engine::NodePtr makePauseButton();
+// "menu1": the menu button at the top left, the same as on the bonus stages.
+engine::NodePtr makeMenuButton();
 // "brojac1": frame k of 1 to 10 shows 11 - k rounds left, frames 11 to 30 none.
 engine::NodePtr makeShotCounter();
 // The plate and "SCORE" caption under the live score.

@@ -170,34 +170,32 @@ std::vector<DrawItem> carrierItems(const MarkedTargetDef& target) {
   return items;
 }
 
-engine::NodePtr makeLaneSign() {
+engine::NodePtr makeLaneSign(const StageArt& stage) {
   engine::NodePtr sign = engine::makeSprite("laneSign");
   std::vector<DrawItem> items;
+  // Painted on the wall and flush with it, nothing raised or framed, so neither reads as a
+  // control: the lane number in stencil paint, the cease-fire lamp as an unlit strip.
   const double x = kLaneX - 573, y = 650;
-  draw::addShadow(items, draw::roundRect(x, y, 110, 110, 12), 6);
-  items.push_back(draw::solid(draw::roundRect(x, y, 110, 110, 12), palette::kNavy));
-  items.push_back(draw::outline(draw::roundRect(x, y, 96, 96, 9), palette::kLaneLine, 4));
   const double lx = kLaneX + 573, ly = 780;
-  items.push_back(draw::solid(draw::roundRect(lx, ly, 150, 120, 12), palette::kGunmetal));
-  items.push_back(draw::solid(draw::circle(lx, ly - 16, 30), palette::kRedDark));
-  items.push_back(draw::solid(draw::circle(lx - 8, ly - 24, 10), palette::kRedLight.withAlpha(0.6)));
+  items.push_back(draw::solid(draw::roundRect(lx, ly, 176, 26, 5), palette::kGunmetal));
+  items.push_back(draw::solid(draw::roundRect(lx, ly, 164, 14, 3), palette::kRedDark.withAlpha(0.7)));
   sign->addChild(draw::shape("plates", std::move(items)));
   LabelDef lane;
-  lane.text = "4";
+  lane.text = std::to_string(stage.stage);  // each stage has its own lane
   lane.x = x;
   lane.y = y;
-  lane.size = 64;
-  lane.color = palette::kLaneLine;
+  lane.size = 84;
+  lane.color = palette::kLaneLine.withAlpha(0.45);
   sign->addChild(makeLabel(lane));
   LabelDef cease;
   cease.text = "CEASE FIRE";
   cease.x = lx;
-  cease.y = ly + 36;
-  cease.size = 17;
-  cease.color = palette::kWhite.withAlpha(0.8);
+  cease.y = ly - 30;
+  cease.size = 15;
+  cease.color = palette::kWhite.withAlpha(0.45);
   sign->addChild(makeLabel(cease));
   LabelDef distance;
-  distance.text = "15 m";
+  distance.text = distanceText(stage);
   distance.x = kLaneX;
   distance.y = 1300;
   distance.size = 60;
@@ -224,7 +222,7 @@ engine::NodePtr makeIndoorScene(const StageArt& stage) {
   scene->addChild(draw::shape("backstop", backstopItems()));
   scene->addChild(draw::shape("floor", floorItems()));
   scene->addChild(draw::shape("partitions", partitionItems()));
-  scene->addChild(makeLaneSign());
+  scene->addChild(makeLaneSign(stage));
   scene->addChild(draw::shape("carrier", carrierItems(targetDef(stage))));
   scene->addChild(makeTargetHolder(stage));
   return scene;

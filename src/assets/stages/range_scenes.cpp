@@ -14,7 +14,7 @@ engine::NodePtr makeOutdoorStageScene(const StageArt& stage) {
   stand.y = target.y;
   // The intro's stand is sized for its own card, 1.45 radii to the card's edge.
   stand.radius = targetCardHalf(target.radius) / 1.45;
-  engine::NodePtr scene = makeOutdoorScene(stand);
+  engine::NodePtr scene = makeOutdoorScene(stand, distanceText(stage));
   if (engine::Node* in = scene->child("mc_in")) {
     in->removeAllChildren();
     in->addChild(makeMarkedTarget(target));

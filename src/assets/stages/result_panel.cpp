@@ -26,6 +26,8 @@ constexpr double kPanelWidth = 640, kPanelHeight = 590;
 constexpr double kMedalY = 56;
 constexpr double kMedalSpacing = 124;
 constexpr double kMedalRadius = 34;
+constexpr double kHintY = -25;  // where a timed stage's time would stand; scored stages have none
+constexpr double kToastBelowPanelY = 712;
 
 struct Tier {
   MedalTier tier;
@@ -100,15 +102,24 @@ void addCoins(engine::Node& panel) {
   coin->x = -226;
   coin->y = y;
   panel.addChild(std::move(coin));
+  // cash1 counts what the stage has paid over every run, not this run's coins.
   LabelDef caption;
-  caption.text = "COINS EARNED";
+  caption.text = "THIS STAGE'S COINS";
   caption.align = engine::TextAlign::Left;
   caption.x = -198;
-  caption.y = y;
-  caption.size = 20;
-  caption.width = 220;
+  caption.y = y - 9;
+  caption.size = 18;
+  caption.width = 230;
   caption.color = palette::kCream;
   panel.addChild(makeLabel(caption));
+  LabelDef span = caption;
+  span.text = "all your runs together";
+  span.y = y + 13;
+  span.size = 14;
+  span.color = palette::kMuted;
+  engine::TextPtr spanText = makeLabel(span);
+  spanText->mouseEnabled = false;
+  panel.addChild(std::move(spanText));
   LabelDef cash;
   cash.name = "cash1";
   cash.text = "0/100";
@@ -155,17 +166,57 @@ engine::NodePtr makeToast(const Tier& tier) {
   return toast;
 }
 
+// Below 30 points no medal icon is up, and that is when the player needs to hear what opens
+// the next stage; the hint watches the icons the live result handler sets.
+void poseNextStageHint(engine::Clip& hint, int) {
+  const engine::Node* panel = hint.parent();
+  bool medal = false;
+  for (const Tier& tier : kTiers) {
+    const engine::Node* icon = panel ? panel->child(tier.icon) : nullptr;
+    if (icon && icon->alpha > 0) medal = true;
+  }
+  hint.visible = !medal;
+}
+
+engine::NodePtr makeNextStageHint() {
+  engine::ClipPtr hint = engine::makeClip("nextStageHint", 2);
+  hint->y = kHintY;
+  hint->mouseEnabled = false;
+  hint->mouseChildren = false;
+  std::vector<DrawItem> items = {draw::solid(draw::roundRect(0, 0, 360, 26, 13), palette::kRedDark.withAlpha(0.55))};
+  hint->addChild(draw::shape("plate", std::move(items)));
+  LabelDef text;
+  text.text = "30 POINTS OPEN THE NEXT STAGE";
+  text.size = 15;
+  text.color = palette::kCream;
+  hint->addChild(makeLabel(text));
+  draw::takeNoInput(*hint);
+  hint->setPose(poseNextStageHint);
+  return hint;
+}
+
+// While the result panel is up a toast slides in below it, never over its title or score.
+bool resultPanelUp(const engine::Clip& toast) {
+  const engine::Node* root = toast.parent();
+  const engine::Node* panel = root ? root->child("finish1") : nullptr;
+  return panel && panel->y == layout::kResultY;
+}
+
 void poseToast(engine::Clip& clip, int frame) {
   const int sequence = frame <= 1 ? -1 : (frame - 2) / kToastLength;
   const int t = frame <= 1 ? 0 : (frame - 2) % kToastLength;
   const double in = std::clamp(t / 12.0, 0.0, 1.0);
   const double out = std::clamp((t - 46) / 13.0, 0.0, 1.0);
+  const bool below = resultPanelUp(clip);
+  const double restY = below ? kToastBelowPanelY : place::kMedalToast.y;
+  const double size = below ? 0.75 : 1.0;
   for (int i = 0; i < 3; ++i) {
     engine::Node* toast = clip.child(kTiers[i].toast);
     if (!toast) continue;
     toast->visible = i == sequence;
-    toast->y = place::kMedalToast.y - 120 * (1 - engine::backEaseOut(in)) - 30 * out;
-    toast->scaleX = toast->scaleY = 0.7 + 0.3 * engine::backEaseOut(in);
+    toast->y = below ? restY + 60 * (1 - engine::backEaseOut(in)) + 20 * out
+                     : restY - 120 * (1 - engine::backEaseOut(in)) - 30 * out;
+    toast->scaleX = toast->scaleY = size * (0.7 + 0.3 * engine::backEaseOut(in));
     toast->alpha = 1 - out;
   }
 }
@@ -175,7 +226,8 @@ void poseToast(engine::Clip& clip, int frame) {
 engine::NodePtr makeResultPanel(const StageArt& stage) {
   PanelDef def;
   def.name = "finish1";
-  def.title = "STAGE COMPLETE";
+  // The panel comes after the tenth shot or when the clock runs out: a title true of both.
+  def.title = "STAGE RESULTS";
   def.x = layout::kScreenWidth / 2;
   def.y = place::kResultHiddenY;
   def.width = kPanelWidth;
@@ -217,6 +269,7 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 
   addMedals(*panel);
   addCoins(*panel);
+  if (stage.stage < 10) panel->addChild(makeNextStageHint());
   panel->addChild(makeBadge());
 
   ButtonDef next;

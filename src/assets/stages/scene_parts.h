@@ -22,6 +22,6 @@ engine::Path skyline(const std::vector<engine::Vec2>& points, double bottom);
 engine::Path curve(const std::vector<engine::Vec2>& points);
 // A soft glow: concentric ellipses, each fainter outward.
 void addGlow(std::vector<engine::DrawItem>& items, double cx, double cy, double rx, double ry, engine::Color color,
-             int layers = 10);
+             int layers = 32);
 
 }  // namespace assets::stages

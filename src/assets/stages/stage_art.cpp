@@ -57,6 +57,14 @@ MarkedTargetDef targetDef(const StageArt& stage) {
   return def;
 }
 
+std::string distanceText(const StageArt& stage) {
+  // First distance and step per stage, by category: outdoor, indoor, dusk, the long range.
+  static constexpr int kFirst[] = {10, 10, 30, 300};
+  static constexpr int kStep[] = {5, 2, 5, 50};
+  const int c = std::clamp(stage.category, 1, 4) - 1;
+  return std::to_string(kFirst[c] + kStep[c] * (stage.stage - 1)) + " m";
+}
+
 std::string stageTitle(const StageArt& stage) {
   return categoryArt(stage.category).name + " \u00b7 Stage " + std::to_string(stage.stage);
 }

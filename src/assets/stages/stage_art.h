@@ -36,6 +36,8 @@ StageArt stageArt(int category, int stage);
 engine::Vec2 aimStart(const CategoryArt& category);
 // The target of the stage as the scene places it.
 MarkedTargetDef targetDef(const StageArt& stage);
+// How far the stage's target stands, as its range's sign says it: further with every stage.
+std::string distanceText(const StageArt& stage);
 // "Outdoor range · Stage 3".
 std::string stageTitle(const StageArt& stage);
 

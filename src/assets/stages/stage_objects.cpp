@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/effects/shot_effects.h"
 #include "assets/screen_table.h"
 #include "assets/screens/screens.h"
 #include "assets/screens/stage_controls.h"
 #include "assets/stages/banners.h"
+#include "assets/stages/clock_note.h"
 #include "assets/stages/hud.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/result_panel.h"
@@ -24,11 +26,13 @@ inline constexpr int kMarkers = 12;
 inline constexpr int kSpotter = 20;
 inline constexpr int kCrosshair = 25;
 inline constexpr int kGun = 28;
+inline constexpr int kEffects = 29;
 inline constexpr int kControls = 30;
 inline constexpr int kHud = 35;
 inline constexpr int kBanners = 50;
 inline constexpr int kResult = 70;
 inline constexpr int kToast = 75;
+inline constexpr int kAboveOptions = 91;  // the options panel stands at 90
 }  // namespace z
 
 // Every scored stage is this one list of objects, filled in from the stage's descriptor.
@@ -64,12 +68,15 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   } else {
     add("player2", [] { return makeCrosshair(); }, z::kCrosshair);
   }
-  add("gun1", makeGun, z::kGun);
+  add("gun1", [scope = category.scope] { return makeGun(scope ? kGunBesideScope : GunPlacement{}); }, z::kGun);
+  effects::ShotEffectsDef shots;
+  shots.scoredTarget = "mc_scene/mc_in/t1";
+  add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
   // The touch frame lies under the joystick, which lets every press through to it.
   add("Joy_okvir", makeJoystickFrame, z::kControls);
   add("joystick", makeJoystick, z::kControls);
   add("Fbtn_mc", makeFireButton, z::kControls);
-  add("menu1", stages::makePauseButton, z::kHud);
+  add("menu1", stages::makeMenuButton, z::kHud);
   add("brojac1", stages::makeShotCounter, z::kHud);
   add("score_plate", stages::makeScorePlate, z::kHud);
   add("cpuScoreText", stages::makeScoreText, z::kHud);
@@ -78,6 +85,7 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   if (art.stage == 1) add("headbanner1", stages::makeHowToBanner, z::kBanners);
   add("finish1", [art] { return stages::makeResultPanel(art); }, z::kResult);
   add("medalNotif1", stages::makeMedalToast, z::kToast);
+  add("panelClockNote", stages::makePanelClockNote, z::kAboveOptions);
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ engine::NodePtr makeWindSock() {
   return draw::shape("windsock", std::move(items));
 }
 
-engine::NodePtr makeDistanceSign() {
+engine::NodePtr makeDistanceSign(const std::string& distance) {
   engine::NodePtr sign = engine::makeSprite("sign");
   const double x = 760, y = 900;
   std::vector<DrawItem> items;
@@ -173,7 +173,7 @@ engine::NodePtr makeDistanceSign() {
   items.push_back(draw::solid(draw::roundRect(x, y - 2, 88, 32, 5), palette::kWood));
   sign->addChild(draw::shape("board", std::move(items)));
   LabelDef text;
-  text.text = "600 m";
+  text.text = distance;
   text.x = x;
   text.y = y - 2;
   text.size = 20;
@@ -214,7 +214,7 @@ engine::NodePtr makeValleyScene(const StageArt& stage) {
   scene->addChild(draw::shape("grass", grassItems()));
   scene->addChild(draw::shape("mound", moundItems(target)));
   scene->addChild(makeWindSock());
-  scene->addChild(makeDistanceSign());
+  scene->addChild(makeDistanceSign(distanceText(stage)));
   scene->addChild(makeTargetHolder(stage));
   return scene;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -21,8 +22,7 @@ constexpr int kPausedWaitMs = 100;
 DesktopApp::SdlSession::~SdlSession() { SDL_Quit(); }
 
 std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options) {
-  std::unique_ptr<DesktopApp> app(new DesktopApp());
-  app->options_ = options;
+  std::unique_ptr<DesktopApp> app(new DesktopApp(options));
   if (!app->start()) return nullptr;
   return app;
 }
@@ -46,6 +46,8 @@ bool DesktopApp::start() {
   }
   const std::string save = savePath();
   if (!save.empty() && !(instanceLock_ = claimSave(save, log_))) return false;
+  // The log lies beside the save, wherever that is.
+  if (!save.empty()) log_.openFile((std::filesystem::path(save).parent_path() / "marksman.log").string());
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
   if (options_.fullscreen) window_->toggleFullscreen();
@@ -116,7 +118,7 @@ int DesktopApp::run() {
       clock_.reset();
       steps = 1;
     } else {
-      input_->update();
+      input_->update(elapsedMs);
       steps = clock_.advance(elapsedMs);
       for (int i = 0; i < steps; ++i) runtime_->step(engine::FixedStepClock::kStepMs);
     }
@@ -165,8 +167,21 @@ bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
     if (key.repeat == 0) window_->toggleFullscreen();
     return true;
   }
+  if (DesktopInput::isQuitKey(key)) {
+    // A quit is a clean exit: whatever waits to be saved is made durable first.
+    store_->flush();
+    quit_ = true;
+    return true;
+  }
   if (code == SDLK_ESCAPE) {
-    window_->leaveFullscreen();
+    // The screen's own way back first; with none, Escape leaves fullscreen as before. The game
+    // behind a card or a paused window is not looking.
+    if (key.repeat != 0) return true;
+    if (!paused_ && !ads_->showing() && input_->goBack()) {
+      runtime_->deliverDeferred();
+    } else {
+      window_->leaveFullscreen();
+    }
     return true;
   }
   return false;

@@ -10,12 +10,12 @@
 #include "engine/store.h"
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_log.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/desktop_options.h"
 #include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
-#include "platform/desktop/stderr_log.h"
 #include "platform/ads/house_ads.h"
 #include "platform/desktop/window.h"
 
@@ -24,6 +24,7 @@ namespace platform {
 class DesktopApp {
  public:
   // Starts SDL, the window, the services and the game; null (with the reason logged) on failure.
+  // The developer log goes to a file beside the save, and with verbose to the terminal too.
   static std::unique_ptr<DesktopApp> create(const DesktopOptions& options = {});
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
@@ -38,13 +39,13 @@ class DesktopApp {
     ~SdlSession();
   };
 
-  DesktopApp() = default;
+  explicit DesktopApp(const DesktopOptions& options) : options_(options), log_(options.verbose) {}
   bool start();
   // The save file's path; empty when there is no folder for one.
   std::string savePath();
   void openStore(const std::string& path);
   void handle(const SDL_Event& event);
-  // F11, Alt+Enter and Escape; true when the key was one of them.
+  // F11, Alt+Enter, Escape and Ctrl+Q; true when the key was one of them.
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void handleWindowEvent(const SDL_WindowEvent& event);
   // Pauses while the window is hidden or unfocused, and resumes when it is back.
@@ -55,7 +56,7 @@ class DesktopApp {
 
   DesktopOptions options_;
   SdlSession sdl_;
-  StderrLog log_;
+  DesktopLog log_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;

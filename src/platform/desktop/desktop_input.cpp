@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/bounds.h"
+#include "engine/hit_test.h"
+#include "engine/input.h"
 #include "engine/node_path.h"
 #include "platform/cairo/frame_renderer.h"
 
@@ -137,6 +139,10 @@ void DesktopInput::handleKey(const SDL_KeyboardEvent& key) {
     if (down && key.repeat == 0) tapFireButton();
     return;
   }
+  if (key.keysym.scancode == SDL_SCANCODE_LSHIFT || key.keysym.scancode == SDL_SCANCODE_RSHIFT) {
+    shiftHeld_ = down;
+    return;
+  }
   if (!directionKey(key.keysym.scancode)) return;
   if (down) {
     heldKeys_.insert(key.keysym.scancode);
@@ -210,7 +216,7 @@ void DesktopInput::tapFireButton() {
   runtime_.input().touchUp(kFireFinger, centre);
 }
 
-engine::Vec2 DesktopInput::joystickDirection() const {
+DesktopInput::Deflection DesktopInput::joystickDeflection(double elapsedMs) {
   engine::Vec2 keys{};
   for (SDL_Scancode key : heldKeys_) {
     const DirectionKey* d = directionKey(key);
@@ -220,20 +226,33 @@ engine::Vec2 DesktopInput::joystickDirection() const {
   // Two keys of one direction point no further than one.
   keys.x = std::clamp(keys.x, -1.0, 1.0);
   keys.y = std::clamp(keys.y, -1.0, 1.0);
-  if (const double n = length(keys); n > 0) return {keys.x / n, keys.y / n};
+  if (const double n = length(keys); n > 0) {
+    const engine::Vec2 direction{keys.x / n, keys.y / n};
+    // A new direction starts its ramp from the centre again.
+    if (direction.x != keyDirection_.x || direction.y != keyDirection_.y) {
+      keyDirection_ = direction;
+      keyHeldMs_ = 0;
+    }
+    keyHeldMs_ += std::max(0.0, elapsedMs);
+    const double reach = std::min(1.0, keyHeldMs_ / kKeyRampMs) * (shiftHeld_ ? kFineShare : 1.0);
+    return {true, {direction.x * reach, direction.y * reach}};
+  }
+  keyDirection_ = {};
+  keyHeldMs_ = 0;
 
   const double n = length(stick_);
   const double deadZone = kStickDeadZone / kAxisFull;
   if (n < deadZone) return {};
   // Deflection counts from the edge of the dead zone, so the aim starts gently.
   const double reach = std::min(1.0, (n - deadZone) / (1 - deadZone));
-  return {stick_.x / n * reach, stick_.y / n * reach};
+  return {true, {stick_.x / n * reach, stick_.y / n * reach}};
 }
 
-void DesktopInput::update() {
-  const engine::Vec2 direction = joystickDirection();
+void DesktopInput::update(double elapsedMs) {
+  const Deflection deflection = joystickDeflection(elapsedMs);
+  const engine::Vec2 direction = deflection.by;
   engine::Input& input = runtime_.input();
-  if (length(direction) == 0) {
+  if (!deflection.held) {
     if (joystickHeld_) input.touchUp(kJoystickFinger, joystickAt_);
     joystickHeld_ = false;
     return;
@@ -253,10 +272,38 @@ void DesktopInput::update() {
   joystickAt_ = at;
 }
 
+bool DesktopInput::goBack() {
+  // In this order: what is in front goes first, and a covered button is not a way back.
+  static const char* const kWaysBack[] = {"menu99/close1", "profile1b", "info1a", "info1ab", "info1ac",
+                                          "info1ad",       "info1ae",   "menu1",  "back1a"};
+  engine::Node& root = runtime_.root();
+  for (const char* path : kWaysBack) {
+    engine::Node* node = engine::findPath(root, path);
+    if (!node) continue;
+    const engine::Rect box = engine::screenBounds(*node);
+    const engine::Vec2 centre = box.centre();
+    if (box.empty || !engine::isOnScreen(centre)) continue;
+    engine::Node* hit = engine::inputTarget(root, centre);
+    while (hit && hit != node) hit = hit->parent();
+    if (!hit) continue;
+    runtime_.input().touchDown(kBackFinger, centre);
+    runtime_.input().touchUp(kBackFinger, centre);
+    return true;
+  }
+  return false;
+}
+
+bool DesktopInput::isQuitKey(const SDL_KeyboardEvent& key) {
+  return key.type == SDL_KEYDOWN && key.keysym.scancode == SDL_SCANCODE_Q && (key.keysym.mod & KMOD_CTRL) != 0;
+}
+
 void DesktopInput::cancelAll() {
   runtime_.input().cancelAll();
   fingers_.clear();
   heldKeys_.clear();
+  shiftHeld_ = false;
+  keyDirection_ = {};
+  keyHeldMs_ = 0;
   stick_ = {};
   triggerHeld_ = false;
   joystickHeld_ = false;

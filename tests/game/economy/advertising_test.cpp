@@ -65,6 +65,41 @@ TEST_F(Advertising, TheButtonLightsOnAVideoAndATapOnItShowsTheVideoEvenWhenInvis
   EXPECT_THAT(headless.ads()->takeCalls(), ElementsAre("loadRewardedVideo marksman-startup"));
 }
 
+TEST_F(Advertising, NoPanelCanBeTappedThroughToTheVideoButton) {
+  unlockEverything();
+  headless.ads()->receive("rewarded");
+  headless.deliver();
+  struct Case {
+    const char* screen;
+    const char* opener;
+    const char* panel;
+    const char* closer;
+  };
+  for (const Case& c : {Case{"gmenu", "opti1", "menu99", "menu99/close1"},
+                        Case{"gmenu", "profile1a", "profile1b", "profile1b"}, Case{"kateg1", "info1", "info1a", "info1a"},
+                        Case{"kateg5", "info1b", "info1ab", "info1ab"}}) {
+    SCOPED_TRACE(c.panel);
+    if (std::string(c.screen) == "gmenu") {
+      game().moveTo("gmenu");
+    } else {
+      reachStageSelect(1);
+      if (std::string(c.screen) == "kateg5") game().moveTo("kateg5");
+    }
+    ASSERT_EQ(screen(), c.screen);
+    tap(c.opener);
+    ASSERT_TRUE(engine::screenBounds(object(c.panel)).overlaps(engine::screenBounds(object("rew1"))));
+    headless.ads()->takeCalls();
+    tap("rew1");
+    EXPECT_THAT(headless.ads()->takeCalls(), ::testing::Not(::testing::Contains("showRewardedVideo")));
+    const auto& kids = headless.root().children();
+    const auto at = [&](const char* name) {
+      return std::find_if(kids.begin(), kids.end(), [&](const auto& n) { return n->name == name; });
+    };
+    EXPECT_LT(at("rew1"), at(c.panel)) << "the button draws under the panel";
+    tap(c.closer);
+  }
+}
+
 TEST_F(Advertising, LeavingAStageAsksForTheWaitingInterstitial) {
   unlockEverything();
   reachStageSelect(1);

@@ -119,6 +119,7 @@ TEST_F(StageResults, TenShotsSpendTheButtonAndBringThePanel) {
 
 TEST_F(StageResults, TheClockEndsAStageAfterNineHundredFrames) {
   playStage(1, 1);
+  tap("headbanner1/timestart2");  // the how-to card stands over the start banner until then
   tap("timebanner1/timestart1");
   EXPECT_EQ(object("timebanner1").y, -1500);
   for (int shot = 0; shot < 7; ++shot) fire();

@@ -301,11 +301,28 @@ TEST_P(StageArtwork, TheCrosshairIsTheScopeOnTheLongRangeAlone) {
 }
 
 TEST_P(StageArtwork, TheBannersLeaveTheControlsFree) {
-  for (const char* control : {"Fbtn_mc/F_btn1", "menu1", "Joy_okvir", "timebanner1/timestart1"}) {
+  for (const char* control : {"Fbtn_mc/F_btn1", "menu1", "Joy_okvir"}) {
     EXPECT_EQ(engine::inputTarget(built.root(), centreOf(control)), &built.at(control)) << control;
   }
   if (GetParam().stage == 1) {
     EXPECT_EQ(engine::inputTarget(built.root(), centreOf("headbanner1/timestart2")), &built.at("headbanner1/timestart2"));
+    // One step at a time: the how-to card hides the start banner whole until it is tapped away.
+    const engine::Rect start = engine::screenBounds(built.at("timebanner1"));
+    for (const Vec2 p : {start.centre(), Vec2{start.x + 4, start.y + 4}, Vec2{start.right() - 4, start.bottom() - 4}}) {
+      const engine::Node* hit = engine::inputTarget(built.root(), p);
+      while (hit && hit != &built.at("headbanner1")) hit = hit->parent();
+      EXPECT_NE(hit, nullptr) << "a tap at " << p.x << "," << p.y << " lands on the how-to card";
+    }
+    built.at("headbanner1").y = -1500;
+  }
+  EXPECT_EQ(engine::inputTarget(built.root(), centreOf("timebanner1/timestart1")), &built.at("timebanner1/timestart1"));
+  // The top bar is never covered.
+  for (const char* hud : {"brojac1", "score_plate", "timer1"}) {
+    for (const char* banner : {"timebanner1", "headbanner1"}) {
+      if (engine::Node* b = built.root().child(banner); b && b->y > 0) {
+        EXPECT_FALSE(engine::screenBounds(built.at(hud)).overlaps(engine::screenBounds(*b->child("card")))) << hud;
+      }
+    }
   }
 }
 
@@ -447,4 +464,41 @@ TEST_F(StageArtworkInPlay, TheHowToCardGoesFirstThenTheStartBannerStartsTheClock
   EXPECT_EQ(text("timer1/seconds"), "14");
 }
 
+TEST_F(StageArtworkInPlay, TheOpenPanelSaysTheClockRunsAndTheSayingTakesNoTouch) {
+  playStage(1, 2);
+  headless.tick();
+  EXPECT_LT(engine::screenBounds(object("panelClockNote")).right(), 0);
+  tap("menu1");
+  headless.tick();
+  EXPECT_EQ(object("panelClockNote").x, object("menu99").x);
+  // A tap on the saying lands on the panel under it, as it did before the saying was there.
+  tap("panelClockNote");
+  tap("menu99/close1");
+  EXPECT_EQ(object("menu99").x, -1200);
+}
+
+TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndItsTitleAndScoreStayClearOfTheToast) {
+  playStage(1, 1);
+  tap("headbanner1/timestart2");
+  tap("timebanner1/timestart1");
+  headless.tick();
+  EXPECT_TRUE(object("finish1/nextStageHint").visible) << "under 30 points";
+  for (int shot = 0; shot < 3; ++shot) {
+    aimAtPart("bod10");
+    fireWithoutKickNoise();
+  }
+  headless.tick(2);
+  EXPECT_EQ(state().cpuScore, 30u);
+  EXPECT_FALSE(object("finish1/nextStageHint").visible);
+
+  // The bronze toast still plays when the panel comes up.
+  object("finish1").y = 375;
+  headless.tick();
+  const engine::Rect toast = engine::screenBounds(object("medalNotif1"));
+  ASSERT_FALSE(toast.empty);
+  EXPECT_GT(toast.y, engine::screenBounds(object("finish1/menuF1")).bottom());
+  EXPECT_LT(toast.y, 750) << "still seen";
+}
+
 }  // namespace
+

@@ -81,7 +81,7 @@ TEST_P(SelectArtwork, TheInfoPanelWaitsBelowAndShownTakesEveryTap) {
 
 TEST_P(SelectArtwork, TheInfoPanelTellsHowTheCategoryScoresAndPays) {
   const std::string text = built.allText("info1a");
-  for (const char* needed : {"30", "60", "90", "+25", "+50", "gold mark", "open the next", "Tap to close"}) {
+  for (const char* needed : {"30", "60", "90", "+25", "+50", "gold mark", "open the next", "TAP TO CLOSE"}) {
     EXPECT_NE(text.find(needed), std::string::npos) << needed << " in\n" << text;
   }
   EXPECT_EQ(text.find("scope") != std::string::npos, category() == 4) << text;
@@ -106,4 +106,40 @@ TEST_F(SelectArtworkInPlay, AStoredMedalLightsOnItsTileAndTheBestReadsBelowIt) {
   EXPECT_EQ(screen(), "lev5c");
 }
 
+TEST_F(SelectArtworkInPlay, AClosedTileShowsItsPadlockAndReasonAndAnOpenOneDoesNot) {
+  reachMainMenu();
+  unlockEverything();
+  setBest(1, 1, 30);
+  reachStageSelect(1);
+  headless.tick(2);
+  EXPECT_FALSE(object("select_locks/lock2").visible);
+  EXPECT_TRUE(object("select_locks/lock3").visible);
+  EXPECT_EQ(object("start3").alpha, 0.3);
+  // The padlock takes no tap: the closed tile under it still gets it, as before.
+  EXPECT_EQ(engine::inputTarget(headless.root(), centreOf("select_locks/lock3")), &object("start3"));
+}
+
+TEST_F(SelectArtworkInPlay, ALockTakesTheTapsOverItsCategoryUntilItLeaves) {
+  reachMainMenu();
+  game().save().replace("levelC1", {{"coin1", 300.0}});
+  tap("stage1");
+  ASSERT_EQ(screen(), "lmenu");
+  headless.tick(2);  // the purse text shows the coins, then the tag reads it
+  EXPECT_TRUE(object("unlock2/payable").visible) << "the purse can pay";
+  EXPECT_FALSE(object("unlock3/payable").visible);
+  const engine::Rect card = engine::screenBounds(object("kateg2"));
+  tap("unlock2");
+  auto* lock = engine::asClip(&object("unlock2"));
+  while (lock->y != 2500) {
+    for (const engine::Vec2 p : {card.centre(), engine::Vec2{card.x + 3, card.y + 3},
+                                 engine::Vec2{card.right() - 3, card.bottom() - 3}}) {
+      ASSERT_EQ(engine::inputTarget(headless.root(), p), lock) << "frame " << lock->currentFrame();
+    }
+    headless.tick();
+  }
+  tap("kateg2");
+  EXPECT_EQ(screen(), "kateg2");
+}
+
 }  // namespace
+

@@ -1,0 +1,77 @@
+#include "assets/select/stage_locks.h"
+
+#include <string>
+#include <vector>
+
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/lock.h"
+#include "assets/kit/palette.h"
+#include "engine/clip.h"
+
+namespace assets::select {
+namespace {
+
+// The tile's size (select_parts.cpp): the card under it must not show around its edges.
+constexpr double kTileW = 176, kTileH = 150;
+
+void followTiles(engine::Clip& locks) {
+  const engine::Node* root = locks.parent();
+  for (int stage = 2; stage <= 10; ++stage) {
+    engine::Node* lock = locks.child("lock" + std::to_string(stage));
+    if (!lock) continue;
+    const engine::Node* tile = root ? root->child("start" + std::to_string(stage)) : nullptr;
+    const bool closed = tile && tile->alpha < 1;
+    if (lock->visible != closed) lock->visible = closed;
+  }
+}
+
+engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
+  engine::NodePtr lock = engine::makeSprite("lock" + std::to_string(stage));
+  lock->x = at.x;
+  lock->y = at.y;
+  // Over the empty medal slot, ribbon and all.
+  engine::NodePtr padlock = makePadlock(52);
+  padlock->x = 54;
+  padlock->y = -2;
+  lock->addChild(std::move(padlock));
+  const double y = 48;
+  std::vector<engine::DrawItem> pill;
+  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 16, 30, 15), palette::kNavyDeep));
+  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 18, 28, 14), palette::kGold.withAlpha(0.6), 2));
+  lock->addChild(draw::shape("pill", std::move(pill)));
+  LabelDef reason;
+  reason.text = "30 PTS ON STAGE " + std::to_string(stage - 1);
+  reason.y = y;
+  reason.size = 13;
+  reason.width = kTileW - 24;
+  reason.color = palette::kGoldLight;
+  lock->addChild(makeLabel(reason));
+  return lock;
+}
+
+}  // namespace
+
+engine::NodePtr makeTileBackings(const std::function<engine::Vec2(int stage)>& centreOf) {
+  std::vector<engine::DrawItem> items;
+  for (int stage = 1; stage <= 10; ++stage) {
+    const engine::Vec2 c = centreOf(stage);
+    items.push_back(draw::solid(draw::roundRect(c.x, c.y, kTileW, kTileH, 22), palette::kNavyDeep));
+    items.push_back(draw::solid(draw::roundRect(c.x, c.y - 4, kTileW - 8, kTileH - 16, 18), palette::kNavy));
+  }
+  engine::NodePtr backings = draw::shape("select_backings", std::move(items));
+  return backings;
+}
+
+engine::NodePtr makeTileLocks(const std::function<engine::Vec2(int stage)>& centreOf) {
+  // Two frames that play for ever, so the pose follows the tiles in every tick.
+  engine::ClipPtr locks = engine::makeClip("select_locks", 2);
+  locks->mouseEnabled = false;
+  locks->mouseChildren = false;
+  for (int stage = 2; stage <= 10; ++stage) locks->addChild(makeTileLock(stage, centreOf(stage)));
+  draw::takeNoInput(*locks);
+  locks->setPose([](engine::Clip& clip, int) { followTiles(clip); });
+  return locks;
+}
+
+}  // namespace assets::select

@@ -1,0 +1,66 @@
+#include "assets/stages/clock_note.h"
+
+#include <vector>
+
+#include "assets/kit/draw.h"
+#include "assets/kit/label.h"
+#include "assets/kit/palette.h"
+#include "engine/clip.h"
+
+namespace assets::stages {
+namespace {
+
+constexpr double kNoteY = 248;  // between the panel's exit and close buttons
+constexpr double kWidth = 400;
+constexpr double kHeight = 58;
+constexpr double kIconX = -kWidth / 2 + 30;
+
+std::vector<engine::DrawItem> stopwatchIcon() {
+  std::vector<engine::DrawItem> items;
+  items.push_back(draw::solid(draw::roundRect(kIconX, kNoteY - 17, 8, 5, 1.5), palette::kGoldLight));
+  items.push_back(draw::outline(draw::circle(kIconX, kNoteY + 2, 13), palette::kGoldLight, 3.5));
+  items.push_back(draw::line(kIconX, kNoteY + 2, kIconX + 5, kNoteY - 5, palette::kGoldLight, 3));
+  return items;
+}
+
+void followPanel(engine::Clip& note) {
+  const engine::Node* root = note.parent();
+  const engine::Node* panel = root ? root->child("menu99") : nullptr;
+  if (!panel) {
+    note.visible = false;
+    return;
+  }
+  note.x = panel->x;
+  note.y = panel->y;
+  note.alpha = panel->alpha;
+  note.visible = panel->visible;
+}
+
+}  // namespace
+
+engine::NodePtr makePanelClockNote() {
+  // Two frames that play for ever, so the pose runs on every tick.
+  engine::ClipPtr note = engine::makeClip("panelClockNote", 2);
+  note->mouseEnabled = false;
+  note->mouseChildren = false;
+  std::vector<engine::DrawItem> plate;
+  plate.push_back(draw::solid(draw::roundRect(0, kNoteY, kWidth, kHeight, 16), palette::kNavyDeep));
+  plate.push_back(draw::outline(draw::roundRect(0, kNoteY, kWidth - 2, kHeight - 2, 15), palette::kGold.withAlpha(0.5), 2));
+  note->addChild(draw::shape("plate", std::move(plate)));
+  note->addChild(draw::shape("icon", stopwatchIcon()));
+  const char* lines[] = {"THE STAGE CLOCK KEEPS", "RUNNING WHILE THIS IS OPEN"};
+  for (int i = 0; i < 2; ++i) {
+    LabelDef line;
+    line.text = lines[i];
+    line.x = 22;
+    line.y = kNoteY - 11 + 22 * i;
+    line.size = 17;
+    line.color = palette::kGoldLight;
+    note->addChild(makeLabel(line));
+  }
+  draw::takeNoInput(*note);
+  note->setPose([](engine::Clip& clip, int) { followPanel(clip); });
+  return note;
+}
+
+}  // namespace assets::stages
