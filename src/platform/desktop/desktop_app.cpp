@@ -45,7 +45,7 @@ bool DesktopApp::start() {
     return false;
   }
   const std::string save = savePath();
-  if (!save.empty() && !(instanceLock_ = claimSave(save, log_))) return false;
+  if (!save.empty() && !claimSave(save, log_, instanceLock_)) return false;
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
   if (options_.fullscreen) window_->toggleFullscreen();
