@@ -26,9 +26,7 @@ using Check = std::optional<Problem>;
 // Only SQLite's own verdict that the bytes are wrong is damage; every other failure (I/O, a
 // full disk, permissions, locks, memory) says nothing about the file.
 Problem problemOf(const Failure& failure, const std::string& what) {
-  const int primary = failure.code & 0xff;
-  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-  return {damaged ? ProblemKind::Damaged : ProblemKind::Unreachable, what + ": " + failure.message};
+  return {isDamageFailure(failure) ? ProblemKind::Damaged : ProblemKind::Unreachable, what + ": " + failure.message};
 }
 
 Problem unreachable(const std::string& what) {

@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kCloseRetryPause{10};
 
-bool isBusy(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log) {
@@ -77,7 +72,7 @@ SqliteStore::~SqliteStore() {
   if (pending_.empty() || !keepsToFile_) return;
   const auto deadline = std::chrono::steady_clock::now() + closeWait_;
   while (!commit()) {
-    if (!isBusy(failing_->code) || std::chrono::steady_clock::now() >= deadline) {
+    if (!sqlite::isLockFailure(*failing_) || std::chrono::steady_clock::now() >= deadline) {
       log_.write("Closing the save with " + std::to_string(pending_.size()) +
                  " writes that could not be kept: " + failing_->message);
       return;
