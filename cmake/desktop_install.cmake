@@ -13,30 +13,29 @@ add_executable(marksman-icon tools/icon/main.cpp)
 target_link_libraries(marksman-icon PRIVATE marksman_assets marksman_cairo)
 set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
 set(icon_files)
-foreach(size 48 64 128 256 512)
-  set(png ${icon_dir}/${size}x${size}/marksman.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${size}x${size}
-    COMMAND marksman-icon ${size} ${png}
+# Draws one icon, a PNG of side kind pixels or the SVG when kind is svg, into the hicolor
+# theme's folder theme_dir.
+function(marksman_icon kind theme_dir file)
+  set(out ${icon_dir}/${theme_dir}/${file})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${theme_dir}
+    COMMAND marksman-icon ${kind} ${out}
     DEPENDS marksman-icon VERBATIM)
-  list(APPEND icon_files ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${out} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${theme_dir}/apps)
+  set(icon_files ${icon_files} ${out} PARENT_SCOPE)
+endfunction()
+foreach(size 48 64 128 256 512)
+  marksman_icon(${size} ${size}x${size} marksman.png)
 endforeach()
-set(svg ${icon_dir}/scalable/marksman.svg)
-add_custom_command(OUTPUT ${svg}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/scalable
-  COMMAND marksman-icon svg ${svg}
-  DEPENDS marksman-icon VERBATIM)
-list(APPEND icon_files ${svg})
-install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+marksman_icon(svg scalable marksman.svg)
 add_custom_target(marksman_icons ALL DEPENDS ${icon_files})
 
-set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${MARKSMAN_APP_ID}.metainfo.xml)
-configure_file(data/marksman.metainfo.xml.in ${metainfo} @ONLY)
+set(marksman_metainfo ${CMAKE_CURRENT_BINARY_DIR}/${MARKSMAN_APP_ID}.metainfo.xml)
+configure_file(data/marksman.metainfo.xml.in ${marksman_metainfo} @ONLY)
 
 install(TARGETS marksman RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/marksman.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${marksman_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME marksman)

@@ -1,12 +1,33 @@
 #include "game/panels/profile_panel.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
 
 namespace game {
+
+namespace {
+
+// A stored count of shots as a whole number, kept as the number it is, since a 32-bit variable
+// would wrap a count past 2^32. A count below zero counts no shots: with it, hits and misses
+// could sum to nothing and the accuracy would divide by zero.
+double shotCount(const engine::FieldValue& value) {
+  return std::max(0.0, std::trunc(numberOf(value).value_or(0)));
+}
+
+// A whole number in plain decimal digits, never with an exponent, however large.
+std::string decimalText(double whole) {
+  std::array<char, 400> text{};
+  std::snprintf(text.data(), text.size(), "%.0f", whole);
+  return text.data();
+}
+
+}  // namespace
 
 std::int64_t accuracyPercent(double hits, double misses) {
   const double ratio = hits / (hits + misses);
@@ -31,15 +52,14 @@ void fillProfilePanel(GameRoot& game) {
       if (storedEqual(medal, std::string("gold"))) ++s.statsG;
     }
   }
-  // Counts are shown as the numbers they are: a 32-bit variable would wrap a count past 2^32.
-  const double hits = std::trunc(numberOf(game.save().field("levelSt1", "SF1")).value_or(0));
-  const double misses = std::trunc(numberOf(game.save().field("levelSt1", "SM1")).value_or(0));
+  const double hits = shotCount(game.save().field("levelSt1", "SF1"));
+  const double misses = shotCount(game.save().field("levelSt1", "SM1"));
   setText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
   setText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
   setText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));
-  setText(game, "profile1b/tsf1", "Shots fired: " + showText(hits + misses));
-  setText(game, "profile1b/sh1", "Shots hit: " + showText(hits));
-  setText(game, "profile1b/sm1", "Shots missed: " + showText(misses));
+  setText(game, "profile1b/tsf1", "Shots fired: " + decimalText(hits + misses));
+  setText(game, "profile1b/sh1", "Shots hit: " + decimalText(hits));
+  setText(game, "profile1b/sm1", "Shots missed: " + decimalText(misses));
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
   if (hits != 0) setText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
   const std::string rank = rankText(s.statsB + s.statsS + s.statsG);

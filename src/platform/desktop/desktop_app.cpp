@@ -45,7 +45,7 @@ bool DesktopApp::start() {
     return false;
   }
   const std::string save = savePath();
-  if (!save.empty() && !(instanceLock_ = claimSave(save, log_))) return false;
+  if (!save.empty() && !claimSave(save, log_, instanceLock_)) return false;
   // The log lies beside the save, wherever that is.
   if (!save.empty()) log_.openFile((std::filesystem::path(save).parent_path() / "marksman.log").string());
   window_ = Window::open("Marksman", log_);

@@ -13,37 +13,39 @@
 
 namespace platform {
 
-std::unique_ptr<InstanceLock> InstanceLock::take(const std::string& savePath, std::string& why) {
+InstanceLock::Attempt InstanceLock::take(const std::string& savePath) {
   if (const auto folder = std::filesystem::path(savePath).parent_path(); !folder.empty()) {
     makePrivateFolders(folder);
   }
   const std::string path = savePath + ".lock";
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    why = "cannot open " + path + ": " + std::strerror(errno);
-    return nullptr;
-  }
+  // Read access is all flock needs, so a lock file the player cannot write still works.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return {nullptr, false, "cannot open " + path + ": " + std::strerror(errno)};
   // flock, not fcntl: SQLite's own fcntl locks on the save are not disturbed by this one.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    why = errno == EWOULDBLOCK ? "another Marksman is playing on " + savePath
-                               : "cannot lock " + path + ": " + std::strerror(errno);
+    const int error = errno;
     ::close(fd);
-    return nullptr;
+    if (error == EWOULDBLOCK) return {nullptr, true, "another Marksman is playing on " + savePath};
+    return {nullptr, false, "cannot lock " + path + ": " + std::strerror(error)};
   }
-  return std::unique_ptr<InstanceLock>(new InstanceLock(fd));
+  return {std::unique_ptr<InstanceLock>(new InstanceLock(fd)), false, ""};
 }
 
 InstanceLock::~InstanceLock() { ::close(fd_); }
 
-std::unique_ptr<InstanceLock> claimSave(const std::string& savePath, engine::Log& log) {
-  std::string why;
-  auto lock = InstanceLock::take(savePath, why);
-  if (lock) return lock;
-  const std::string message = "Marksman is already running: " + why +
+bool claimSave(const std::string& savePath, engine::Log& log, std::unique_ptr<InstanceLock>& lock) {
+  InstanceLock::Attempt attempt = InstanceLock::take(savePath);
+  lock = std::move(attempt.lock);
+  if (lock) return true;
+  if (!attempt.heldByAnother) {
+    log.write("Playing without the one-game lock: " + attempt.why);
+    return true;
+  }
+  const std::string message = "Marksman is already running: " + attempt.why +
                               ".\nClose that game first, or play this one on another save.";
   log.write(message);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Marksman is already running", message.c_str(), nullptr);
-  return nullptr;
+  return false;
 }
 
 }  // namespace platform

@@ -78,4 +78,20 @@ TEST_F(ProfilePanel, CountsPastThirtyTwoBitsShowWhole) {
   EXPECT_EQ(text("profile1b/acc1"), "Accuracy: 100%");
 }
 
+// Hand-edited counts: past 10^21 a number's shortest form has an exponent, and a count below
+// zero would let hits and misses sum to nothing under the accuracy's division.
+TEST_F(ProfilePanel, CountsShowInDecimalDigitsAndBelowZeroCountNoShots) {
+  reachMainMenu();
+  game().save().replace("levelSt1", {{"SF1", 1e21}, {"SM1", -1.0}});
+  tap("stage1");
+  tap("menu1a");
+  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 1000000000000000000000");
+  EXPECT_EQ(text("profile1b/sm1"), "Shots missed: 0");
+  game().save().replace("levelSt1", {{"SF1", 1.0}, {"SM1", -1.0}});
+  tap("stage1");
+  tap("menu1a");
+  EXPECT_EQ(text("profile1b/tsf1"), "Shots fired: 1");
+  EXPECT_EQ(text("profile1b/acc1"), "Accuracy: 100%");
+}
+
 }  // namespace

@@ -212,9 +212,12 @@ TEST_F(SaveDataTest, ABatchFlushesItsRecordsOnceAtItsEnd) {
   {
     const auto together = save.batch();
     save.replace("levelU1", {{"score1", 95.0}});
-    save.replace("levelM1", {{"medal1", text("bronze")}, {"money1", 25.0}});
+    {
+      const auto inner = save.batch();
+      save.replace("levelM1", {{"medal1", text("bronze")}, {"money1", 25.0}});
+    }
     save.replace("levelC1", {{"coin1", 25.0}});
-    EXPECT_TRUE(flushes.empty());
+    EXPECT_TRUE(flushes.empty()) << "a batch inside another flushes with the outer one";
   }
   EXPECT_EQ(flushes, (std::vector<std::vector<std::string>>{{"levelC1", "levelM1", "levelU1"}}));
   EXPECT_EQ(store.durable().at("levelC1"), (StoredValue{Record{{"coin1", 25.0}}}));

@@ -127,7 +127,7 @@ TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
     EXPECT_TRUE(log.mentions("row \"levelC1\" cannot be used (it is not JSON)"));
     EXPECT_TRUE(log.mentions("row \"levelSt1\" cannot be used (it holds no JSON text)"));
     EXPECT_TRUE(log.mentions("its key is not a text"));
-    EXPECT_TRUE(log.mentions("copied it to the table store_aside"));
+    EXPECT_TRUE(log.mentions("it is copied to the table store_aside"));
     store->write("levelC1", Record{{"coin1", 0.0}});
     ASSERT_TRUE(store->flush());
   }

@@ -26,9 +26,7 @@ using Check = std::optional<Problem>;
 // Only SQLite's own verdict that the bytes are wrong is damage; every other failure (I/O, a
 // full disk, permissions, locks, memory) says nothing about the file.
 Problem problemOf(const Failure& failure, const std::string& what) {
-  const int primary = failure.code & 0xff;
-  const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-  return {damaged ? ProblemKind::Damaged : ProblemKind::Unreachable, what + ": " + failure.message};
+  return {isDamageFailure(failure) ? ProblemKind::Damaged : ProblemKind::Unreachable, what + ": " + failure.message};
 }
 
 Problem unreachable(const std::string& what) {
@@ -197,47 +195,51 @@ Check loadRows(sqlite3* db, const std::string& path, engine::Log& log,
   return std::nullopt;
 }
 
-// Each bad row goes, as it was, into store_aside and out of the save table, in one commit, so
-// the game's new record under its key cannot overwrite it. An old game ignores the extra table.
+// Runs a statement whose parameters are bound; false, with failure set, when it fails.
+bool runBound(sqlite3* db, sqlite3_stmt* statement, Failure& failure) {
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  if (rc == SQLITE_DONE) return true;
+  failure = failureOf(db, rc);
+  return false;
+}
+
+// Copies each bad row, as it was, into store_aside and deletes it from the save table, in one
+// transaction, so the game's new record under its key cannot overwrite it. False when that
+// could not be done; the caller rolls back.
+bool copyRowsAside(sqlite3* db, const std::vector<BadRow>& bad, Failure& failure) {
+  if (sqlite3_db_readonly(db, "main") == 1) return false;
+  if (!execute(db,
+               "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store_aside (key, value, reason TEXT, "
+               "moved TEXT)",
+               failure)) {
+    return false;
+  }
+  const Statement copy = prepare(db,
+                                 "INSERT INTO store_aside SELECT key, value, ?2, datetime('now') "
+                                 "FROM store WHERE rowid = ?1",
+                                 failure);
+  const Statement remove = prepare(db, "DELETE FROM store WHERE rowid = ?1", failure);
+  if (!copy || !remove) return false;
+  for (const auto& row : bad) {
+    sqlite3_bind_int64(copy.get(), 1, row.rowid);
+    sqlite3_bind_text(copy.get(), 2, row.reason.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(remove.get(), 1, row.rowid);
+    if (!runBound(db, copy.get(), failure) || !runBound(db, remove.get(), failure)) return false;
+  }
+  return execute(db, "COMMIT", failure);
+}
+
+// An old game ignores the extra table. On a file that cannot be written the rows stay where
+// they are, and their keys still read as missing.
 void moveRowsAside(sqlite3* db, const std::string& path, engine::Log& log,
                    const std::vector<BadRow>& bad) {
   Failure failure;
-  bool moved = sqlite3_db_readonly(db, "main") != 1 &&
-               execute(db,
-                       "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS store_aside (key, value, "
-                       "reason TEXT, moved TEXT)",
-                       failure);
-  Statement copy, remove;
-  if (moved) {
-    copy = prepare(db,
-                   "INSERT INTO store_aside SELECT key, value, ?2, datetime('now') FROM store "
-                   "WHERE rowid = ?1",
-                   failure);
-    remove = prepare(db, "DELETE FROM store WHERE rowid = ?1", failure);
-    moved = copy && remove;
-  }
-  for (const auto& row : bad) {
-    if (!moved) break;
-    for (sqlite3_stmt* step : {copy.get(), remove.get()}) {
-      if (!moved) break;
-      sqlite3_bind_int64(step, 1, row.rowid);
-      if (step == copy.get()) {
-        sqlite3_bind_text(step, 2, row.reason.c_str(), -1, SQLITE_TRANSIENT);
-      }
-      if (const int rc = sqlite3_step(step); rc != SQLITE_DONE) {
-        failure = failureOf(db, rc);
-        moved = false;
-      }
-      sqlite3_reset(step);
-    }
-  }
-  copy.reset();
-  remove.reset();
-  moved = moved && execute(db, "COMMIT", failure);
+  const bool moved = copyRowsAside(db, bad, failure);
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   for (const auto& row : bad) {
     log.write("Save file " + path + ": row " + row.key + " cannot be used (" + row.reason + "); " +
-              (moved ? "copied it to the table store_aside" : "it could not be copied aside") +
+              (moved ? "it is copied to the table store_aside" : "it could not be copied aside") +
               " and its key starts anew");
   }
   if (!moved && !failure.message.empty()) {

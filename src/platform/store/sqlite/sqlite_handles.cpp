@@ -7,6 +7,23 @@ Failure failureOf(sqlite3* db, int rc) {
   return {rc, std::move(message)};
 }
 
+namespace {
+
+// The result code without its extended part (SQLITE_IOERR_WRITE is an SQLITE_IOERR).
+int primaryCode(const Failure& failure) { return failure.code & 0xff; }
+
+}  // namespace
+
+bool isLockFailure(const Failure& failure) {
+  const int primary = primaryCode(failure);
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+bool isDamageFailure(const Failure& failure) {
+  const int primary = primaryCode(failure);
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 Statement prepare(sqlite3* db, const std::string& sql, Failure& failure) {
   sqlite3_stmt* raw = nullptr;
   const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);

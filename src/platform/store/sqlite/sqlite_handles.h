@@ -27,6 +27,10 @@ struct Failure {
 
 // The failure of the last call on db, with its result code rc.
 Failure failureOf(sqlite3* db, int rc);
+// Another connection held a lock the call needed: no fault of the file, and over once it lets go.
+bool isLockFailure(const Failure& failure);
+// SQLite's own verdict that the file's bytes are no sound database.
+bool isDamageFailure(const Failure& failure);
 
 // Prepares sql on db; on failure the statement is empty and failure says why.
 Statement prepare(sqlite3* db, const std::string& sql, Failure& failure);

@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::chrono::milliseconds kCloseRetryPause{10};
 
-bool isBusy(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log) {
@@ -77,9 +72,9 @@ SqliteStore::~SqliteStore() {
   if (pending_.empty() || !keepsToFile_) return;
   const auto deadline = std::chrono::steady_clock::now() + closeWait_;
   while (!commit()) {
-    if (!failingBusy_ || std::chrono::steady_clock::now() >= deadline) {
+    if (!sqlite::isLockFailure(*failing_) || std::chrono::steady_clock::now() >= deadline) {
       log_.write("Closing the save with " + std::to_string(pending_.size()) +
-                 " writes that could not be kept: " + failing_);
+                 " writes that could not be kept: " + failing_->message);
       return;
     }
     std::this_thread::sleep_for(kCloseRetryPause);
@@ -131,19 +126,17 @@ bool SqliteStore::commit() {
       sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
     // A held lock or a full disk fails every flush until it ends; one line says so.
-    if (failure.message != failing_) {
+    if (!failing_ || failure.message != failing_->message) {
       log_.write("Save flush failed, " + std::to_string(pending_.size()) +
                  " writes kept for the next flush: " + failure.message);
     }
-    failing_ = failure.message;
-    failingBusy_ = isBusy(failure.code);
+    failing_ = failure;
     return false;
   }
-  if (!failing_.empty()) {
+  if (failing_) {
     log_.write("Save flush works again; " + std::to_string(pending_.size()) + " writes kept");
   }
-  failing_.clear();
-  failingBusy_ = false;
+  failing_.reset();
   for (auto& [key, value] : pending_) committed_.insert_or_assign(key, std::move(value));
   pending_.clear();
   return true;

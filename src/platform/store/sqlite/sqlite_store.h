@@ -13,6 +13,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,9 +70,8 @@ class SqliteStore final : public engine::Store {
   bool keepsToFile_;
   engine::Log& log_;
   std::chrono::milliseconds closeWait_;
-  // The failure of the latest flush, empty after a success; a repeat of it is not logged again.
-  std::string failing_;
-  bool failingBusy_ = false;
+  // The failure of the latest flush, none after a success; a repeat of it is not logged again.
+  std::optional<sqlite::Failure> failing_;
 };
 
 }  // namespace platform
