@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bounds.h"
+#include "engine/frame_digest.h"
 #include "engine/input.h"
 #include "engine/transform.h"
 
@@ -15,6 +16,21 @@ Rect intersection(const Rect& a, const Rect& b) {
   if (!a.overlaps(b)) return Rect::of(0, 0, 0, 0);
   const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
   return Rect::of(l, t, std::min(a.right(), b.right()) - l, std::min(a.bottom(), b.bottom()) - t);
+}
+
+// A text's glyphs may stand out of its box by up to a line, so culling gives them that room.
+Rect inkBounds(const Node& node, const Affine& toScreen) {
+  Rect own = ownBounds(node);
+  if (node.kind() == NodeKind::Text && !own.empty) {
+    const double spill = static_cast<const Text&>(node).style.size;
+    own = Rect::of(own.x - spill, own.y - spill, own.width + 2 * spill, own.height + 2 * spill);
+  }
+  Rect r = toScreen.applyToRect(own);
+  for (const NodePtr& c : node.children()) {
+    if (c->isMask()) continue;
+    r.include(inkBounds(*c, toScreen * localTransform(*c)));
+  }
+  return r;
 }
 
 void collectMaskPaths(const Node& node, const Affine& toScreen,
@@ -59,29 +75,28 @@ void beginBoundedGroup(const Node& node, const Affine& toScreen, Canvas& canvas)
   canvas.beginGroup(node.alpha);
 }
 
-// `visible` is the part of the screen that drawing can still reach (the view, narrowed by masks).
-void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& visible) {
-  if (!node.visible || node.isMask() || node.alpha <= 0) return;
-  const Node* mask = node.mask();
-  const bool faded = node.alpha < 1;
-  const bool folded = faded && paintsOnce(node);
-  const bool grouped = faded && !folded;
-  Rect reach = visible;
-  if (mask) {
-    std::vector<std::pair<Affine, const Path*>> paths;
-    collectMaskPaths(*mask, globalTransform(*mask), paths);
-    canvas.save();
-    canvas.clipTo(paths);
-    reach = intersection(reach, screenBounds(*mask));
+bool itemReaches(const DrawItem& item, const Affine& toScreen, const Rect& reach) {
+  Rect b = item.path->bounds();
+  if (b.empty) return false;
+  if (item.stroke) {
+    const double h = item.stroke->width / 2;
+    b = Rect::of(b.x - h, b.y - h, b.width + 2 * h, b.height + 2 * h);
   }
-  if (grouped) beginBoundedGroup(node, toScreen, canvas);
+  return toScreen.applyToRect(b).overlaps(reach);
+}
 
+void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& visible, bool asLayer,
+              bool childrenAsLayers);
+
+// The node's own geometry and its children, its opacity folded into the paints when below 1.
+void drawContent(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach, double fold,
+                 bool childrenAsLayers) {
   if (!node.graphics.empty() || node.kind() == NodeKind::Text) {
     canvas.setTransform(toScreen);
     for (const DrawItem& item : node.graphics) {
-      if (!item.path) continue;
-      if (folded) {
-        paintFaded(item, node.alpha, canvas);
+      if (!item.path || !itemReaches(item, toScreen, reach)) continue;
+      if (fold < 1) {
+        paintFaded(item, fold, canvas);
         continue;
       }
       if (item.fill) canvas.fillPath(*item.path, *item.fill);
@@ -92,19 +107,73 @@ void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Re
   for (const NodePtr& c : node.children()) {
     const Affine childToScreen = toScreen * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
-    if (!c->mask() && !subtreeBounds(*c, childToScreen).overlaps(reach)) continue;
-    drawNode(*c, childToScreen, canvas, reach);
+    if (!c->mask() && !inkBounds(*c, childToScreen).overlaps(reach)) continue;
+    drawNode(*c, childToScreen, canvas, reach, childrenAsLayers, false);
   }
+}
 
-  if (grouped) {
-    canvas.endGroup();
-    canvas.restore();
+// True when the canvas took the node as a layer (composited, or recorded and composited).
+bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach) {
+  LayerRequest request;
+  request.id = &node;
+  request.content = contentDigest(node);
+  request.toScreen = toScreen;
+  request.bounds = inkBounds(node, toScreen);
+  request.needed = intersection(reach, request.bounds);
+  request.alpha = node.alpha;
+  Rect kept;
+  switch (canvas.beginLayer(request, kept)) {
+    case LayerUse::Direct:
+      return false;
+    case LayerUse::Composited:
+      return true;
+    case LayerUse::Record:
+      drawContent(node, toScreen, canvas, kept, 1, false);
+      canvas.endLayer();
+      return true;
+  }
+  return false;
+}
+
+// `visible` is the part of the screen that drawing can still reach (the view, narrowed by masks).
+// A layer is offered only for a node with children: a lone shape costs no more to draw again.
+void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& visible, bool asLayer,
+              bool childrenAsLayers) {
+  if (!node.visible || node.isMask() || node.alpha <= 0) return;
+  const Node* mask = node.mask();
+  Rect reach = visible;
+  if (mask) {
+    std::vector<std::pair<Affine, const Path*>> paths;
+    collectMaskPaths(*mask, globalTransform(*mask), paths);
+    canvas.save();
+    canvas.clipTo(paths);
+    reach = intersection(reach, screenBounds(*mask));
+  }
+  if (!asLayer || node.children().empty() || !drawAsLayer(node, toScreen, canvas, reach)) {
+    const bool faded = node.alpha < 1;
+    const bool folded = faded && paintsOnce(node);
+    const bool grouped = faded && !folded;
+    if (grouped) beginBoundedGroup(node, toScreen, canvas);
+    drawContent(node, toScreen, canvas, reach, folded ? node.alpha : 1, childrenAsLayers);
+    if (grouped) {
+      canvas.endGroup();
+      canvas.restore();
+    }
   }
   if (mask) canvas.restore();
 }
 
+// Culling leaves a unit of room, as curves bulge a little past their flattened bounds.
+Rect widened(const Rect& r) { return Rect::of(r.x - 1, r.y - 1, r.width + 2, r.height + 2); }
+
 }  // namespace
 
-void renderTree(const Node& root, Canvas& canvas) { drawNode(root, localTransform(root), canvas, kView); }
+void renderTree(const Node& root, Canvas& canvas) {
+  drawNode(root, localTransform(root), canvas, widened(kView), false, true);
+}
+
+void renderTree(const Node& root, Canvas& canvas, const Rect& area) {
+  drawNode(root, localTransform(root), canvas, intersection(area, widened(kView)), false, true);
+}
 
 }  // namespace engine
