@@ -94,12 +94,13 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base)
+CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base, LayerCache* layers)
     : cr_(cr),
       base_(base),
       regularFace_(cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)),
       boldFace_(cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)),
-      fontOptions_(cairo_font_options_create()) {
+      fontOptions_(cairo_font_options_create()),
+      layers_(layers) {
   // Hinted metrics give whole-pixel advances, so with the line's start on a whole pixel every
   // glyph lands on one: crisp text, and cairo draws a line that the edge of a painted band
   // cuts through the same on both sides (at fractional places it takes another path there).
@@ -107,6 +108,7 @@ CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base)
 }
 
 CairoCanvas::~CairoCanvas() {
+  if (recording_.layer) endLayer();
   while (!frames_.empty()) {
     if (frames_.back().group) {
       endGroup();
@@ -234,6 +236,143 @@ void CairoCanvas::endGroup() {
   cairo_paint_with_alpha(cr_, frames_.back().alpha);
   flat_ = frames_.back().flat;
   frames_.pop_back();
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Past what the frame shows now, a layer keeps this share of the frame's size on every side,
+// so that the scene under the scope can move a while before its layer is drawn again.
+constexpr double kLayerMargin = 0.25;
+// Room for antialiasing and for curves that bulge past their flattened bounds.
+constexpr int kEdgePixels = 2;
+
+PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) {
+  if (r.empty) return {};
+  const int left = static_cast<int>(std::floor(r.x - shiftX)) - grow;
+  const int top = static_cast<int>(std::floor(r.y - shiftY)) - grow;
+  const int right = static_cast<int>(std::ceil(r.right() - shiftX)) + grow;
+  const int bottom = static_cast<int>(std::ceil(r.bottom() - shiftY)) + grow;
+  return {left, top, right - left, bottom - top};
+}
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
+  if (!layers_ || recording_.layer) return engine::LayerUse::Direct;
+  const engine::Affine m = base_ * request.toScreen;
+  if (!(std::abs(m.determinant()) > 0) || !std::isfinite(m.tx) || !std::isfinite(m.ty) ||
+      std::abs(m.tx) > 1e7 || std::abs(m.ty) > 1e7) {
+    return engine::LayerUse::Direct;
+  }
+  // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
+  const int originX = static_cast<int>(std::lround(m.tx));
+  const int originY = static_cast<int>(std::lround(m.ty));
+  const double snapX = originX - m.tx, snapY = originY - m.ty;
+  const PixelBox needed = outward(base_.applyToRect(request.needed), originX - snapX, originY - snapY, kEdgePixels);
+  const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
+
+  Layer& layer = layers_->layer(request.id);
+  std::unique_lock<std::mutex> hold(layer.lock);
+  layer.usedInFrame = layers_->frame();
+  const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
+  if (fresh && layer.surface && layer.content == request.content && layer.a == m.a && layer.b == m.b &&
+      layer.c == m.c && layer.d == m.d && layer.box.holds(needed)) {
+    cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+    hold.unlock();
+    composite(pixels, originX, originY, alpha);
+    cairo_surface_destroy(pixels);
+    return engine::LayerUse::Composited;
+  }
+
+  int frameWidth = 0, frameHeight = 0;
+  if (cairo_surface_t* target = cairo_get_target(cr_); cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+    frameWidth = cairo_image_surface_get_width(target);
+    frameHeight = cairo_image_surface_get_height(target);
+  }
+  const int marginX = std::max(64, static_cast<int>(frameWidth * kLayerMargin));
+  const int marginY = std::max(64, static_cast<int>(frameHeight * kLayerMargin));
+  const PixelBox all = outward(base_.applyToRect(request.bounds), originX - snapX, originY - snapY, kEdgePixels);
+  const PixelBox box = intersect(all, {needed.left - marginX, needed.top - marginY, needed.width + 2 * marginX,
+                                       needed.height + 2 * marginY});
+  if (layer.surface) cairo_surface_destroy(layer.surface);
+  layer.surface = nullptr;
+  if (needed.empty() || box.empty()) {
+    layer.content = request.content;
+    return engine::LayerUse::Composited;
+  }
+  layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+  cairo_surface_set_device_offset(layer.surface, -box.left, -box.top);
+  layer.content = request.content;
+  layer.a = m.a;
+  layer.b = m.b;
+  layer.c = m.c;
+  layer.d = m.d;
+  layer.box = box;
+  layer.drawnInFrame = layers_->frame();
+
+  recording_.layer = &layer;
+  recording_.hold = std::move(hold);
+  recording_.frameCr = cr_;
+  recording_.frameBase = base_;
+  recording_.frameFlat = flat_;
+  recording_.frameDepth = frames_.size();
+  recording_.originX = originX;
+  recording_.originY = originY;
+  recording_.alpha = alpha;
+  cr_ = cairo_create(layer.surface);
+  // Drawn relative to the layer's origin with the frame's exact fraction of a pixel.
+  base_ = engine::Affine::translation(-m.tx, -m.ty) * recording_.frameBase;
+  flat_ = false;
+  // What the layer keeps, on the logical screen, widened for the renderer's culling.
+  kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kEdgePixels, box.top - kEdgePixels,
+                                                                       box.width + 2 * kEdgePixels,
+                                                                       box.height + 2 * kEdgePixels));
+  return engine::LayerUse::Record;
+}
+
+void CairoCanvas::endLayer() {
+  if (!recording_.layer) return;
+  while (frames_.size() > recording_.frameDepth) {
+    if (frames_.back().group) {
+      endGroup();
+    } else {
+      restore();
+    }
+  }
+  cairo_destroy(cr_);
+  Layer& layer = *recording_.layer;
+  cairo_surface_flush(layer.surface);
+  cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+  recording_.hold.unlock();
+  recording_.layer = nullptr;
+  cr_ = recording_.frameCr;
+  base_ = recording_.frameBase;
+  flat_ = recording_.frameFlat;
+  composite(pixels, recording_.originX, recording_.originY, recording_.alpha);
+  cairo_surface_destroy(pixels);
+}
+
+void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha) {
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  // The layer's device offset places its kept box around the origin.
+  cairo_set_source_surface(cr_, pixels, x, y);
+  if (alpha >= 1) {
+    cairo_paint(cr_);
+  } else {
+    cairo_paint_with_alpha(cr_, alpha);
+  }
+  cairo_restore(cr_);
 }
 
 }  // namespace platform

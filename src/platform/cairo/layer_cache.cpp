@@ -1,0 +1,34 @@
+#include "platform/cairo/layer_cache.h"
+
+namespace platform {
+
+void LayerCache::endFrame() {
+  std::lock_guard<std::mutex> hold(lock_);
+  std::erase_if(layers_, [this](const auto& entry) { return entry.second->usedInFrame != frame_; });
+}
+
+void LayerCache::clear() {
+  std::lock_guard<std::mutex> hold(lock_);
+  layers_.clear();
+}
+
+Layer& LayerCache::layer(const void* id) {
+  std::lock_guard<std::mutex> hold(lock_);
+  std::unique_ptr<Layer>& slot = layers_[id];
+  if (!slot) slot = std::make_unique<Layer>();
+  return *slot;
+}
+
+int LayerCache::drawnThisFrame() {
+  std::lock_guard<std::mutex> hold(lock_);
+  int drawn = 0;
+  for (const auto& entry : layers_) drawn += entry.second->drawnInFrame == frame_ ? 1 : 0;
+  return drawn;
+}
+
+size_t LayerCache::size() {
+  std::lock_guard<std::mutex> hold(lock_);
+  return layers_.size();
+}
+
+}  // namespace platform

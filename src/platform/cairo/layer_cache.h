@@ -1,0 +1,64 @@
+#pragma once
+// The bitmaps that Cairo canvases keep as the renderer's layers, shared by the bands of a frame.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace platform {
+
+// A rectangle of whole device pixels.
+struct PixelBox {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool holds(const PixelBox& o) const {
+    return o.empty() || (!empty() && o.left >= left && o.top >= top && o.left + o.width <= left + width &&
+                         o.top + o.height <= top + height);
+  }
+};
+
+struct Layer {
+  // Held while the layer is checked, drawn or taken for compositing.
+  std::mutex lock;
+  cairo_surface_t* surface = nullptr;  // owned; null until drawn
+  std::uint64_t content = 0;
+  double a = 0, b = 0, c = 0, d = 0;  // the linear part of its map to device pixels
+  // The kept pixels, relative to the device pixel of the layer's origin.
+  PixelBox box;
+  std::uint64_t drawnInFrame = 0;
+  std::uint64_t usedInFrame = 0;
+  ~Layer() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
+class LayerCache {
+ public:
+  // With keep false every layer is drawn afresh in each frame: the picture a cache must match.
+  explicit LayerCache(bool keep = true) : keep_(keep) {}
+
+  void beginFrame() { ++frame_; }
+  // Drops the layers that the frame did not use, so a screen that went frees its bitmaps.
+  void endFrame();
+  // Drops every layer (the frame's size changed, say).
+  void clear();
+
+  // The layer for that id, made on first use.
+  Layer& layer(const void* id);
+  std::uint64_t frame() const { return frame_; }
+  bool keeps() const { return keep_; }
+  // Layers drawn in the current frame, for the frame statistics.
+  int drawnThisFrame();
+  size_t size();
+
+ private:
+  std::mutex lock_;
+  std::unordered_map<const void*, std::unique_ptr<Layer>> layers_;
+  std::uint64_t frame_ = 0;
+  bool keep_;
+};
+
+}  // namespace platform
