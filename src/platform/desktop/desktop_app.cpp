@@ -20,8 +20,9 @@ constexpr int kPausedWaitMs = 100;
 
 DesktopApp::SdlSession::~SdlSession() { SDL_Quit(); }
 
-std::unique_ptr<DesktopApp> DesktopApp::create() {
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options) {
   std::unique_ptr<DesktopApp> app(new DesktopApp());
+  app->options_ = options;
   if (!app->start()) return nullptr;
   return app;
 }
@@ -45,6 +46,7 @@ bool DesktopApp::start() {
   }
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
+  if (options_.fullscreen) window_->toggleFullscreen();
   sound_ = std::make_unique<SdlSound>(assets::synthesizeSoundLibrary(SdlSound::kSampleRate));
   vibration_ = SdlVibration::openFirst();
   openStore();
@@ -67,6 +69,10 @@ bool DesktopApp::start() {
 }
 
 void DesktopApp::openStore() {
+  if (!options_.savePath.empty()) {
+    store_ = SqliteStore::open(options_.savePath, log_);
+    return;
+  }
   char* folder = SDL_GetPrefPath("Marksman", "marksman");
   if (!folder) {
     log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());

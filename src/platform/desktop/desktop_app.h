@@ -9,6 +9,7 @@
 #include "engine/store.h"
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_options.h"
 #include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
@@ -21,7 +22,7 @@ namespace platform {
 class DesktopApp {
  public:
   // Starts SDL, the window, the services and the game; null (with the reason logged) on failure.
-  static std::unique_ptr<DesktopApp> create();
+  static std::unique_ptr<DesktopApp> create(const DesktopOptions& options = {});
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
@@ -48,6 +49,7 @@ class DesktopApp {
   bool handleAdInput(const SDL_Event& event);
   void present();
 
+  DesktopOptions options_;
   SdlSession sdl_;
   StderrLog log_;
   std::unique_ptr<Window> window_;
