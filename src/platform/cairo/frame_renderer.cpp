@@ -19,8 +19,14 @@ constexpr engine::Color kBackgroundColour = engine::Color::hex(0x1e2329);
 // Antialiasing can reach this far past a drawing's bounds, so a band draws what comes this near.
 constexpr int kBandEdgePixels = 2;
 
-void paintFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
-                const engine::Node* overlay, LayerCache* layers, int top, int bottom) {
+struct Trees {
+  const engine::Node& root;
+  const engine::Node* overlay;
+  const engine::Node* topmost;
+};
+
+void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, int top,
+                int bottom) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_source_rgba(cr, kLetterboxColour.r, kLetterboxColour.g, kLetterboxColour.b, 1);
@@ -39,8 +45,9 @@ void paintFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixel
     // The band's rows on the logical screen, with room for antialiasing on either side.
     const engine::Rect rows = toDevice.inverted().applyToRect(
         engine::Rect::of(0, top - kBandEdgePixels, pixelWidth, bottom - top + 2 * kBandEdgePixels));
-    engine::renderTree(root, canvas, rows);
-    if (overlay) engine::renderTree(*overlay, canvas, rows);
+    engine::renderTree(trees.root, canvas, rows);
+    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, rows);
+    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, rows);
   }
   cairo_restore(cr);
 }
@@ -58,15 +65,15 @@ cairo_surface_t* bandableTarget(cairo_t* cr, int pixelHeight) {
 
 // Paints rows [top, bottom) of the target through a surface of their own, which shares the
 // target's memory, so that bands never touch each other's pixels.
-void paintBand(const engine::Node& root, cairo_surface_t* target, int top, int bottom, int pixelWidth,
-               int pixelHeight, const engine::Node* overlay, LayerCache* layers) {
+void paintBand(const Trees& trees, cairo_surface_t* target, int top, int bottom, int pixelWidth, int pixelHeight,
+               LayerCache* layers) {
   const int stride = cairo_image_surface_get_stride(target);
   cairo_surface_t* band = cairo_image_surface_create_for_data(
       cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(top) * stride,
       cairo_image_surface_get_format(target), cairo_image_surface_get_width(target), bottom - top, stride);
   cairo_surface_set_device_offset(band, 0, -top);
   cairo_t* cr = cairo_create(band);
-  paintFrame(root, cr, pixelWidth, pixelHeight, overlay, layers, top, bottom);
+  paintFrame(trees, cr, pixelWidth, pixelHeight, layers, top, bottom);
   cairo_destroy(cr);
   cairo_surface_flush(band);
   cairo_surface_destroy(band);
@@ -76,17 +83,17 @@ int bandsFor(int threads, int pixelHeight) {
   return std::clamp(std::min(threads, pixelHeight / kMinBandRows), 1, kMaxRenderThreads);
 }
 
-void paint(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight, const engine::Node* overlay,
-           LayerCache* layers, ThreadPool& pool) {
+void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
+              ThreadPool& pool) {
   const int bands = bandsFor(pool.workers() + 1, pixelHeight);
   cairo_surface_t* target = bands > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
   if (!target) {
-    paintFrame(root, cr, pixelWidth, pixelHeight, overlay, layers, 0, pixelHeight);
+    paintFrame(trees, cr, pixelWidth, pixelHeight, layers, 0, pixelHeight);
     return;
   }
   const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
   pool.run(bands, [&](int band) {
-    paintBand(root, target, rowOf(band), rowOf(band + 1), pixelWidth, pixelHeight, overlay, layers);
+    paintBand(trees, target, rowOf(band), rowOf(band + 1), pixelWidth, pixelHeight, layers);
   });
   cairo_surface_mark_dirty(target);
 }
@@ -101,33 +108,48 @@ void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixe
                  const engine::Node* overlay, int threads) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   ThreadPool pool(bandsFor(threads, pixelHeight) - 1);
-  paint(root, cr, pixelWidth, pixelHeight, overlay, nullptr, pool);
+  paintAll({root, overlay, nullptr}, cr, pixelWidth, pixelHeight, nullptr, pool);
 }
 
 FrameRenderer::FrameRenderer(int threads, bool keepLayers)
     : layers_(keepLayers), pool_(std::clamp(threads, 1, kMaxRenderThreads) - 1) {}
 
 bool FrameRenderer::render(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
-                           const engine::Node* overlay) {
-  cost_ = {};
+                           const engine::Node* overlay, const engine::Node* topmost) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return false;
+  if (!changed(root, pixelWidth, pixelHeight, overlay, topmost)) return false;
+  paint(root, cr, pixelWidth, pixelHeight, overlay, topmost);
+  return true;
+}
+
+bool FrameRenderer::changed(const engine::Node& root, int pixelWidth, int pixelHeight, const engine::Node* overlay,
+                            const engine::Node* topmost) {
+  cost_ = {};
   const auto start = std::chrono::steady_clock::now();
-  const bool changed = watch_.changed(root, overlay, pixelWidth, pixelHeight);
+  // Both watches look, so that each remembers this frame; topmost coming or going is a change.
+  const bool below = watch_.changed(root, overlay, pixelWidth, pixelHeight);
+  const bool above = topmost ? topmostWatch_.changed(*topmost, nullptr, pixelWidth, pixelHeight) || !topmostShown_
+                             : topmostShown_;
   cost_.checkMs = msSince(start);
-  if (!changed) return false;
+  return below || above;
+}
+
+void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+                          const engine::Node* overlay, const engine::Node* topmost) {
+  topmostShown_ = topmost != nullptr;
+  if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   if (pixelWidth != width_ || pixelHeight != height_) {
     layers_.clear();
     width_ = pixelWidth;
     height_ = pixelHeight;
   }
-  const auto paintStart = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   layers_.beginFrame();
-  paint(root, cr, pixelWidth, pixelHeight, overlay, &layers_, pool_);
+  paintAll({root, overlay, topmost}, cr, pixelWidth, pixelHeight, &layers_, pool_);
   cost_.layersDrawn = layers_.drawnThisFrame();
   layers_.endFrame();
-  cost_.paintMs = msSince(paintStart);
+  cost_.paintMs = msSince(start);
   cost_.painted = true;
-  return true;
 }
 
 bool writePng(const engine::Node& root, const std::string& path, double scale) {

@@ -42,21 +42,32 @@ class FrameRenderer {
   // keepLayers false draws every layer afresh each frame: the picture kept layers must match.
   explicit FrameRenderer(int threads = 1, bool keepLayers = true);
 
-  // Paints root (and overlay on top) into cr unless the frame would look as the last one did,
-  // which cr must still hold; tells whether it painted.
+  // Paints root (with overlay and topmost above it, where given) into cr unless the frame would
+  // look as the last one did, which cr must still hold; tells whether it painted.
   bool render(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
-              const engine::Node* overlay = nullptr);
+              const engine::Node* overlay = nullptr, const engine::Node* topmost = nullptr);
+  // The two halves of render, for a caller that must prepare its surface only when it paints:
+  // whether the frame would change (counted as presented from now on), and the painting.
+  bool changed(const engine::Node& root, int pixelWidth, int pixelHeight, const engine::Node* overlay = nullptr,
+               const engine::Node* topmost = nullptr);
+  void paint(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+             const engine::Node* overlay = nullptr, const engine::Node* topmost = nullptr);
   // The next render paints whatever it finds (the surface lost its pixels).
-  void forget() { watch_.forget(); }
+  void forget() {
+    watch_.forget();
+    topmostWatch_.forget();
+  }
   const FrameCost& lastCost() const { return cost_; }
   int threads() const { return pool_.workers() + 1; }
 
  private:
   engine::FrameWatch watch_;
+  engine::FrameWatch topmostWatch_;
   LayerCache layers_;
   ThreadPool pool_;
   FrameCost cost_;
   int width_ = 0, height_ = 0;
+  bool topmostShown_ = false;
 };
 
 // The largest scale writePng accepts, which keeps an image near a quarter of a gigabyte.

@@ -15,6 +15,7 @@
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/ads/house_ads.h"
+#include "platform/desktop/frame_stats.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ class DesktopApp {
   bool start();
   void openStore();
   void handle(const SDL_Event& event);
-  // F11, Alt+Enter and Escape; true when the key was one of them.
+  // F11, Alt+Enter, Escape and F3 (frame statistics); true when the key was one of them.
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void handleWindowEvent(const SDL_WindowEvent& event);
   // Pauses while the window is hidden or unfocused, and resumes when it is back.
@@ -53,6 +54,7 @@ class DesktopApp {
   SdlSession sdl_;
   StderrLog log_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<FrameStats> stats_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
   std::unique_ptr<engine::Store> store_;
