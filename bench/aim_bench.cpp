@@ -30,23 +30,9 @@ class AimingRun {
  public:
   AimingRun() { start(); }
 
-  // One tick of play: the finger on the joystick moves, and every 30th frame a shot.
-  void tick() {
-    if (frame_ == kShots * kFramesPerShot + kPanelFrames) start();
-    ++frame_;
-    const engine::Vec2 pull = steering();
-    game_->move(kJoystickFinger, stick_.x + pull.x, stick_.y + pull.y);
-    if (frame_ % kFramesPerShot == 0 && frame_ <= kShots * kFramesPerShot) {
-      const engine::Vec2 fire = centreOf(*game_, "Fbtn_mc/F_btn1");
-      game_->tapAt(fire.x, fire.y);
-    }
-    game_->tick();
-  }
+  // The run is over once the result panel has stood its second; start() plays it again.
+  bool over() const { return frame_ == kShots * kFramesPerShot + kPanelFrames; }
 
-  platform::HeadlessGame& game() { return *game_; }
-  size_t holes() { return game_->game().state().holes.size(); }
-
- private:
   void start() {
     game_ = std::make_unique<platform::HeadlessGame>();
     platform::HeadlessGame& g = *game_;
@@ -62,6 +48,22 @@ class AimingRun {
     frame_ = 0;
   }
 
+  // One tick of play: the finger on the joystick moves, and every 30th frame a shot.
+  void tick() {
+    ++frame_;
+    const engine::Vec2 pull = steering();
+    game_->move(kJoystickFinger, stick_.x + pull.x, stick_.y + pull.y);
+    if (frame_ % kFramesPerShot == 0 && frame_ <= kShots * kFramesPerShot) {
+      const engine::Vec2 fire = centreOf(*game_, "Fbtn_mc/F_btn1");
+      game_->tapAt(fire.x, fire.y);
+    }
+    game_->tick();
+  }
+
+  platform::HeadlessGame& game() { return *game_; }
+  size_t holes() { return game_->game().state().holes.size(); }
+
+ private:
   void tap(engine::Vec2 p) { game_->tapAt(p.x, p.y); }
 
   // Where the finger goes from the joystick's centre: a slow circle that wanders off the bull,
@@ -89,12 +91,20 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   AimingRun run;
   BenchFrame frame(state);
   size_t mostHoles = 0;
+  double layersDrawn = 0;
   for (auto _ : state) {
+    if (run.over()) {
+      state.PauseTiming();
+      run.start();
+      state.ResumeTiming();
+    }
     run.tick();
     frame.paint(run.game().root());
+    layersDrawn += frame.lastCost().layersDrawn;
     mostHoles = std::max(mostHoles, run.holes());
   }
   state.counters["holes"] = static_cast<double>(mostHoles);
+  state.counters["layers_drawn"] = benchmark::Counter(layersDrawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AimingTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->Iterations(720)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,8 @@ class BenchFrame {
   BenchFrame(const BenchFrame&) = delete;
   BenchFrame& operator=(const BenchFrame&) = delete;
 
+  const platform::FrameCost& lastCost() const { return renderer_.lastCost(); }
+
   // Paints the frame unless it would look as the last one did; tells whether it painted.
   bool paint(const engine::Node& root) {
     const bool painted = renderer_.render(root, cr_, width_, height_);

@@ -48,9 +48,12 @@ class Canvas {
   virtual void endGroup() = 0;
 
   // Offers a layer. On Record everything drawn until endLayer goes into the layer at full
-  // opacity, outside the frame's clips, and `kept` is the part of the logical screen the layer
-  // keeps (drawing that cannot reach it may be skipped); endLayer then composites the layer
-  // like Composited does: under the frame's clips and groups, with the request's opacity.
+  // opacity, outside the frame's clips, and is drawn in the root's own space: every transform
+  // given meanwhile maps into that space (the root itself at the identity), so a layer comes
+  // out the same to the bit wherever it stands. `kept` is the part of that space the layer
+  // keeps (drawing that cannot reach it may be skipped). endLayer then composites the layer
+  // like Composited does: at request.toScreen, under the frame's clips and groups, with the
+  // request's opacity.
   virtual LayerUse beginLayer(const LayerRequest& request, Rect& kept) {
     (void)request;
     (void)kept;

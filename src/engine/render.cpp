@@ -85,16 +85,27 @@ bool itemReaches(const DrawItem& item, const Affine& toScreen, const Rect& reach
   return toScreen.applyToRect(b).overlaps(reach);
 }
 
-void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& visible, bool asLayer,
+// Culling leaves a unit of room, as curves bulge a little past their flattened bounds.
+Rect widenedView() { return Rect::of(kView.x - 1, kView.y - 1, kView.width + 2, kView.height + 2); }
+
+// Where drawing goes: the canvas, and for a layer being drawn the map from the screen into its
+// root's own space, in which the layer is drawn so that it comes out the same wherever it stands.
+struct Walk {
+  Canvas& canvas;
+  const Affine* fromScreen = nullptr;
+};
+
+void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& visible, bool asLayer,
               bool childrenAsLayers);
 
 // The node's own geometry and its children, its opacity folded into the paints when below 1.
-void drawContent(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach, double fold,
+void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& reach, double fold,
                  bool childrenAsLayers) {
+  Canvas& canvas = walk.canvas;
   if (!node.graphics.empty() || node.kind() == NodeKind::Text) {
-    canvas.setTransform(toScreen);
+    canvas.setTransform(toSpace);
     for (const DrawItem& item : node.graphics) {
-      if (!item.path || !itemReaches(item, toScreen, reach)) continue;
+      if (!item.path || !itemReaches(item, toSpace, reach)) continue;
       if (fold < 1) {
         paintFaded(item, fold, canvas);
         continue;
@@ -105,10 +116,10 @@ void drawContent(const Node& node, const Affine& toScreen, Canvas& canvas, const
     if (node.kind() == NodeKind::Text) canvas.drawText(static_cast<const Text&>(node));
   }
   for (const NodePtr& c : node.children()) {
-    const Affine childToScreen = toScreen * localTransform(*c);
+    const Affine childToSpace = toSpace * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
-    if (!c->mask() && !inkBounds(*c, childToScreen).overlaps(reach)) continue;
-    drawNode(*c, childToScreen, canvas, reach, childrenAsLayers, false);
+    if (!c->mask() && !inkBounds(*c, childToSpace).overlaps(reach)) continue;
+    drawNode(*c, childToSpace, walk, reach, childrenAsLayers, false);
   }
 }
 
@@ -127,34 +138,40 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
       return false;
     case LayerUse::Composited:
       return true;
-    case LayerUse::Record:
-      drawContent(node, toScreen, canvas, kept, 1, false);
+    case LayerUse::Record: {
+      const Affine fromScreen = toScreen.inverted();
+      drawContent(node, Affine{}, Walk{canvas, &fromScreen}, kept, 1, false);
       canvas.endLayer();
       return true;
+    }
   }
   return false;
 }
 
-// `visible` is the part of the screen that drawing can still reach (the view, narrowed by masks).
-// A layer is offered only for a node with children: a lone shape costs no more to draw again.
-void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& visible, bool asLayer,
+// `visible` is the part of the drawing space that drawing can still reach (the view, narrowed by
+// masks). A layer is offered only for a node with children: a lone shape costs no more to draw.
+void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& visible, bool asLayer,
               bool childrenAsLayers) {
   if (!node.visible || node.isMask() || node.alpha <= 0) return;
+  Canvas& canvas = walk.canvas;
   const Node* mask = node.mask();
   Rect reach = visible;
   if (mask) {
+    const Affine maskToSpace = walk.fromScreen ? *walk.fromScreen * globalTransform(*mask) : globalTransform(*mask);
     std::vector<std::pair<Affine, const Path*>> paths;
-    collectMaskPaths(*mask, globalTransform(*mask), paths);
+    collectMaskPaths(*mask, maskToSpace, paths);
     canvas.save();
     canvas.clipTo(paths);
-    reach = intersection(reach, screenBounds(*mask));
+    reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
   }
-  if (!asLayer || node.children().empty() || !drawAsLayer(node, toScreen, canvas, reach)) {
+  // A layer keeps what the whole view can show, whichever band of the frame asks first.
+  const auto sight = [&] { return mask ? intersection(widenedView(), screenBounds(*mask)) : widenedView(); };
+  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sight())) {
     const bool faded = node.alpha < 1;
     const bool folded = faded && paintsOnce(node);
     const bool grouped = faded && !folded;
-    if (grouped) beginBoundedGroup(node, toScreen, canvas);
-    drawContent(node, toScreen, canvas, reach, folded ? node.alpha : 1, childrenAsLayers);
+    if (grouped) beginBoundedGroup(node, toSpace, canvas);
+    drawContent(node, toSpace, walk, reach, folded ? node.alpha : 1, childrenAsLayers);
     if (grouped) {
       canvas.endGroup();
       canvas.restore();
@@ -163,17 +180,14 @@ void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Re
   if (mask) canvas.restore();
 }
 
-// Culling leaves a unit of room, as curves bulge a little past their flattened bounds.
-Rect widened(const Rect& r) { return Rect::of(r.x - 1, r.y - 1, r.width + 2, r.height + 2); }
-
 }  // namespace
 
 void renderTree(const Node& root, Canvas& canvas) {
-  drawNode(root, localTransform(root), canvas, widened(kView), false, true);
+  drawNode(root, localTransform(root), Walk{canvas}, widenedView(), false, true);
 }
 
 void renderTree(const Node& root, Canvas& canvas, const Rect& area) {
-  drawNode(root, localTransform(root), canvas, intersection(area, widened(kView)), false, true);
+  drawNode(root, localTransform(root), Walk{canvas}, intersection(area, widenedView()), false, true);
 }
 
 }  // namespace engine

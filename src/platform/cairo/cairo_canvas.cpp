@@ -133,13 +133,14 @@ bool CairoCanvas::applyMatrix(const engine::Affine& toScreen) {
 
 void CairoCanvas::save() {
   cairo_save(cr_);
-  frames_.push_back({false, 1, flat_});
+  frames_.push_back({false, 1, flat_, clips_});
 }
 
 void CairoCanvas::restore() {
   if (frames_.empty() || frames_.back().group) return;
   cairo_restore(cr_);
   flat_ = frames_.back().flat;
+  clips_ = frames_.back().clips;
   frames_.pop_back();
 }
 
@@ -222,12 +223,13 @@ void CairoCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engin
   }
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr_);
+  ++clips_;
   flat_ = !applyMatrix({});
 }
 
 void CairoCanvas::beginGroup(double alpha) {
   cairo_push_group(cr_);
-  frames_.push_back({true, std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0), flat_});
+  frames_.push_back({true, std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0), flat_, clips_});
 }
 
 void CairoCanvas::endGroup() {
@@ -246,6 +248,9 @@ namespace {
 // Past what the frame shows now, a layer keeps this share of the frame's size on every side,
 // so that the scene under the scope can move a while before its layer is drawn again.
 constexpr double kLayerMargin = 0.25;
+// A layer up to this many frames' worth of pixels is kept whole.
+constexpr double kWholeLayerFrames = 4;
+constexpr int kTilePixels = 128;
 // Room for antialiasing and for curves that bulge past their flattened bounds.
 constexpr int kEdgePixels = 2;
 
@@ -256,6 +261,19 @@ PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) 
   const int right = static_cast<int>(std::ceil(r.right() - shiftX)) + grow;
   const int bottom = static_cast<int>(std::ceil(r.bottom() - shiftY)) + grow;
   return {left, top, right - left, bottom - top};
+}
+
+bool everyPixelOpaque(cairo_surface_t* surface) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint32_t all = 0xff000000u;
+    for (int x = 0; x < width; ++x) all &= row[x];
+    if ((all & 0xff000000u) != 0xff000000u) return false;
+  }
+  return true;
 }
 
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
@@ -283,27 +301,45 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
 
   Layer& layer = layers_->layer(request.id);
   std::unique_lock<std::mutex> hold(layer.lock);
-  layer.usedInFrame = layers_->frame();
+  const std::uint64_t frame = layers_->frame();
+  if (layer.seenInFrame != frame) {
+    const bool changed = layer.seenInFrame + 1 == frame && layer.seenContent != request.content;
+    layer.restless = changed ? layer.restless + 1 : 0;
+    layer.seenContent = request.content;
+    layer.seenInFrame = frame;
+  }
+  layer.usedInFrame = frame;
+  if (layer.restless >= 2) {
+    if (layer.surface) cairo_surface_destroy(layer.surface);
+    layer.surface = nullptr;
+    return engine::LayerUse::Direct;
+  }
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
   if (fresh && layer.surface && layer.content == request.content && layer.a == m.a && layer.b == m.b &&
       layer.c == m.c && layer.d == m.d && layer.box.holds(needed)) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+    const bool opaque = layer.opaque;
     hold.unlock();
-    composite(pixels, originX, originY, alpha);
+    composite(pixels, originX, originY, alpha, opaque);
     cairo_surface_destroy(pixels);
     return engine::LayerUse::Composited;
   }
 
-  int frameWidth = 0, frameHeight = 0;
-  if (cairo_surface_t* target = cairo_get_target(cr_); cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
-    frameWidth = cairo_image_surface_get_width(target);
-    frameHeight = cairo_image_surface_get_height(target);
-  }
+  const int frameWidth = layers_->frameWidth(), frameHeight = layers_->frameHeight();
   const int marginX = std::max(64, static_cast<int>(frameWidth * kLayerMargin));
   const int marginY = std::max(64, static_cast<int>(frameHeight * kLayerMargin));
   const PixelBox all = outward(base_.applyToRect(request.bounds), originX - snapX, originY - snapY, kEdgePixels);
-  const PixelBox box = intersect(all, {needed.left - marginX, needed.top - marginY, needed.width + 2 * marginX,
-                                       needed.height + 2 * marginY});
+  // Cairo fits a gradient to the pixels it fills, so the same layer drawn into a box placed
+  // elsewhere may differ in a level here and there: a layer keeps the same box where it can,
+  // the whole of it when that is no more than a few frames' worth of pixels, else whole tiles.
+  PixelBox box = all;
+  if (static_cast<double>(all.width) * all.height > kWholeLayerFrames * frameWidth * frameHeight) {
+    const auto down = [](int v) { return static_cast<int>(std::floor(v / static_cast<double>(kTilePixels))) * kTilePixels; };
+    const int left = down(needed.left - marginX), top = down(needed.top - marginY);
+    const int right = down(needed.left + needed.width + marginX) + kTilePixels;
+    const int bottom = down(needed.top + needed.height + marginY) + kTilePixels;
+    box = intersect(all, {left, top, right - left, bottom - top});
+  }
   if (layer.surface) cairo_surface_destroy(layer.surface);
   layer.surface = nullptr;
   if (needed.empty() || box.empty()) {
@@ -330,10 +366,11 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   recording_.originY = originY;
   recording_.alpha = alpha;
   cr_ = cairo_create(layer.surface);
-  // Drawn relative to the layer's origin with the frame's exact fraction of a pixel.
-  base_ = engine::Affine::translation(-m.tx, -m.ty) * recording_.frameBase;
+  // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
+  // linear part alone: nothing of where the layer stands enters its pixels.
+  base_ = {m.a, m.b, m.c, m.d, 0, 0};
   flat_ = false;
-  // What the layer keeps, on the logical screen, widened for the renderer's culling.
+  // What the layer keeps, in the root's space, widened for the renderer's culling.
   kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kEdgePixels, box.top - kEdgePixels,
                                                                        box.width + 2 * kEdgePixels,
                                                                        box.height + 2 * kEdgePixels));
@@ -352,22 +389,33 @@ void CairoCanvas::endLayer() {
   cairo_destroy(cr_);
   Layer& layer = *recording_.layer;
   cairo_surface_flush(layer.surface);
+  layer.opaque = everyPixelOpaque(layer.surface);
+  const bool opaque = layer.opaque;
   cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
   recording_.hold.unlock();
   recording_.layer = nullptr;
   cr_ = recording_.frameCr;
   base_ = recording_.frameBase;
   flat_ = recording_.frameFlat;
-  composite(pixels, recording_.originX, recording_.originY, recording_.alpha);
+  composite(pixels, recording_.originX, recording_.originY, recording_.alpha, opaque);
   cairo_surface_destroy(pixels);
 }
 
-void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha) {
+void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque) {
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   // The layer's device offset places its kept box around the origin.
   cairo_set_source_surface(cr_, pixels, x, y);
-  if (alpha >= 1) {
+  if (opaque && alpha >= 1 && clips_ == 0) {
+    // Over an opaque pixel the blend gives the source exactly, so a copy is the same picture;
+    // a copy also clears what the source lacks, so it keeps to the layer's own box.
+    double left = 0, top = 0;
+    cairo_surface_get_device_offset(pixels, &left, &top);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr_, x - left, y - top, cairo_image_surface_get_width(pixels),
+                    cairo_image_surface_get_height(pixels));
+    cairo_fill(cr_);
+  } else if (alpha >= 1) {
     cairo_paint(cr_);
   } else {
     cairo_paint_with_alpha(cr_, alpha);

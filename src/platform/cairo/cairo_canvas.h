@@ -49,6 +49,7 @@ class CairoCanvas final : public engine::Canvas {
     bool group = false;
     double alpha = 1;
     bool flat = false;
+    int clips = 0;
   };
 
   // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
@@ -61,9 +62,11 @@ class CairoCanvas final : public engine::Canvas {
   cairo_font_face_t* boldFace_;
   cairo_font_options_t* fontOptions_;
   // Composites the layer's pixels with their origin at that device pixel.
-  void composite(cairo_surface_t* pixels, int x, int y, double alpha);
+  void composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque);
 
   bool flat_ = false;
+  // Clips in force; with none but the frame's own rectangle a layer may be copied as it is.
+  int clips_ = 0;
   std::vector<Frame> frames_;
 
   LayerCache* layers_;

@@ -144,7 +144,7 @@ void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth,
     height_ = pixelHeight;
   }
   const auto start = std::chrono::steady_clock::now();
-  layers_.beginFrame();
+  layers_.beginFrame(pixelWidth, pixelHeight);
   paintAll({root, overlay, topmost}, cr, pixelWidth, pixelHeight, &layers_, pool_);
   cost_.layersDrawn = layers_.drawnThisFrame();
   layers_.endFrame();

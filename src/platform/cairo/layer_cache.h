@@ -28,8 +28,15 @@ struct Layer {
   double a = 0, b = 0, c = 0, d = 0;  // the linear part of its map to device pixels
   // The kept pixels, relative to the device pixel of the layer's origin.
   PixelBox box;
+  // Every pixel kept is opaque, so compositing it is a copy.
+  bool opaque = false;
   std::uint64_t drawnInFrame = 0;
   std::uint64_t usedInFrame = 0;
+  // How many frames in a row the content differed from the frame before: a subtree that
+  // changes all the time costs less drawn directly than drawn into a layer each frame.
+  int restless = 0;
+  std::uint64_t seenContent = 0;
+  std::uint64_t seenInFrame = 0;
   ~Layer() {
     if (surface) cairo_surface_destroy(surface);
   }
@@ -40,7 +47,14 @@ class LayerCache {
   // With keep false every layer is drawn afresh in each frame: the picture a cache must match.
   explicit LayerCache(bool keep = true) : keep_(keep) {}
 
-  void beginFrame() { ++frame_; }
+  // Starts a frame of that pixel size: a band of it draws its layers as the whole frame would.
+  void beginFrame(int pixelWidth, int pixelHeight) {
+    ++frame_;
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+  }
+  int frameWidth() const { return width_; }
+  int frameHeight() const { return height_; }
   // Drops the layers that the frame did not use, so a screen that went frees its bitmaps.
   void endFrame();
   // Drops every layer (the frame's size changed, say).
@@ -58,6 +72,7 @@ class LayerCache {
   std::mutex lock_;
   std::unordered_map<const void*, std::unique_ptr<Layer>> layers_;
   std::uint64_t frame_ = 0;
+  int width_ = 0, height_ = 0;
   bool keep_;
 };
 

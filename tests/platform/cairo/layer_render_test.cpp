@@ -48,8 +48,9 @@ double meanDifference(const raster::Surface& a, const raster::Surface& b) {
   return sum / (3.0 * a.width() * a.height());
 }
 
-// Paints each frame twice, once from kept layers (in bands) and once with every layer drawn
-// afresh (one thread), and compares them.
+// Paints each frame twice, in bands, once from kept layers and once with every layer drawn
+// afresh, and compares them. (Bands against one thread is the banded test's part: cairo cuts a
+// rotated shape at a band's edge a level differently here and there, so the two would differ.)
 class TwoRenderers {
  public:
   TwoRenderers(int width, int height) : width_(width), height_(height), kept_(width, height), fresh_(width, height) {}
@@ -69,7 +70,7 @@ class TwoRenderers {
   int width_, height_;
   raster::Surface kept_, fresh_;
   FrameRenderer keep_{4, true};
-  FrameRenderer redraw_{1, false};
+  FrameRenderer redraw_{4, false};
   int frames_ = 0, reused_ = 0;
 };
 
