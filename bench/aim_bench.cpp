@@ -91,7 +91,7 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   AimingRun run;
   BenchFrame frame(state);
   size_t mostHoles = 0;
-  double layersDrawn = 0;
+  double layersDrawn = 0, layersScaled = 0, drawingFrames = 0, drawingMs = 0, reusingMs = 0;
   for (auto _ : state) {
     if (run.over()) {
       state.PauseTiming();
@@ -100,11 +100,21 @@ void BM_AimingTickAndRender(benchmark::State& state) {
     }
     run.tick();
     frame.paint(run.game().root());
-    layersDrawn += frame.lastCost().layersDrawn;
+    const platform::FrameCost& cost = frame.lastCost();
+    layersDrawn += cost.layersDrawn;
+    layersScaled += cost.layersScaled;
+    (cost.layersDrawn > 0 ? drawingMs : reusingMs) += cost.paintMs;
+    drawingFrames += cost.layersDrawn > 0 ? 1 : 0;
     mostHoles = std::max(mostHoles, run.holes());
   }
   state.counters["holes"] = static_cast<double>(mostHoles);
-  state.counters["layers_drawn"] = benchmark::Counter(layersDrawn, benchmark::Counter::kAvgIterations);
+  // Frames that drew a layer afresh (a shot, the recoil, the panel) against those that reused all.
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["layers_drawn"] = layersDrawn / frames;
+  state.counters["layers_scaled"] = layersScaled / frames;
+  state.counters["drawing_share"] = drawingFrames / frames;
+  state.counters["drawing_ms"] = drawingFrames > 0 ? drawingMs / drawingFrames : 0;
+  state.counters["reusing_ms"] = frames > drawingFrames ? reusingMs / (frames - drawingFrames) : 0;
 }
 BENCHMARK(BM_AimingTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->Iterations(720)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -263,6 +263,10 @@ PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) 
   return {left, top, right - left, bottom - top};
 }
 
+bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
+
 bool everyPixelOpaque(cairo_surface_t* surface) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -303,9 +307,12 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   std::unique_lock<std::mutex> hold(layer.lock);
   const std::uint64_t frame = layers_->frame();
   if (layer.seenInFrame != frame) {
-    const bool changed = layer.seenInFrame + 1 == frame && layer.seenContent != request.content;
+    const bool following = layer.seenInFrame + 1 == frame;
+    const bool changed = following && layer.seenContent != request.content;
     layer.restless = changed ? layer.restless + 1 : 0;
+    layer.resizing = following && !changed && !sameLinear(layer.seenLinear, m);
     layer.seenContent = request.content;
+    layer.seenLinear = m;
     layer.seenInFrame = frame;
   }
   layer.usedInFrame = frame;
@@ -315,14 +322,35 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
     return engine::LayerUse::Direct;
   }
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  if (fresh && layer.surface && layer.content == request.content && layer.a == m.a && layer.b == m.b &&
-      layer.c == m.c && layer.d == m.d && layer.box.holds(needed)) {
+  const bool usable = fresh && layer.surface && layer.content == request.content;
+  if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
     const bool opaque = layer.opaque;
     hold.unlock();
     composite(pixels, originX, originY, alpha, opaque);
     cairo_surface_destroy(pixels);
     return engine::LayerUse::Composited;
+  }
+  // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
+  // close likeness for those few frames; once it holds still it is drawn exactly again.
+  if (usable && layers_->keeps() && layer.resizing) {
+    const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
+    const engine::Affine toDevice = m * recorded.inverted();
+    const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
+    if (layer.box.holds(outward(reach, 0, 0, kEdgePixels))) {
+      cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+      ++layer.scaledInFrame;
+      hold.unlock();
+      cairo_save(cr_);
+      const cairo_matrix_t matrix = toCairo(toDevice);
+      cairo_set_matrix(cr_, &matrix);
+      cairo_set_source_surface(cr_, pixels, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+      cairo_paint_with_alpha(cr_, alpha);
+      cairo_restore(cr_);
+      cairo_surface_destroy(pixels);
+      return engine::LayerUse::Composited;
+    }
   }
 
   const int frameWidth = layers_->frameWidth(), frameHeight = layers_->frameHeight();
@@ -349,10 +377,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
   cairo_surface_set_device_offset(layer.surface, -box.left, -box.top);
   layer.content = request.content;
-  layer.a = m.a;
-  layer.b = m.b;
-  layer.c = m.c;
-  layer.d = m.d;
+  layer.linear = m;
   layer.box = box;
   layer.drawnInFrame = layers_->frame();
 

@@ -147,6 +147,7 @@ void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth,
   layers_.beginFrame(pixelWidth, pixelHeight);
   paintAll({root, overlay, topmost}, cr, pixelWidth, pixelHeight, &layers_, pool_);
   cost_.layersDrawn = layers_.drawnThisFrame();
+  cost_.layersScaled = layers_.scaledThisFrame();
   layers_.endFrame();
   cost_.paintMs = msSince(start);
   cost_.painted = true;

@@ -32,6 +32,7 @@ struct FrameCost {
   double checkMs = 0;  // telling whether anything changed
   double paintMs = 0;
   int layersDrawn = 0;  // layers drawn afresh rather than reused
+  int layersScaled = 0;  // layers scaled while they grow or shrink: a likeness, not exact
 };
 
 // Paints frames one after another into the same surface: a frame that would look as the last

@@ -4,6 +4,7 @@ namespace platform {
 
 void LayerCache::endFrame() {
   std::lock_guard<std::mutex> hold(lock_);
+  for (const auto& entry : layers_) entry.second->scaledInFrame = 0;
   std::erase_if(layers_, [this](const auto& entry) { return entry.second->usedInFrame != frame_; });
 }
 
@@ -24,6 +25,13 @@ int LayerCache::drawnThisFrame() {
   int drawn = 0;
   for (const auto& entry : layers_) drawn += entry.second->drawnInFrame == frame_ ? 1 : 0;
   return drawn;
+}
+
+int LayerCache::scaledThisFrame() {
+  std::lock_guard<std::mutex> hold(lock_);
+  int scaled = 0;
+  for (const auto& entry : layers_) scaled += entry.second->scaledInFrame > 0 ? 1 : 0;
+  return scaled;
 }
 
 size_t LayerCache::size() {

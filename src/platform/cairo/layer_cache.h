@@ -8,6 +8,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/geometry.h"
+
 namespace platform {
 
 // A rectangle of whole device pixels.
@@ -25,7 +27,7 @@ struct Layer {
   std::mutex lock;
   cairo_surface_t* surface = nullptr;  // owned; null until drawn
   std::uint64_t content = 0;
-  double a = 0, b = 0, c = 0, d = 0;  // the linear part of its map to device pixels
+  engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
   // The kept pixels, relative to the device pixel of the layer's origin.
   PixelBox box;
   // Every pixel kept is opaque, so compositing it is a copy.
@@ -35,7 +37,11 @@ struct Layer {
   // How many frames in a row the content differed from the frame before: a subtree that
   // changes all the time costs less drawn directly than drawn into a layer each frame.
   int restless = 0;
+  // The map's linear part moved since the frame before, its content did not.
+  bool resizing = false;
+  int scaledInFrame = 0;
   std::uint64_t seenContent = 0;
+  engine::Affine seenLinear;
   std::uint64_t seenInFrame = 0;
   ~Layer() {
     if (surface) cairo_surface_destroy(surface);
@@ -64,8 +70,9 @@ class LayerCache {
   Layer& layer(const void* id);
   std::uint64_t frame() const { return frame_; }
   bool keeps() const { return keep_; }
-  // Layers drawn in the current frame, for the frame statistics.
+  // Layers drawn in the current frame, and those scaled from a bitmap drawn at another size.
   int drawnThisFrame();
+  int scaledThisFrame();
   size_t size();
 
  private:

@@ -48,6 +48,10 @@ double meanDifference(const raster::Surface& a, const raster::Surface& b) {
   return sum / (3.0 * a.width() * a.height());
 }
 
+// The mean difference of the channels allowed in a frame whose growing or shrinking layer was
+// scaled rather than drawn again.
+constexpr double kPulseTolerance = 1.5;
+
 // Paints each frame twice, in bands, once from kept layers and once with every layer drawn
 // afresh, and compares them. (Bands against one thread is the banded test's part: cairo cuts a
 // rotated shape at a band's edge a level differently here and there, so the two would differ.)
@@ -61,8 +65,15 @@ class TwoRenderers {
     redraw_.render(root, fresh_.cr(), width_, height_);
     ++frames_;
     reused_ += painted && keep_.lastCost().layersDrawn < redraw_.lastCost().layersDrawn ? 1 : 0;
-    EXPECT_TRUE(sameBytes(kept_, fresh_));
+    if (painted && keep_.lastCost().layersScaled > 0) {
+      // Inside the scene's pulse its layer is scaled, a likeness of the frame drawn afresh.
+      ++scaled_;
+      EXPECT_LT(meanDifference(kept_, fresh_), kPulseTolerance);
+    } else {
+      EXPECT_TRUE(sameBytes(kept_, fresh_));
+    }
   }
+  int framesScaled() const { return scaled_; }
   int framesThatReusedLayers() const { return reused_; }
   const raster::Surface& kept() const { return kept_; }
 
@@ -71,7 +82,7 @@ class TwoRenderers {
   raster::Surface kept_, fresh_;
   FrameRenderer keep_{4, true};
   FrameRenderer redraw_{4, false};
-  int frames_ = 0, reused_ = 0;
+  int frames_ = 0, reused_ = 0, scaled_ = 0;
 };
 
 engine::Vec2 centreOf(platform::HeadlessGame& game, const std::string& path) {
@@ -109,7 +120,13 @@ TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
     play(10, name + " opening");
     ASSERT_TRUE(tap(game, "start1")) << game.game().screenLabel();
     play(3, name + " start");
-    // Aim around with the joystick, then shoot until the result panel stands.
+    // A first shot where the aim starts, on the bull, so that the scene pulses; then aim
+    // around with the joystick and shoot until the result panel stands.
+    ASSERT_TRUE(tap(game, "Fbtn_mc/F_btn1"));
+    for (int i = 0; i < 20; ++i) {
+      game.tick();
+      frames.compare(game.root(), name + " first shot tick " + std::to_string(i));
+    }
     const engine::Vec2 stick = centreOf(game, "joystick/base");
     game.down(0, stick.x, stick.y);
     for (int i = 0; i < 24; ++i) {
@@ -130,6 +147,7 @@ TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
     game.tick();
   }
   EXPECT_GT(frames.framesThatReusedLayers(), 40);
+  EXPECT_GT(frames.framesScaled(), 0);
 
   // Against the frame drawn straight, with no layers at all, only edges differ.
   frames.compare(game.root(), "end");
