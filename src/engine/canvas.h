@@ -2,6 +2,7 @@
 // What a back end draws with. The renderer walks the tree and calls these in logical units;
 // the back end maps logical units to its pixels.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -18,7 +19,11 @@ namespace engine {
 // is byte for byte the layer it would draw again.
 struct LayerRequest {
   const void* id = nullptr;     // the subtree's root node; stable while that node lives
-  std::uint64_t content = 0;    // contentDigest of the root
+  std::uint64_t content = 0;    // a digest of all the root draws in its own space
+  // Its parts: the root's own geometry, and each child in order (contentParts); the list lives
+  // for the call only.
+  std::uint64_t ownContent = 0;
+  const std::vector<std::uint64_t>* childContents = nullptr;
   Affine toScreen;              // the root's own space to the logical screen
   Rect bounds;                  // the subtree on the logical screen
   Rect needed;                  // the part of bounds this frame can show
@@ -60,6 +65,10 @@ class Canvas {
     return LayerUse::Direct;
   }
   virtual void endLayer() {}
+  // After Record: the first of the root's children to draw. Above 0 the layer kept what the
+  // root and the children before it drew (the only change is children added on top), and the
+  // renderer draws the new children alone onto it.
+  virtual size_t layerResumesAt() const { return 0; }
 };
 
 }  // namespace engine

@@ -61,27 +61,52 @@ void addPlacement(Digest& d, const Node& n) {
   }
 }
 
-std::uint64_t digestOf(const Node& node, bool asMask) {
+std::uint64_t ownDigest(const Node& node) {
   Digest d;
   d.add(static_cast<std::uint64_t>(node.kind()));
   d.add(static_cast<std::uint64_t>(node.graphics.size()));
   for (const DrawItem& item : node.graphics) addItem(d, item);
   if (node.kind() == NodeKind::Text) addText(d, static_cast<const Text&>(node));
+  return d.value();
+}
+
+// A child as its parent's content sees it. A child that draws nothing counts only as such
+// until it draws again.
+std::uint64_t childDigest(const Node& c, bool asMask) {
+  Digest d;
+  const bool counts = asMask || drawn(c);
+  d.add(counts);
+  if (!counts) return d.value();
+  addPlacement(d, c);
+  d.add(digestOf(c, asMask));
+  return d.value();
+}
+
+std::uint64_t digestOf(const Node& node, bool asMask) {
+  Digest d;
+  d.add(ownDigest(node));
   d.add(static_cast<std::uint64_t>(node.children().size()));
-  for (const NodePtr& c : node.children()) {
-    // A child that draws nothing counts only as such until it draws again.
-    const bool counts = asMask || drawn(*c);
-    d.add(counts);
-    if (!counts) continue;
-    addPlacement(d, *c);
-    d.add(digestOf(*c, asMask));
-  }
+  for (const NodePtr& c : node.children()) d.add(childDigest(*c, asMask));
   return d.value();
 }
 
 }  // namespace
 
 std::uint64_t contentDigest(const Node& node) { return digestOf(node, false); }
+
+void contentParts(const Node& node, ContentParts& out) {
+  out.own = ownDigest(node);
+  out.children.clear();
+  for (const NodePtr& c : node.children()) out.children.push_back(childDigest(*c, false));
+}
+
+std::uint64_t ContentParts::whole() const {
+  Digest d;
+  d.add(own);
+  d.add(static_cast<std::uint64_t>(children.size()));
+  for (const std::uint64_t c : children) d.add(c);
+  return d.value();
+}
 
 std::uint64_t drawnDigest(const Node& root) {
   Digest d;

@@ -3,6 +3,7 @@
 // subtree without drawing it.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/node.h"
 
@@ -12,6 +13,16 @@ namespace engine {
 // children with their transforms, opacity, visibility and masks. The node's own transform,
 // opacity, visibility and mask are left out, since a layer can be moved or faded as a whole.
 std::uint64_t contentDigest(const Node& node);
+// The parts a subtree's content is made of: the node's own geometry and text, and each child
+// (its placement and content) in order; a layer that kept the first children can tell that the
+// only change is children added on top.
+struct ContentParts {
+  std::uint64_t own = 0;
+  std::vector<std::uint64_t> children;
+  // One digest of the parts, which changes whenever contentDigest would.
+  std::uint64_t whole() const;
+};
+void contentParts(const Node& node, ContentParts& out);
 // Everything the tree below root draws on the screen, root's own placement included.
 std::uint64_t drawnDigest(const Node& root);
 

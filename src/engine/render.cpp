@@ -100,9 +100,9 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
 
 // The node's own geometry and its children, its opacity folded into the paints when below 1.
 void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& reach, double fold,
-                 bool childrenAsLayers) {
+                 bool childrenAsLayers, size_t firstChild = 0) {
   Canvas& canvas = walk.canvas;
-  if (!node.graphics.empty() || node.kind() == NodeKind::Text) {
+  if (firstChild == 0 && (!node.graphics.empty() || node.kind() == NodeKind::Text)) {
     canvas.setTransform(toSpace);
     for (const DrawItem& item : node.graphics) {
       if (!item.path || !itemReaches(item, toSpace, reach)) continue;
@@ -115,7 +115,8 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
     }
     if (node.kind() == NodeKind::Text) canvas.drawText(static_cast<const Text&>(node));
   }
-  for (const NodePtr& c : node.children()) {
+  for (size_t i = firstChild; i < node.children().size(); ++i) {
+    const Node* c = node.children()[i].get();
     const Affine childToSpace = toSpace * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
     if (!c->mask() && !inkBounds(*c, childToSpace).overlaps(reach)) continue;
@@ -125,9 +126,14 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
 
 // True when the canvas took the node as a layer (composited, or recorded and composited).
 bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach) {
+  // One buffer a painting thread, so that offering a layer allocates nothing after a while.
+  thread_local ContentParts parts;
+  contentParts(node, parts);
   LayerRequest request;
   request.id = &node;
-  request.content = contentDigest(node);
+  request.content = parts.whole();
+  request.ownContent = parts.own;
+  request.childContents = &parts.children;
   request.toScreen = toScreen;
   request.bounds = inkBounds(node, toScreen);
   request.needed = intersection(reach, request.bounds);
@@ -140,7 +146,7 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
       return true;
     case LayerUse::Record: {
       const Affine fromScreen = toScreen.inverted();
-      drawContent(node, Affine{}, Walk{canvas, &fromScreen}, kept, 1, false);
+      drawContent(node, Affine{}, Walk{canvas, &fromScreen}, kept, 1, false, canvas.layerResumesAt());
       canvas.endLayer();
       return true;
     }

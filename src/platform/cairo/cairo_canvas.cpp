@@ -322,7 +322,8 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
     return engine::LayerUse::Direct;
   }
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  const bool usable = fresh && layer.surface && layer.content == request.content;
+  const bool held = fresh && layer.surface;
+  const bool usable = held && layer.content == request.content;
   if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
     const bool opaque = layer.opaque;
@@ -353,6 +354,14 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
     }
   }
 
+  // Children added on top of what the layer kept (holes in the scene) are drawn onto it.
+  const std::vector<std::uint64_t>* children = request.childContents;
+  const bool grown = held && layer.content != request.content && children && layer.ownContent == request.ownContent &&
+                     sameLinear(layer.linear, m) && layer.box.holds(needed) &&
+                     layer.childContents.size() < children->size() &&
+                     std::equal(layer.childContents.begin(), layer.childContents.end(), children->begin());
+  if (grown) return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.childContents.size(), kept);
+
   const int frameWidth = layers_->frameWidth(), frameHeight = layers_->frameHeight();
   const int marginX = std::max(64, static_cast<int>(frameWidth * kLayerMargin));
   const int marginY = std::max(64, static_cast<int>(frameHeight * kLayerMargin));
@@ -376,9 +385,21 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   }
   layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
   cairo_surface_set_device_offset(layer.surface, -box.left, -box.top);
-  layer.content = request.content;
-  layer.linear = m;
   layer.box = box;
+  return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, 0, kept);
+}
+
+engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mutex> hold,
+                                         const engine::LayerRequest& request, const engine::Affine& m, int originX,
+                                         int originY, double alpha, size_t resumeAt, engine::Rect& kept) {
+  layer.content = request.content;
+  layer.ownContent = request.ownContent;
+  if (request.childContents) {
+    layer.childContents = *request.childContents;
+  } else {
+    layer.childContents.clear();
+  }
+  layer.linear = m;
   layer.drawnInFrame = layers_->frame();
 
   recording_.layer = &layer;
@@ -390,15 +411,16 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   recording_.originX = originX;
   recording_.originY = originY;
   recording_.alpha = alpha;
+  recording_.resumeAt = resumeAt;
   cr_ = cairo_create(layer.surface);
   // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
   // linear part alone: nothing of where the layer stands enters its pixels.
   base_ = {m.a, m.b, m.c, m.d, 0, 0};
   flat_ = false;
   // What the layer keeps, in the root's space, widened for the renderer's culling.
+  const PixelBox& box = layer.box;
   kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kEdgePixels, box.top - kEdgePixels,
-                                                                       box.width + 2 * kEdgePixels,
-                                                                       box.height + 2 * kEdgePixels));
+                                                       box.width + 2 * kEdgePixels, box.height + 2 * kEdgePixels));
   return engine::LayerUse::Record;
 }
 
@@ -419,6 +441,7 @@ void CairoCanvas::endLayer() {
   cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
   recording_.hold.unlock();
   recording_.layer = nullptr;
+  recording_.resumeAt = 0;
   cr_ = recording_.frameCr;
   base_ = recording_.frameBase;
   flat_ = recording_.frameFlat;

@@ -43,6 +43,7 @@ class CairoCanvas final : public engine::Canvas {
   // A layer whose map to device pixels cannot be inverted draws nothing.
   engine::LayerUse beginLayer(const engine::LayerRequest& request, engine::Rect& kept) override;
   void endLayer() override;
+  size_t layerResumesAt() const override { return recording_.resumeAt; }
 
  private:
   struct Frame {
@@ -63,6 +64,10 @@ class CairoCanvas final : public engine::Canvas {
   cairo_font_options_t* fontOptions_;
   // Composites the layer's pixels with their origin at that device pixel.
   void composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque);
+  // Starts drawing into the layer (held), from the root's child resumeAt on.
+  engine::LayerUse recordInto(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerRequest& request,
+                              const engine::Affine& m, int originX, int originY, double alpha, size_t resumeAt,
+                              engine::Rect& kept);
 
   bool flat_ = false;
   // Clips in force; with none but the frame's own rectangle a layer may be copied as it is.
@@ -80,6 +85,7 @@ class CairoCanvas final : public engine::Canvas {
     size_t frameDepth = 0;
     int originX = 0, originY = 0;
     double alpha = 1;
+    size_t resumeAt = 0;
   } recording_;
 };
 

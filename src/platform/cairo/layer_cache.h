@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -27,6 +28,10 @@ struct Layer {
   std::mutex lock;
   cairo_surface_t* surface = nullptr;  // owned; null until drawn
   std::uint64_t content = 0;
+  // What the root's own geometry and each child drew, so that children added on top can be
+  // drawn onto the kept pixels alone.
+  std::uint64_t ownContent = 0;
+  std::vector<std::uint64_t> childContents;
   engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
   // The kept pixels, relative to the device pixel of the layer's origin.
   PixelBox box;
