@@ -267,17 +267,45 @@ bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
 }
 
-bool everyPixelOpaque(cairo_surface_t* surface) {
+// The box left once the rows and columns at the edges that hold any pixel short of opaque are
+// trimmed away (the antialiased rim of a full-screen picture), if all inside it is opaque.
+PixelBox opaqueBox(cairo_surface_t* surface) {
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  for (int y = 0; y < height; ++y) {
+  const auto solid = [&](int x, int y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    std::uint32_t all = 0xff000000u;
-    for (int x = 0; x < width; ++x) all &= row[x];
-    if ((all & 0xff000000u) != 0xff000000u) return false;
+    return (row[x] & 0xff000000u) == 0xff000000u;
+  };
+  int left = 0, top = 0, right = cairo_image_surface_get_width(surface), bottom = cairo_image_surface_get_height(surface);
+  const auto rowSolid = [&](int y) {
+    for (int x = left; x < right; ++x) {
+      if (!solid(x, y)) return false;
+    }
+    return true;
+  };
+  const auto columnSolid = [&](int x) {
+    for (int y = top; y < bottom; ++y) {
+      if (!solid(x, y)) return false;
+    }
+    return true;
+  };
+  while (left < right && top < bottom) {
+    if (!rowSolid(top)) {
+      ++top;
+    } else if (!rowSolid(bottom - 1)) {
+      --bottom;
+    } else if (!columnSolid(left)) {
+      ++left;
+    } else if (!columnSolid(right - 1)) {
+      --right;
+    } else {
+      break;
+    }
   }
-  return true;
+  for (int y = top; y < bottom; ++y) {
+    if (!rowSolid(y)) return {};
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
@@ -326,7 +354,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   const bool usable = held && layer.content == request.content;
   if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
-    const bool opaque = layer.opaque;
+    const PixelBox opaque = layer.opaque;
     hold.unlock();
     composite(pixels, originX, originY, alpha, opaque);
     cairo_surface_destroy(pixels);
@@ -436,8 +464,8 @@ void CairoCanvas::endLayer() {
   cairo_destroy(cr_);
   Layer& layer = *recording_.layer;
   cairo_surface_flush(layer.surface);
-  layer.opaque = everyPixelOpaque(layer.surface);
-  const bool opaque = layer.opaque;
+  layer.opaque = opaqueBox(layer.surface);
+  const PixelBox opaque = layer.opaque;
   cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
   recording_.hold.unlock();
   recording_.layer = nullptr;
@@ -449,25 +477,38 @@ void CairoCanvas::endLayer() {
   cairo_surface_destroy(pixels);
 }
 
-void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque) {
+void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, const PixelBox& opaque) {
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   // The layer's device offset places its kept box around the origin.
   cairo_set_source_surface(cr_, pixels, x, y);
-  if (opaque && alpha >= 1 && clips_ == 0) {
-    // Over an opaque pixel the blend gives the source exactly, so a copy is the same picture;
-    // a copy also clears what the source lacks, so it keeps to the layer's own box.
-    double left = 0, top = 0;
-    cairo_surface_get_device_offset(pixels, &left, &top);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_rectangle(cr_, x - left, y - top, cairo_image_surface_get_width(pixels),
-                    cairo_image_surface_get_height(pixels));
-    cairo_fill(cr_);
-  } else if (alpha >= 1) {
-    cairo_paint(cr_);
-  } else {
-    cairo_paint_with_alpha(cr_, alpha);
+  // A large opaque box makes the copy worth the extra strips around it.
+  const bool copy = alpha >= 1 && clips_ == 0 && opaque.width >= 64 && opaque.height >= 64;
+  if (!copy) {
+    if (alpha >= 1) {
+      cairo_paint(cr_);
+    } else {
+      cairo_paint_with_alpha(cr_, alpha);
+    }
+    cairo_restore(cr_);
+    return;
   }
+  // Over an opaque pixel the blend gives the source exactly, so a copy of the opaque box is the
+  // same picture; the strips around it are blended as ever.
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(pixels, &offsetX, &offsetY);
+  const double left = x - offsetX, top = y - offsetY;
+  const double width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
+  const double innerLeft = left + opaque.left, innerTop = top + opaque.top;
+  const double innerRight = innerLeft + opaque.width, innerBottom = innerTop + opaque.height;
+  cairo_rectangle(cr_, left, top, width, innerTop - top);
+  cairo_rectangle(cr_, left, innerBottom, width, top + height - innerBottom);
+  cairo_rectangle(cr_, left, innerTop, innerLeft - left, opaque.height);
+  cairo_rectangle(cr_, innerRight, innerTop, left + width - innerRight, opaque.height);
+  cairo_fill(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_rectangle(cr_, innerLeft, innerTop, opaque.width, opaque.height);
+  cairo_fill(cr_);
   cairo_restore(cr_);
 }
 

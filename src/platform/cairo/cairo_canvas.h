@@ -63,7 +63,7 @@ class CairoCanvas final : public engine::Canvas {
   cairo_font_face_t* boldFace_;
   cairo_font_options_t* fontOptions_;
   // Composites the layer's pixels with their origin at that device pixel.
-  void composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque);
+  void composite(cairo_surface_t* pixels, int x, int y, double alpha, const PixelBox& opaque);
   // Starts drawing into the layer (held), from the root's child resumeAt on.
   engine::LayerUse recordInto(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerRequest& request,
                               const engine::Affine& m, int originX, int originY, double alpha, size_t resumeAt,

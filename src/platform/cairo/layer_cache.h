@@ -35,8 +35,9 @@ struct Layer {
   engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
   // The kept pixels, relative to the device pixel of the layer's origin.
   PixelBox box;
-  // Every pixel kept is opaque, so compositing it is a copy.
-  bool opaque = false;
+  // The pixels inside this box (relative to the surface) are all opaque, so compositing them
+  // is a copy; empty when there is no such box.
+  PixelBox opaque;
   std::uint64_t drawnInFrame = 0;
   std::uint64_t usedInFrame = 0;
   // How many frames in a row the content differed from the frame before: a subtree that
