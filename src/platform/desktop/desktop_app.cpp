@@ -51,6 +51,8 @@ bool DesktopApp::start() {
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
   if (options_.fullscreen) window_->toggleFullscreen();
+  stats_ = std::make_unique<FrameStats>(options_.frameStatsPath);
+  if (stats_->fileFailed()) log_.write("cannot write the frame statistics to " + options_.frameStatsPath);
   sound_ = std::make_unique<SdlSound>(assets::synthesizeSoundLibrary(SdlSound::kSampleRate));
   vibration_ = SdlVibration::openFirst();
   openStore(save);
@@ -143,6 +145,8 @@ void DesktopApp::handle(const SDL_Event& event) {
       quit_ = true;
       return;
     case SDL_WINDOWEVENT:
+      // The window system may have dropped what was on screen.
+      window_->forgetFrame();
       handleWindowEvent(event.window);
       return;
     case SDL_KEYDOWN:
@@ -171,6 +175,10 @@ bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
     // A quit is a clean exit: whatever waits to be saved is made durable first.
     store_->flush();
     quit_ = true;
+    return true;
+  }
+  if (code == SDLK_F3) {
+    if (key.repeat == 0) stats_->toggleOverlay();
     return true;
   }
   if (code == SDLK_ESCAPE) {
@@ -232,7 +240,14 @@ bool DesktopApp::handleAdInput(const SDL_Event& event) {
   return pointer;
 }
 
-void DesktopApp::present() { window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr); }
+void DesktopApp::present() {
+  const bool presented =
+      window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr, stats_->overlay());
+  const double nowMs = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const FrameCost& cost = window_->lastCost();
+  stats_->count(nowMs, presented, cost.checkMs, cost.paintMs, window_->lastPresentMs(), cost.layersDrawn);
+}
 
 void DesktopApp::updatePause() {
   const bool pause = !focused_ || !shown_;

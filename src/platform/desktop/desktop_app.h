@@ -17,6 +17,7 @@
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/ads/house_ads.h"
+#include "platform/desktop/frame_stats.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -45,7 +46,7 @@ class DesktopApp {
   std::string savePath();
   void openStore(const std::string& path);
   void handle(const SDL_Event& event);
-  // F11, Alt+Enter, Escape and Ctrl+Q; true when the key was one of them.
+  // F11, Alt+Enter, Escape, Ctrl+Q and F3 (frame statistics); true when the key was one of them.
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void handleWindowEvent(const SDL_WindowEvent& event);
   // Pauses while the window is hidden or unfocused, and resumes when it is back.
@@ -58,6 +59,7 @@ class DesktopApp {
   SdlSession sdl_;
   DesktopLog log_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<FrameStats> stats_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
   std::unique_ptr<InstanceLock> instanceLock_;
