@@ -33,7 +33,7 @@ CMAKE
 
 emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -Dnlohmann_json_DIR="$(pwd)/$shim/cmake" -DMARKSMAN_TESTS=OFF -DMARKSMAN_DESKTOP=OFF >/dev/null
-cmake --build "$out/cmake" -j"$(nproc)" --target marksman_page
+cmake --build "$out/cmake" -j"${MARKSMAN_JOBS:-$(nproc)}" --target marksman_page
 
 rm -rf "$site"
 mkdir -p "$site"
