@@ -116,6 +116,9 @@ Module.marksmanAudio = (function () {
       }
       gain = context.createGain();
       gain.connect(context.destination);
+      // The volume and the pause may have been set before the context was opened.
+      apply();
+      if (muted) context.suspend().catch(function () {});
       ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
         window.addEventListener(type, unlock, true);
       });

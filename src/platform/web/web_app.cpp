@@ -48,9 +48,7 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   // Opened after the recorders, so that what the store says on opening is recorded too.
   store_ = LocalStorageStore::open(*services.log);
   services.store = store_.get();
-  if (!sound_->hasAudio()) {
-    services.log->write("No WebAudio in this browser: playing without sound");
-  }
+  serviceLog_ = services.log;
 
   runtime_ = std::make_unique<engine::Runtime>();
   input_ = std::make_unique<WebInput>(runtime_->input());
@@ -72,6 +70,10 @@ WebApp::~WebApp() {
 }
 
 void WebApp::frame(double timestampMs) {
+  // The sounds are made after the first frame, a step a frame, so the page shows itself first.
+  if (drewFirstFrame_ && !sound_->ready() && sound_->prepare() && !sound_->hasAudio()) {
+    serviceLog_->write("No WebAudio in this browser: playing without sound");
+  }
   if (paused_) {
     clock_.reset();
     // Still shown (under the turn-your-device card, say), so it keeps up with the canvas's size.

@@ -69,6 +69,8 @@ class WebApp {
   void touchCard(bool lifted, double pageX, double pageY);
 
   ConsoleLog log_;
+  // The log the game's services write to (through the recorders in test mode).
+  engine::Log* serviceLog_ = nullptr;
   std::unique_ptr<WebAudioSound> sound_;
   std::unique_ptr<WebVibration> vibration_;
   std::unique_ptr<HouseAds> ads_;
