@@ -1,11 +1,13 @@
 // The heaviest scored stage: the long range through its scope mask, with twenty holes (ten hits,
-// each in the scene and in the spotting scope). One tick alone, and one tick with a full frame.
+// each in the scene and in the spotting scope) and the result panel standing. One tick alone, one
+// tick with a frame (the panel stands still, so past the first that is the check), the check alone.
 
 #include <benchmark/benchmark.h>
 
 #include "frame_bench.h"
 
 #include "engine/bounds.h"
+#include "engine/frame_digest.h"
 #include "engine/node_path.h"
 #include "engine/transform.h"
 #include "platform/headless/headless_game.h"
@@ -55,5 +57,13 @@ void BM_LongRangeTickAndRender(benchmark::State& state) {
   tickAndRender(state, game);
 }
 BENCHMARK(BM_LongRangeTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_LongRangeIdleCheck(benchmark::State& state) {
+  platform::HeadlessGame& game = longRange();
+  engine::FrameWatch watch;
+  watch.changed(game.root(), nullptr, 1334, 750);
+  for (auto _ : state) benchmark::DoNotOptimize(watch.changed(game.root(), nullptr, 1334, 750));
+}
+BENCHMARK(BM_LongRangeIdleCheck)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

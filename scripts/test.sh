@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# CI sets MARKSMAN_WERROR=ON so that a warning fails the build; a player's build only shows it.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARKSMAN_WERROR="${MARKSMAN_WERROR:-OFF}" >/dev/null
 cmake --build build -j"$jobs"
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ctest --test-dir build --output-on-failure -j"$jobs"
 # The web page in Chromium: the same game built with emscripten, driven by touch.

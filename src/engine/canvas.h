@@ -2,6 +2,7 @@
 // What a back end draws with. The renderer walks the tree and calls these in logical units;
 // the back end maps logical units to its pixels.
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,26 @@
 #include "engine/text.h"
 
 namespace engine {
+
+// A subtree that the renderer offers to keep as a layer: drawn once into a bitmap of the back
+// end's at device resolution, then composited from it for as long as `content` stays the same
+// and the subtree only moves. A back end that keeps layers draws each one's translation on
+// whole device pixels, whether it reuses the bitmap or draws it afresh, so that a reused layer
+// is byte for byte the layer it would draw again.
+struct LayerRequest {
+  const void* id = nullptr;     // the subtree's root node; stable while that node lives
+  std::uint64_t content = 0;    // contentDigest of the root
+  Affine toScreen;              // the root's own space to the logical screen
+  Rect bounds;                  // the subtree on the logical screen
+  Rect needed;                  // the part of bounds this frame can show
+  double alpha = 1;             // the layer is composited with this opacity
+};
+
+enum class LayerUse {
+  Direct,      // no layer: the renderer draws the subtree as it would have
+  Composited,  // a kept bitmap was composited in place: nothing more to draw
+  Record,      // the renderer draws the subtree, which goes into the layer, then calls endLayer
+};
 
 class Canvas {
  public:
@@ -25,6 +46,20 @@ class Canvas {
   // Everything until endGroup is composited at once with this opacity.
   virtual void beginGroup(double alpha) = 0;
   virtual void endGroup() = 0;
+
+  // Offers a layer. On Record everything drawn until endLayer goes into the layer at full
+  // opacity, outside the frame's clips, and is drawn in the root's own space: every transform
+  // given meanwhile maps into that space (the root itself at the identity), so a layer comes
+  // out the same to the bit wherever it stands. `kept` is the part of that space the layer
+  // keeps (drawing that cannot reach it may be skipped). endLayer then composites the layer
+  // like Composited does: at request.toScreen, under the frame's clips and groups, with the
+  // request's opacity.
+  virtual LayerUse beginLayer(const LayerRequest& request, Rect& kept) {
+    (void)request;
+    (void)kept;
+    return LayerUse::Direct;
+  }
+  virtual void endLayer() {}
 };
 
 }  // namespace engine

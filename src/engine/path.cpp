@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/digest.h"
+
 namespace engine {
 namespace {
 
@@ -111,15 +113,31 @@ Path& Path::operator=(const Path& other) {
 }
 
 Path::Path(Path&& other) noexcept
-    : commands_(std::move(other.commands_)), flat_(other.flat_.exchange(nullptr)) {}
+    : commands_(std::move(other.commands_)),
+      flat_(other.flat_.exchange(nullptr)),
+      digest_(other.digest_.exchange(0)) {}
 
 Path& Path::operator=(Path&& other) noexcept {
   if (this != &other) {
     commands_ = std::move(other.commands_);
     invalidate();
     flat_.store(other.flat_.exchange(nullptr));
+    digest_.store(other.digest_.exchange(0));
   }
   return *this;
+}
+
+std::uint64_t Path::digest() const {
+  if (const std::uint64_t done = digest_.load(std::memory_order_relaxed)) return done;
+  Digest d;
+  d.add(static_cast<std::uint64_t>(commands_.size()));
+  for (const PathCommand& c : commands_) {
+    d.add(static_cast<std::uint64_t>(c.kind));
+    d.add(c.p1.x).add(c.p1.y).add(c.p2.x).add(c.p2.y).add(c.p3.x).add(c.p3.y);
+  }
+  const std::uint64_t value = d.value() ? d.value() : 1;
+  digest_.store(value, std::memory_order_relaxed);
+  return value;
 }
 
 const std::vector<Polyline>& Path::flattened() const { return flat().lines; }

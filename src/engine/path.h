@@ -2,6 +2,7 @@
 // Vector geometry: subpaths of lines and cubic curves, flattened once for hit tests and bounds.
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,9 @@ class Path {
   const std::vector<Polyline>& flattened() const;
   // Bounds of the flattened geometry (no stroke width).
   const Rect& bounds() const;
+  // A digest of the commands, computed on first use and kept: equal paths draw alike, so a
+  // renderer can tell a replaced path from the same one without comparing every point.
+  std::uint64_t digest() const;
 
  private:
   struct Flat {
@@ -58,11 +62,16 @@ class Path {
   };
 
   const Flat& flat() const;
-  void invalidate() { delete flat_.exchange(nullptr); }
+  void invalidate() {
+    delete flat_.exchange(nullptr);
+    digest_.store(0, std::memory_order_relaxed);
+  }
 
   std::vector<PathCommand> commands_;
   // Owned; set once by whichever reader flattens first.
   mutable std::atomic<const Flat*> flat_{nullptr};
+  // 0 until computed; a computed digest is never 0.
+  mutable std::atomic<std::uint64_t> digest_{0};
 };
 
 // Shared immutable geometry: holes and copies share one path and its flattening.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bounds.h"
+#include "engine/frame_digest.h"
 #include "engine/input.h"
 #include "engine/transform.h"
 
@@ -15,6 +16,21 @@ Rect intersection(const Rect& a, const Rect& b) {
   if (!a.overlaps(b)) return Rect::of(0, 0, 0, 0);
   const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
   return Rect::of(l, t, std::min(a.right(), b.right()) - l, std::min(a.bottom(), b.bottom()) - t);
+}
+
+// A text's glyphs may stand out of its box by up to a line, so culling gives them that room.
+Rect inkBounds(const Node& node, const Affine& toScreen) {
+  Rect own = ownBounds(node);
+  if (node.kind() == NodeKind::Text && !own.empty) {
+    const double spill = static_cast<const Text&>(node).style.size;
+    own = Rect::of(own.x - spill, own.y - spill, own.width + 2 * spill, own.height + 2 * spill);
+  }
+  Rect r = toScreen.applyToRect(own);
+  for (const NodePtr& c : node.children()) {
+    if (c->isMask()) continue;
+    r.include(inkBounds(*c, toScreen * localTransform(*c)));
+  }
+  return r;
 }
 
 void collectMaskPaths(const Node& node, const Affine& toScreen,
@@ -59,29 +75,39 @@ void beginBoundedGroup(const Node& node, const Affine& toScreen, Canvas& canvas)
   canvas.beginGroup(node.alpha);
 }
 
-// `visible` is the part of the screen that drawing can still reach (the view, narrowed by masks).
-void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& visible) {
-  if (!node.visible || node.isMask() || node.alpha <= 0) return;
-  const Node* mask = node.mask();
-  const bool faded = node.alpha < 1;
-  const bool folded = faded && paintsOnce(node);
-  const bool grouped = faded && !folded;
-  Rect reach = visible;
-  if (mask) {
-    std::vector<std::pair<Affine, const Path*>> paths;
-    collectMaskPaths(*mask, globalTransform(*mask), paths);
-    canvas.save();
-    canvas.clipTo(paths);
-    reach = intersection(reach, screenBounds(*mask));
+bool itemReaches(const DrawItem& item, const Affine& toScreen, const Rect& reach) {
+  Rect b = item.path->bounds();
+  if (b.empty) return false;
+  if (item.stroke) {
+    const double h = item.stroke->width / 2;
+    b = Rect::of(b.x - h, b.y - h, b.width + 2 * h, b.height + 2 * h);
   }
-  if (grouped) beginBoundedGroup(node, toScreen, canvas);
+  return toScreen.applyToRect(b).overlaps(reach);
+}
 
+// Culling leaves a unit of room, as curves bulge a little past their flattened bounds.
+Rect widenedView() { return Rect::of(kView.x - 1, kView.y - 1, kView.width + 2, kView.height + 2); }
+
+// Where drawing goes: the canvas, and for a layer being drawn the map from the screen into its
+// root's own space, in which the layer is drawn so that it comes out the same wherever it stands.
+struct Walk {
+  Canvas& canvas;
+  const Affine* fromScreen = nullptr;
+};
+
+void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& visible, bool asLayer,
+              bool childrenAsLayers);
+
+// The node's own geometry and its children, its opacity folded into the paints when below 1.
+void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& reach, double fold,
+                 bool childrenAsLayers) {
+  Canvas& canvas = walk.canvas;
   if (!node.graphics.empty() || node.kind() == NodeKind::Text) {
-    canvas.setTransform(toScreen);
+    canvas.setTransform(toSpace);
     for (const DrawItem& item : node.graphics) {
-      if (!item.path) continue;
-      if (folded) {
-        paintFaded(item, node.alpha, canvas);
+      if (!item.path || !itemReaches(item, toSpace, reach)) continue;
+      if (fold < 1) {
+        paintFaded(item, fold, canvas);
         continue;
       }
       if (item.fill) canvas.fillPath(*item.path, *item.fill);
@@ -90,21 +116,78 @@ void drawNode(const Node& node, const Affine& toScreen, Canvas& canvas, const Re
     if (node.kind() == NodeKind::Text) canvas.drawText(static_cast<const Text&>(node));
   }
   for (const NodePtr& c : node.children()) {
-    const Affine childToScreen = toScreen * localTransform(*c);
+    const Affine childToSpace = toSpace * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
-    if (!c->mask() && !subtreeBounds(*c, childToScreen).overlaps(reach)) continue;
-    drawNode(*c, childToScreen, canvas, reach);
+    if (!c->mask() && !inkBounds(*c, childToSpace).overlaps(reach)) continue;
+    drawNode(*c, childToSpace, walk, reach, childrenAsLayers, false);
   }
+}
 
-  if (grouped) {
-    canvas.endGroup();
-    canvas.restore();
+// True when the canvas took the node as a layer (composited, or recorded and composited).
+bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach) {
+  LayerRequest request;
+  request.id = &node;
+  request.content = contentDigest(node);
+  request.toScreen = toScreen;
+  request.bounds = inkBounds(node, toScreen);
+  request.needed = intersection(reach, request.bounds);
+  request.alpha = node.alpha;
+  Rect kept;
+  switch (canvas.beginLayer(request, kept)) {
+    case LayerUse::Direct:
+      return false;
+    case LayerUse::Composited:
+      return true;
+    case LayerUse::Record: {
+      const Affine fromScreen = toScreen.inverted();
+      drawContent(node, Affine{}, Walk{canvas, &fromScreen}, kept, 1, false);
+      canvas.endLayer();
+      return true;
+    }
+  }
+  return false;
+}
+
+// `visible` is the part of the drawing space that drawing can still reach (the view, narrowed by
+// masks). A layer is offered only for a node with children: a lone shape costs no more to draw.
+void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& visible, bool asLayer,
+              bool childrenAsLayers) {
+  if (!node.visible || node.isMask() || node.alpha <= 0) return;
+  Canvas& canvas = walk.canvas;
+  const Node* mask = node.mask();
+  Rect reach = visible;
+  if (mask) {
+    const Affine maskToSpace = walk.fromScreen ? *walk.fromScreen * globalTransform(*mask) : globalTransform(*mask);
+    std::vector<std::pair<Affine, const Path*>> paths;
+    collectMaskPaths(*mask, maskToSpace, paths);
+    canvas.save();
+    canvas.clipTo(paths);
+    reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
+  }
+  // A layer keeps what the whole view can show, whichever band of the frame asks first.
+  const auto sight = [&] { return mask ? intersection(widenedView(), screenBounds(*mask)) : widenedView(); };
+  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sight())) {
+    const bool faded = node.alpha < 1;
+    const bool folded = faded && paintsOnce(node);
+    const bool grouped = faded && !folded;
+    if (grouped) beginBoundedGroup(node, toSpace, canvas);
+    drawContent(node, toSpace, walk, reach, folded ? node.alpha : 1, childrenAsLayers);
+    if (grouped) {
+      canvas.endGroup();
+      canvas.restore();
+    }
   }
   if (mask) canvas.restore();
 }
 
 }  // namespace
 
-void renderTree(const Node& root, Canvas& canvas) { drawNode(root, localTransform(root), canvas, kView); }
+void renderTree(const Node& root, Canvas& canvas) {
+  drawNode(root, localTransform(root), Walk{canvas}, widenedView(), false, true);
+}
+
+void renderTree(const Node& root, Canvas& canvas, const Rect& area) {
+  drawNode(root, localTransform(root), Walk{canvas}, intersection(area, widenedView()), false, true);
+}
 
 }  // namespace engine

@@ -52,7 +52,8 @@ TEST_P(ClockRefreshRates, TenSecondsAreSixHundredStepsAtAnyRefreshRate) {
   EXPECT_NEAR(steps, 600, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, ClockRefreshRates, testing::Values(30, 59, 60, 75, 144, 240));
+INSTANTIATE_TEST_SUITE_P(Passes, ClockRefreshRates, testing::Values(30, 59, 60, 75, 144, 240),
+                         [](const auto& info) { return std::to_string(info.param) + "Hz"; });
 
 TEST(FixedStepClock, AResetDropsBankedTime) {
   FixedStepClock clock;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/fixtures.h"
 #include "engine/geometry.h"
@@ -14,6 +15,7 @@ using testing::placeBy;
 constexpr double kEps = 1e-9;
 
 struct ComposeCase {
+  const char* name;
   double x, y, scaleX, scaleY, rotation;
   Vec2 local;
 };
@@ -36,12 +38,13 @@ TEST_P(AffineCompose, PlacesPointsAsTranslateRotateScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AffineCompose,
-                         ::testing::Values(ComposeCase{0, 0, 1, 1, 0, {3, 4}},
-                                           ComposeCase{10, 20, 1, 1, 90, {1, 0}},
-                                           ComposeCase{10, 20, 2, 3, 90, {0, 1}},
-                                           ComposeCase{-5, 7, 0.5, 4, 30, {10, -6}},
-                                           ComposeCase{100, 50, -1, 1, 180, {2, 9}},
-                                           ComposeCase{0, 0, 1.5, 0.25, -45, {-8, 12}}));
+                         ::testing::Values(ComposeCase{"Identity", 0, 0, 1, 1, 0, {3, 4}},
+                                           ComposeCase{"MovedQuarterTurn", 10, 20, 1, 1, 90, {1, 0}},
+                                           ComposeCase{"ScaledQuarterTurn", 10, 20, 2, 3, 90, {0, 1}},
+                                           ComposeCase{"UnevenScaleThirtyDegrees", -5, 7, 0.5, 4, 30, {10, -6}},
+                                           ComposeCase{"MirroredHalfTurn", 100, 50, -1, 1, 180, {2, 9}},
+                                           ComposeCase{"BackwardEighthTurn", 0, 0, 1.5, 0.25, -45, {-8, 12}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Affine, QuarterTurnIsClockwiseOnScreen) {
   // With y pointing down, clockwise takes the x axis onto the y axis.
@@ -160,7 +163,8 @@ TEST_P(CircleFlattening, StaysCloseToTheCircle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Radii, CircleFlattening, ::testing::Values(2.0, 20.0, 100.0, 375.0));
+INSTANTIATE_TEST_SUITE_P(Radii, CircleFlattening, ::testing::Values(2.0, 20.0, 100.0, 375.0),
+                         [](const auto& info) { return "Radius" + std::to_string(static_cast<int>(info.param)); });
 
 TEST(Path, ArcRunsClockwiseFromStartToEnd) {
   Path p;

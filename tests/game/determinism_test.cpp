@@ -30,7 +30,9 @@ void tap(platform::HeadlessGame& g, const char* path) {
 // A player walks to the first stage, plays it through with the joystick and the fire button,
 // and returns to the stage select.
 std::string playSession(std::uint64_t seed) {
-  platform::HeadlessGame g({.seed = seed});
+  platform::HeadlessOptions options;
+  options.seed = seed;
+  platform::HeadlessGame g(options);
   for (const char* path : {"play1", "stage1", "kateg1", "start1", "headbanner1/timestart2", "timebanner1/timestart1"}) {
     tap(g, path);
   }

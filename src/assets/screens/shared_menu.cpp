@@ -94,7 +94,8 @@ void addSensitivity(engine::Node& panel) {
   panel.addChild(draw::shape("sensWell", std::move(well)));
   LabelDef value;
   value.name = "sensText";
-  value.text = "50";
+  // Built whole: GCC 12 takes a two-letter literal assigned in place for unset bytes at -O3.
+  value.text = std::string("50");
   value.x = wellX;
   value.y = kSensRowY;
   value.size = 44;

@@ -165,7 +165,8 @@ engine::NodePtr makeStageClock() {
   clip->addChild(draw::shape("hand", {}));
   LabelDef seconds;
   seconds.name = "seconds";
-  seconds.text = "15";
+  // Built whole: GCC 12 takes a two-letter literal assigned in place for unset bytes at -O3.
+  seconds.text = std::string("15");
   seconds.x = 8;
   seconds.size = 36;
   seconds.width = 66;

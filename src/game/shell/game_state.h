@@ -7,6 +7,7 @@
 
 #include "engine/node.h"
 #include "engine/vibration.h"
+#include "game/shoot/hole_list.h"
 
 namespace game {
 
@@ -28,8 +29,9 @@ struct GameState {
   std::int32_t _speedSensX = 0;
   std::int32_t _speedSensY = 0;
 
-  // Every bullet hole since launch; the holes themselves belong to their stage's scene.
-  std::vector<engine::NodeRef> holes;
+  // Every bullet hole since launch (its length) and the live ones; the holes themselves belong
+  // to their stage's scene.
+  HoleList holes;
   engine::Vibration* vibe = nullptr;  // present only where the device vibrates
 
   std::uint32_t statsB = 0, statsS = 0, statsG = 0;

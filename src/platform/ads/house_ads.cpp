@@ -1,12 +1,24 @@
 #include "platform/ads/house_ads.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "assets/ads/house_ad_cards.h"
 #include "engine/hit_test.h"
 #include "engine/node_path.h"
 
 namespace platform {
+namespace {
+
+engine::AdEvent event(engine::AdEventKind kind, std::string adType = "") {
+  engine::AdEvent e;
+  e.kind = kind;
+  e.adType = std::move(adType);
+  return e;
+}
+
+}  // namespace
 
 HouseAds::HouseAds(HouseAdsSettings settings) : settings_(std::move(settings)), overlay_(engine::makeSprite("ads")) {}
 
@@ -26,7 +38,7 @@ void HouseAds::showRewardedVideo() {
   if (!videoReady_ || showing()) return;
   videoReady_ = false;
   open(Card::Video);
-  emit({engine::AdEventKind::VideoStarted});
+  emit(event(engine::AdEventKind::VideoStarted));
 }
 
 void HouseAds::showInterstitial() {
@@ -43,12 +55,12 @@ void HouseAds::advance(double ms) {
   if (videoArrives_ && now_ >= *videoArrives_) {
     videoArrives_.reset();
     videoReady_ = true;
-    emit({engine::AdEventKind::ReceivedAd, "rewarded"});
+    emit(event(engine::AdEventKind::ReceivedAd, "rewarded"));
   }
   if (interstitialArrives_ && now_ >= *interstitialArrives_) {
     interstitialArrives_.reset();
     interstitialReady_ = true;
-    emit({engine::AdEventKind::ReceivedAd, "interstitial"});
+    emit(event(engine::AdEventKind::ReceivedAd, "interstitial"));
   }
   if (!showing()) return;
   updateProgress();
@@ -75,7 +87,7 @@ void HouseAds::close() {
   const bool video = card_ == Card::Video;
   card_ = Card::None;
   rebuildOverlay();
-  if (video) emit({engine::AdEventKind::VideoClosed});
+  if (video) emit(event(engine::AdEventKind::VideoClosed));
 }
 
 void HouseAds::rebuildOverlay() {

@@ -94,12 +94,13 @@ std::vector<std::string> splitLines(const std::string& text) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base)
+CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base, LayerCache* layers)
     : cr_(cr),
       base_(base),
       regularFace_(cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL)),
       boldFace_(cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD)),
-      fontOptions_(cairo_font_options_create()) {
+      fontOptions_(cairo_font_options_create()),
+      layers_(layers) {
   // Hinted metrics give whole-pixel advances, so with the line's start on a whole pixel every
   // glyph lands on one: crisp text, and cairo draws a line that the edge of a painted band
   // cuts through the same on both sides (at fractional places it takes another path there).
@@ -107,6 +108,7 @@ CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base)
 }
 
 CairoCanvas::~CairoCanvas() {
+  if (recording_.layer) endLayer();
   while (!frames_.empty()) {
     if (frames_.back().group) {
       endGroup();
@@ -131,13 +133,14 @@ bool CairoCanvas::applyMatrix(const engine::Affine& toScreen) {
 
 void CairoCanvas::save() {
   cairo_save(cr_);
-  frames_.push_back({false, 1, flat_});
+  frames_.push_back({false, 1, flat_, clips_});
 }
 
 void CairoCanvas::restore() {
   if (frames_.empty() || frames_.back().group) return;
   cairo_restore(cr_);
   flat_ = frames_.back().flat;
+  clips_ = frames_.back().clips;
   frames_.pop_back();
 }
 
@@ -220,12 +223,13 @@ void CairoCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engin
   }
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr_);
+  ++clips_;
   flat_ = !applyMatrix({});
 }
 
 void CairoCanvas::beginGroup(double alpha) {
   cairo_push_group(cr_);
-  frames_.push_back({true, std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0), flat_});
+  frames_.push_back({true, std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0), flat_, clips_});
 }
 
 void CairoCanvas::endGroup() {
@@ -234,6 +238,214 @@ void CairoCanvas::endGroup() {
   cairo_paint_with_alpha(cr_, frames_.back().alpha);
   flat_ = frames_.back().flat;
   frames_.pop_back();
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Past what the frame shows now, a layer keeps this share of the frame's size on every side,
+// so that the scene under the scope can move a while before its layer is drawn again.
+constexpr double kLayerMargin = 0.25;
+// A layer up to this many frames' worth of pixels is kept whole.
+constexpr double kWholeLayerFrames = 4;
+constexpr int kTilePixels = 128;
+// Room for antialiasing and for curves that bulge past their flattened bounds.
+constexpr int kEdgePixels = 2;
+
+PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) {
+  if (r.empty) return {};
+  const int left = static_cast<int>(std::floor(r.x - shiftX)) - grow;
+  const int top = static_cast<int>(std::floor(r.y - shiftY)) - grow;
+  const int right = static_cast<int>(std::ceil(r.right() - shiftX)) + grow;
+  const int bottom = static_cast<int>(std::ceil(r.bottom() - shiftY)) + grow;
+  return {left, top, right - left, bottom - top};
+}
+
+bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
+
+bool everyPixelOpaque(cairo_surface_t* surface) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    std::uint32_t all = 0xff000000u;
+    for (int x = 0; x < width; ++x) all &= row[x];
+    if ((all & 0xff000000u) != 0xff000000u) return false;
+  }
+  return true;
+}
+
+PixelBox intersect(const PixelBox& a, const PixelBox& b) {
+  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
+  if (!layers_ || recording_.layer) return engine::LayerUse::Direct;
+  const engine::Affine m = base_ * request.toScreen;
+  if (!(std::abs(m.determinant()) > 0) || !std::isfinite(m.tx) || !std::isfinite(m.ty) ||
+      std::abs(m.tx) > 1e7 || std::abs(m.ty) > 1e7) {
+    return engine::LayerUse::Direct;
+  }
+  // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
+  const int originX = static_cast<int>(std::lround(m.tx));
+  const int originY = static_cast<int>(std::lround(m.ty));
+  const double snapX = originX - m.tx, snapY = originY - m.ty;
+  const PixelBox needed = outward(base_.applyToRect(request.needed), originX - snapX, originY - snapY, kEdgePixels);
+  const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
+
+  Layer& layer = layers_->layer(request.id);
+  std::unique_lock<std::mutex> hold(layer.lock);
+  const std::uint64_t frame = layers_->frame();
+  if (layer.seenInFrame != frame) {
+    const bool following = layer.seenInFrame + 1 == frame;
+    const bool changed = following && layer.seenContent != request.content;
+    layer.restless = changed ? layer.restless + 1 : 0;
+    layer.resizing = following && !changed && !sameLinear(layer.seenLinear, m);
+    layer.seenContent = request.content;
+    layer.seenLinear = m;
+    layer.seenInFrame = frame;
+  }
+  layer.usedInFrame = frame;
+  if (layer.restless >= 2) {
+    if (layer.surface) cairo_surface_destroy(layer.surface);
+    layer.surface = nullptr;
+    return engine::LayerUse::Direct;
+  }
+  const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
+  const bool usable = fresh && layer.surface && layer.content == request.content;
+  if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+    cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+    const bool opaque = layer.opaque;
+    hold.unlock();
+    composite(pixels, originX, originY, alpha, opaque);
+    cairo_surface_destroy(pixels);
+    return engine::LayerUse::Composited;
+  }
+  // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
+  // close likeness for those few frames; once it holds still it is drawn exactly again.
+  if (usable && layers_->keeps() && layer.resizing) {
+    const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
+    const engine::Affine toDevice = m * recorded.inverted();
+    const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
+    if (layer.box.holds(outward(reach, 0, 0, kEdgePixels))) {
+      cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+      ++layer.scaledInFrame;
+      hold.unlock();
+      cairo_save(cr_);
+      const cairo_matrix_t matrix = toCairo(toDevice);
+      cairo_set_matrix(cr_, &matrix);
+      cairo_set_source_surface(cr_, pixels, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+      cairo_paint_with_alpha(cr_, alpha);
+      cairo_restore(cr_);
+      cairo_surface_destroy(pixels);
+      return engine::LayerUse::Composited;
+    }
+  }
+
+  const int frameWidth = layers_->frameWidth(), frameHeight = layers_->frameHeight();
+  const int marginX = std::max(64, static_cast<int>(frameWidth * kLayerMargin));
+  const int marginY = std::max(64, static_cast<int>(frameHeight * kLayerMargin));
+  const PixelBox all = outward(base_.applyToRect(request.bounds), originX - snapX, originY - snapY, kEdgePixels);
+  // Cairo fits a gradient to the pixels it fills, so the same layer drawn into a box placed
+  // elsewhere may differ in a level here and there: a layer keeps the same box where it can,
+  // the whole of it when that is no more than a few frames' worth of pixels, else whole tiles.
+  PixelBox box = all;
+  if (static_cast<double>(all.width) * all.height > kWholeLayerFrames * frameWidth * frameHeight) {
+    const auto down = [](int v) { return static_cast<int>(std::floor(v / static_cast<double>(kTilePixels))) * kTilePixels; };
+    const int left = down(needed.left - marginX), top = down(needed.top - marginY);
+    const int right = down(needed.left + needed.width + marginX) + kTilePixels;
+    const int bottom = down(needed.top + needed.height + marginY) + kTilePixels;
+    box = intersect(all, {left, top, right - left, bottom - top});
+  }
+  if (layer.surface) cairo_surface_destroy(layer.surface);
+  layer.surface = nullptr;
+  if (needed.empty() || box.empty()) {
+    layer.content = request.content;
+    return engine::LayerUse::Composited;
+  }
+  layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+  cairo_surface_set_device_offset(layer.surface, -box.left, -box.top);
+  layer.content = request.content;
+  layer.linear = m;
+  layer.box = box;
+  layer.drawnInFrame = layers_->frame();
+
+  recording_.layer = &layer;
+  recording_.hold = std::move(hold);
+  recording_.frameCr = cr_;
+  recording_.frameBase = base_;
+  recording_.frameFlat = flat_;
+  recording_.frameDepth = frames_.size();
+  recording_.originX = originX;
+  recording_.originY = originY;
+  recording_.alpha = alpha;
+  cr_ = cairo_create(layer.surface);
+  // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
+  // linear part alone: nothing of where the layer stands enters its pixels.
+  base_ = {m.a, m.b, m.c, m.d, 0, 0};
+  flat_ = false;
+  // What the layer keeps, in the root's space, widened for the renderer's culling.
+  kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kEdgePixels, box.top - kEdgePixels,
+                                                                       box.width + 2 * kEdgePixels,
+                                                                       box.height + 2 * kEdgePixels));
+  return engine::LayerUse::Record;
+}
+
+void CairoCanvas::endLayer() {
+  if (!recording_.layer) return;
+  while (frames_.size() > recording_.frameDepth) {
+    if (frames_.back().group) {
+      endGroup();
+    } else {
+      restore();
+    }
+  }
+  cairo_destroy(cr_);
+  Layer& layer = *recording_.layer;
+  cairo_surface_flush(layer.surface);
+  layer.opaque = everyPixelOpaque(layer.surface);
+  const bool opaque = layer.opaque;
+  cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+  recording_.hold.unlock();
+  recording_.layer = nullptr;
+  cr_ = recording_.frameCr;
+  base_ = recording_.frameBase;
+  flat_ = recording_.frameFlat;
+  composite(pixels, recording_.originX, recording_.originY, recording_.alpha, opaque);
+  cairo_surface_destroy(pixels);
+}
+
+void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque) {
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  // The layer's device offset places its kept box around the origin.
+  cairo_set_source_surface(cr_, pixels, x, y);
+  if (opaque && alpha >= 1 && clips_ == 0) {
+    // Over an opaque pixel the blend gives the source exactly, so a copy is the same picture;
+    // a copy also clears what the source lacks, so it keeps to the layer's own box.
+    double left = 0, top = 0;
+    cairo_surface_get_device_offset(pixels, &left, &top);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_rectangle(cr_, x - left, y - top, cairo_image_surface_get_width(pixels),
+                    cairo_image_surface_get_height(pixels));
+    cairo_fill(cr_);
+  } else if (alpha >= 1) {
+    cairo_paint(cr_);
+  } else {
+    cairo_paint_with_alpha(cr_, alpha);
+  }
+  cairo_restore(cr_);
 }
 
 }  // namespace platform

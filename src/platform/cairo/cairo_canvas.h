@@ -3,17 +3,20 @@
 
 #include <cairo.h>
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
+#include "platform/cairo/layer_cache.h"
 
 namespace platform {
 
 class CairoCanvas final : public engine::Canvas {
  public:
   // Draws on cr, which stays the caller's; base maps the logical screen to cr's device space.
-  explicit CairoCanvas(cairo_t* cr, const engine::Affine& base = {});
+  // With a layer cache the canvas keeps layers in it; without, it draws every subtree directly.
+  explicit CairoCanvas(cairo_t* cr, const engine::Affine& base = {}, LayerCache* layers = nullptr);
   // Closes any group or save left open, so that the caller gets its context back as it was.
   ~CairoCanvas() override;
   CairoCanvas(const CairoCanvas&) = delete;
@@ -37,12 +40,16 @@ class CairoCanvas final : public engine::Canvas {
   void beginGroup(double alpha) override;
   // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
   void endGroup() override;
+  // A layer whose map to device pixels cannot be inverted draws nothing.
+  engine::LayerUse beginLayer(const engine::LayerRequest& request, engine::Rect& kept) override;
+  void endLayer() override;
 
  private:
   struct Frame {
     bool group = false;
     double alpha = 1;
     bool flat = false;
+    int clips = 0;
   };
 
   // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
@@ -54,8 +61,26 @@ class CairoCanvas final : public engine::Canvas {
   cairo_font_face_t* regularFace_;
   cairo_font_face_t* boldFace_;
   cairo_font_options_t* fontOptions_;
+  // Composites the layer's pixels with their origin at that device pixel.
+  void composite(cairo_surface_t* pixels, int x, int y, double alpha, bool opaque);
+
   bool flat_ = false;
+  // Clips in force; with none but the frame's own rectangle a layer may be copied as it is.
+  int clips_ = 0;
   std::vector<Frame> frames_;
+
+  LayerCache* layers_;
+  // While a layer is drawn: the layer, held, and what the frame's drawing goes back to.
+  struct Recording {
+    Layer* layer = nullptr;
+    std::unique_lock<std::mutex> hold;
+    cairo_t* frameCr = nullptr;
+    engine::Affine frameBase;
+    bool frameFlat = false;
+    size_t frameDepth = 0;
+    int originX = 0, originY = 0;
+    double alpha = 1;
+  } recording_;
 };
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <chrono>
 #include <functional>
-#include <future>
 #include <vector>
 
 #include "engine/input.h"
@@ -16,9 +16,17 @@ namespace {
 
 constexpr engine::Color kLetterboxColour = engine::Color::hex(0x060607);
 constexpr engine::Color kBackgroundColour = engine::Color::hex(0x1e2329);
+// Antialiasing can reach this far past a drawing's bounds, so a band draws what comes this near.
+constexpr int kBandEdgePixels = 2;
 
-void paintFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
-                const engine::Node* overlay) {
+struct Trees {
+  const engine::Node& root;
+  const engine::Node* overlay;
+  const engine::Node* topmost;
+};
+
+void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, int top,
+                int bottom) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_source_rgba(cr, kLetterboxColour.r, kLetterboxColour.g, kLetterboxColour.b, 1);
@@ -27,14 +35,19 @@ void paintFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixel
   if (box.scale > 0) {
     // On whole pixels, so the bars have crisp edges and every band cuts the same clip.
     const double right = std::round(box.offsetX + engine::kScreenWidth * box.scale);
-    const double bottom = std::round(box.offsetY + engine::kScreenHeight * box.scale);
-    cairo_rectangle(cr, box.offsetX, box.offsetY, right - box.offsetX, bottom - box.offsetY);
+    const double bottomEdge = std::round(box.offsetY + engine::kScreenHeight * box.scale);
+    cairo_rectangle(cr, box.offsetX, box.offsetY, right - box.offsetX, bottomEdge - box.offsetY);
     cairo_clip(cr);
     cairo_set_source_rgba(cr, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1);
     cairo_paint(cr);
-    CairoCanvas canvas(cr, engine::deviceTransform(box));
-    engine::renderTree(root, canvas);
-    if (overlay) engine::renderTree(*overlay, canvas);
+    const engine::Affine toDevice = engine::deviceTransform(box);
+    CairoCanvas canvas(cr, toDevice, layers);
+    // The band's rows on the logical screen, with room for antialiasing on either side.
+    const engine::Rect rows = toDevice.inverted().applyToRect(
+        engine::Rect::of(0, top - kBandEdgePixels, pixelWidth, bottom - top + 2 * kBandEdgePixels));
+    engine::renderTree(trees.root, canvas, rows);
+    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, rows);
+    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, rows);
   }
   cairo_restore(cr);
 }
@@ -52,18 +65,41 @@ cairo_surface_t* bandableTarget(cairo_t* cr, int pixelHeight) {
 
 // Paints rows [top, bottom) of the target through a surface of their own, which shares the
 // target's memory, so that bands never touch each other's pixels.
-void paintBand(const engine::Node& root, cairo_surface_t* target, int top, int bottom, int pixelWidth,
-               int pixelHeight, const engine::Node* overlay) {
+void paintBand(const Trees& trees, cairo_surface_t* target, int top, int bottom, int pixelWidth, int pixelHeight,
+               LayerCache* layers) {
   const int stride = cairo_image_surface_get_stride(target);
   cairo_surface_t* band = cairo_image_surface_create_for_data(
       cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(top) * stride,
       cairo_image_surface_get_format(target), cairo_image_surface_get_width(target), bottom - top, stride);
   cairo_surface_set_device_offset(band, 0, -top);
   cairo_t* cr = cairo_create(band);
-  paintFrame(root, cr, pixelWidth, pixelHeight, overlay);
+  paintFrame(trees, cr, pixelWidth, pixelHeight, layers, top, bottom);
   cairo_destroy(cr);
   cairo_surface_flush(band);
   cairo_surface_destroy(band);
+}
+
+int bandsFor(int threads, int pixelHeight) {
+  return std::clamp(std::min(threads, pixelHeight / kMinBandRows), 1, kMaxRenderThreads);
+}
+
+void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
+              ThreadPool& pool) {
+  const int bands = bandsFor(pool.workers() + 1, pixelHeight);
+  cairo_surface_t* target = bands > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
+  if (!target) {
+    paintFrame(trees, cr, pixelWidth, pixelHeight, layers, 0, pixelHeight);
+    return;
+  }
+  const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
+  pool.run(bands, [&](int band) {
+    paintBand(trees, target, rowOf(band), rowOf(band + 1), pixelWidth, pixelHeight, layers);
+  });
+  cairo_surface_mark_dirty(target);
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -71,21 +107,50 @@ void paintBand(const engine::Node& root, cairo_surface_t* target, int top, int b
 void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
                  const engine::Node* overlay, int threads) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
-  const int bands = std::clamp(std::min(threads, pixelHeight / kMinBandRows), 1, kMaxRenderThreads);
-  cairo_surface_t* target = bands > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
-  if (!target) {
-    paintFrame(root, cr, pixelWidth, pixelHeight, overlay);
-    return;
+  ThreadPool pool(bandsFor(threads, pixelHeight) - 1);
+  paintAll({root, overlay, nullptr}, cr, pixelWidth, pixelHeight, nullptr, pool);
+}
+
+FrameRenderer::FrameRenderer(int threads, bool keepLayers)
+    : layers_(keepLayers), pool_(std::clamp(threads, 1, kMaxRenderThreads) - 1) {}
+
+bool FrameRenderer::render(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+                           const engine::Node* overlay, const engine::Node* topmost) {
+  if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return false;
+  if (!changed(root, pixelWidth, pixelHeight, overlay, topmost)) return false;
+  paint(root, cr, pixelWidth, pixelHeight, overlay, topmost);
+  return true;
+}
+
+bool FrameRenderer::changed(const engine::Node& root, int pixelWidth, int pixelHeight, const engine::Node* overlay,
+                            const engine::Node* topmost) {
+  cost_ = {};
+  const auto start = std::chrono::steady_clock::now();
+  // Both watches look, so that each remembers this frame; topmost coming or going is a change.
+  const bool below = watch_.changed(root, overlay, pixelWidth, pixelHeight);
+  const bool above = topmost ? topmostWatch_.changed(*topmost, nullptr, pixelWidth, pixelHeight) || !topmostShown_
+                             : topmostShown_;
+  cost_.checkMs = msSince(start);
+  return below || above;
+}
+
+void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+                          const engine::Node* overlay, const engine::Node* topmost) {
+  topmostShown_ = topmost != nullptr;
+  if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
+  if (pixelWidth != width_ || pixelHeight != height_) {
+    layers_.clear();
+    width_ = pixelWidth;
+    height_ = pixelHeight;
   }
-  const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
-  std::vector<std::future<void>> others;
-  for (int band = 1; band < bands; ++band) {
-    others.push_back(std::async(std::launch::async, paintBand, std::cref(root), target, rowOf(band),
-                                rowOf(band + 1), pixelWidth, pixelHeight, overlay));
-  }
-  paintBand(root, target, 0, rowOf(1), pixelWidth, pixelHeight, overlay);
-  for (std::future<void>& done : others) done.get();
-  cairo_surface_mark_dirty(target);
+  const auto start = std::chrono::steady_clock::now();
+  layers_.beginFrame(pixelWidth, pixelHeight);
+  paintAll({root, overlay, topmost}, cr, pixelWidth, pixelHeight, &layers_, pool_);
+  cost_.layersDrawn = layers_.drawnThisFrame();
+  cost_.layersScaled = layers_.scaledThisFrame();
+  layers_.endFrame();
+  cost_.paintMs = msSince(start);
+  cost_.painted = true;
 }
 
 bool writePng(const engine::Node& root, const std::string& path, double scale) {

@@ -4,11 +4,15 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/frame_digest.h"
 #include "engine/geometry.h"
 #include "engine/letterbox.h"
 #include "engine/node.h"
+#include "platform/cairo/layer_cache.h"
+#include "platform/cairo/thread_pool.h"
 
 namespace platform {
 
@@ -21,6 +25,51 @@ inline constexpr int kMaxRenderThreads = 8;
 // thread; the tree must not change until the call returns.
 void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
                  const engine::Node* overlay = nullptr, int threads = 1);
+
+// What the last frame cost, for the frame statistics.
+struct FrameCost {
+  bool painted = false;
+  double checkMs = 0;  // telling whether anything changed
+  double paintMs = 0;
+  int layersDrawn = 0;  // layers drawn afresh rather than reused
+  int layersScaled = 0;  // layers scaled while they grow or shrink: a likeness, not exact
+};
+
+// Paints frames one after another into the same surface: a frame that would look as the last
+// one did is not painted at all, each screen object is kept as a layer and moved or reused
+// while it stays the same, and the bands of a frame share threads kept for the renderer's life.
+class FrameRenderer {
+ public:
+  // keepLayers false draws every layer afresh each frame: the picture kept layers must match.
+  explicit FrameRenderer(int threads = 1, bool keepLayers = true);
+
+  // Paints root (with overlay and topmost above it, where given) into cr unless the frame would
+  // look as the last one did, which cr must still hold; tells whether it painted.
+  bool render(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+              const engine::Node* overlay = nullptr, const engine::Node* topmost = nullptr);
+  // The two halves of render, for a caller that must prepare its surface only when it paints:
+  // whether the frame would change (counted as presented from now on), and the painting.
+  bool changed(const engine::Node& root, int pixelWidth, int pixelHeight, const engine::Node* overlay = nullptr,
+               const engine::Node* topmost = nullptr);
+  void paint(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
+             const engine::Node* overlay = nullptr, const engine::Node* topmost = nullptr);
+  // The next render paints whatever it finds (the surface lost its pixels).
+  void forget() {
+    watch_.forget();
+    topmostWatch_.forget();
+  }
+  const FrameCost& lastCost() const { return cost_; }
+  int threads() const { return pool_.workers() + 1; }
+
+ private:
+  engine::FrameWatch watch_;
+  engine::FrameWatch topmostWatch_;
+  LayerCache layers_;
+  ThreadPool pool_;
+  FrameCost cost_;
+  int width_ = 0, height_ = 0;
+  bool topmostShown_ = false;
+};
 
 // The largest scale writePng accepts, which keeps an image near a quarter of a gigabyte.
 inline constexpr double kMaxPngScale = 8;

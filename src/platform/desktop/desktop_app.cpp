@@ -20,8 +20,9 @@ constexpr int kPausedWaitMs = 100;
 
 DesktopApp::SdlSession::~SdlSession() { SDL_Quit(); }
 
-std::unique_ptr<DesktopApp> DesktopApp::create() {
+std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options) {
   std::unique_ptr<DesktopApp> app(new DesktopApp());
+  app->options_ = options;
   if (!app->start()) return nullptr;
   return app;
 }
@@ -45,6 +46,9 @@ bool DesktopApp::start() {
   }
   window_ = Window::open("Marksman", log_);
   if (!window_) return false;
+  if (options_.fullscreen) window_->toggleFullscreen();
+  stats_ = std::make_unique<FrameStats>(options_.frameStatsPath);
+  if (stats_->fileFailed()) log_.write("cannot write the frame statistics to " + options_.frameStatsPath);
   sound_ = std::make_unique<SdlSound>(assets::synthesizeSoundLibrary(SdlSound::kSampleRate));
   vibration_ = SdlVibration::openFirst();
   openStore();
@@ -67,6 +71,10 @@ bool DesktopApp::start() {
 }
 
 void DesktopApp::openStore() {
+  if (!options_.savePath.empty()) {
+    store_ = SqliteStore::open(options_.savePath, log_);
+    return;
+  }
   char* folder = SDL_GetPrefPath("Marksman", "marksman");
   if (!folder) {
     log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());
@@ -129,6 +137,8 @@ void DesktopApp::handle(const SDL_Event& event) {
       quit_ = true;
       return;
     case SDL_WINDOWEVENT:
+      // The window system may have dropped what was on screen.
+      window_->forgetFrame();
       handleWindowEvent(event.window);
       return;
     case SDL_KEYDOWN:
@@ -151,6 +161,10 @@ bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
   const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
   if (code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0)) {
     if (key.repeat == 0) window_->toggleFullscreen();
+    return true;
+  }
+  if (code == SDLK_F3) {
+    if (key.repeat == 0) stats_->toggleOverlay();
     return true;
   }
   if (code == SDLK_ESCAPE) {
@@ -205,7 +219,14 @@ bool DesktopApp::handleAdInput(const SDL_Event& event) {
   return pointer;
 }
 
-void DesktopApp::present() { window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr); }
+void DesktopApp::present() {
+  const bool presented =
+      window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr, stats_->overlay());
+  const double nowMs = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const FrameCost& cost = window_->lastCost();
+  stats_->count(nowMs, presented, cost.checkMs, cost.paintMs, window_->lastPresentMs(), cost.layersDrawn);
+}
 
 void DesktopApp::updatePause() {
   const bool pause = !focused_ || !shown_;

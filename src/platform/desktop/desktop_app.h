@@ -9,11 +9,13 @@
 #include "engine/store.h"
 #include "game/shell/game_root.h"
 #include "platform/desktop/desktop_input.h"
+#include "platform/desktop/desktop_options.h"
 #include "engine/fixed_step_clock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/desktop/stderr_log.h"
 #include "platform/ads/house_ads.h"
+#include "platform/desktop/frame_stats.h"
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -21,7 +23,7 @@ namespace platform {
 class DesktopApp {
  public:
   // Starts SDL, the window, the services and the game; null (with the reason logged) on failure.
-  static std::unique_ptr<DesktopApp> create();
+  static std::unique_ptr<DesktopApp> create(const DesktopOptions& options = {});
   ~DesktopApp();
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
@@ -39,7 +41,7 @@ class DesktopApp {
   bool start();
   void openStore();
   void handle(const SDL_Event& event);
-  // F11, Alt+Enter and Escape; true when the key was one of them.
+  // F11, Alt+Enter, Escape and F3 (frame statistics); true when the key was one of them.
   bool handleWindowKey(const SDL_KeyboardEvent& key);
   void handleWindowEvent(const SDL_WindowEvent& event);
   // Pauses while the window is hidden or unfocused, and resumes when it is back.
@@ -48,9 +50,11 @@ class DesktopApp {
   bool handleAdInput(const SDL_Event& event);
   void present();
 
+  DesktopOptions options_;
   SdlSession sdl_;
   StderrLog log_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<FrameStats> stats_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
   std::unique_ptr<engine::Store> store_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <string>
 
 #include "engine/input.h"
@@ -52,23 +53,23 @@ std::unique_ptr<Window> Window::open(const char* title, engine::Log& log) {
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
     : window_(window),
-      renderer_(renderer),
+      sdlRenderer_(renderer),
       log_(log),
       // One core stays with the game loop's other work, the sound and the desktop.
-      renderThreads_(std::clamp(SDL_GetCPUCount() - 1, 1, kMaxRenderThreads)) {
+      frames_(std::clamp(SDL_GetCPUCount() - 1, 1, kMaxRenderThreads)) {
   SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
 }
 
 Window::~Window() {
   if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
 }
 
 ViewSize Window::viewSize() const {
   ViewSize view;
   SDL_GetWindowSize(window_, &view.windowWidth, &view.windowHeight);
-  if (SDL_GetRendererOutputSize(renderer_, &view.pixelWidth, &view.pixelHeight) != 0) {
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &view.pixelWidth, &view.pixelHeight) != 0) {
     view.pixelWidth = view.windowWidth;
     view.pixelHeight = view.windowHeight;
   }
@@ -78,7 +79,7 @@ ViewSize Window::viewSize() const {
 bool Window::fitTexture(int pixelWidth, int pixelHeight) {
   if (texture_ && textureWidth_ == pixelWidth && textureHeight_ == pixelHeight) return true;
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+  texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                pixelWidth, pixelHeight);
   if (!texture_) {
     log_.write("cannot make a " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
@@ -93,26 +94,33 @@ bool Window::fitTexture(int pixelWidth, int pixelHeight) {
   return true;
 }
 
-void Window::present(const engine::Node& root, const engine::Node* overlay) {
+bool Window::present(const engine::Node& root, const engine::Node* overlay, const engine::Node* topmost) {
+  presentMs_ = 0;
   const ViewSize view = viewSize();
   // A minimised window has no pixels to paint.
-  if (view.pixelWidth <= 0 || view.pixelHeight <= 0) return;
-  if (!fitTexture(view.pixelWidth, view.pixelHeight)) return;
+  if (view.pixelWidth <= 0 || view.pixelHeight <= 0) return false;
+  if (!frames_.changed(root, view.pixelWidth, view.pixelHeight, overlay, topmost)) return false;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+  if (!fitTexture(view.pixelWidth, view.pixelHeight) || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+    frames_.forget();
+    return false;
+  }
   // SDL's ARGB8888 and Cairo's ARGB32 are both one native-endian 32-bit word per pixel.
   cairo_surface_t* surface =
       cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
                                           view.pixelWidth, view.pixelHeight, pitch);
   cairo_t* cr = cairo_create(surface);
-  renderFrame(root, cr, view.pixelWidth, view.pixelHeight, overlay, renderThreads_);
+  frames_.paint(root, cr, view.pixelWidth, view.pixelHeight, overlay, topmost);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
+  const auto start = std::chrono::steady_clock::now();
   SDL_UnlockTexture(texture_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(sdlRenderer_);
+  presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return true;
 }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }

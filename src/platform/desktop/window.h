@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/node.h"
+#include "platform/cairo/frame_renderer.h"
 #include "platform/desktop/desktop_input.h"
 
 namespace platform {
@@ -20,8 +21,15 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Paints the tree at the window's present pixel size and shows it.
-  void present(const engine::Node& root, const engine::Node* overlay = nullptr);
+  // Paints the trees at the window's present pixel size and shows them, unless the frame would
+  // look as the one on screen does; tells whether it presented.
+  bool present(const engine::Node& root, const engine::Node* overlay = nullptr,
+               const engine::Node* topmost = nullptr);
+  // The next present paints whatever it finds (the window's pixels were lost or exposed).
+  void forgetFrame() { frames_.forget(); }
+  // What the last present cost: the check, the painting and the hand-over to SDL.
+  const FrameCost& lastCost() const { return frames_.lastCost(); }
+  double lastPresentMs() const { return presentMs_; }
   // The window's size now, in window units and in pixels.
   ViewSize viewSize() const;
 
@@ -36,7 +44,7 @@ class Window {
   bool fitTexture(int pixelWidth, int pixelHeight);
 
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  SDL_Renderer* sdlRenderer_;
   engine::Log& log_;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0;
@@ -46,7 +54,8 @@ class Window {
   int windowedX_ = SDL_WINDOWPOS_CENTERED;
   int windowedY_ = SDL_WINDOWPOS_CENTERED;
   // Cairo paints on the CPU, so a frame is painted in bands on several cores.
-  int renderThreads_ = 1;
+  FrameRenderer frames_;
+  double presentMs_ = 0;
 };
 
 }  // namespace platform

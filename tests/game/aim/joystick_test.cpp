@@ -1,4 +1,6 @@
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "game/game_fixture.h"
 
@@ -55,7 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"diagonal", 60, 60, kDiagonal, kDiagonal},
                       // Beyond the radius the knob is clamped: the same speed as at the radius.
                       DragCase{"far right", 300, 0, kFull, 0},
-                      DragCase{"half deflection", 25, 0, 25.0 / 6, 0}));
+                      DragCase{"half deflection", 25, 0, 25.0 / 6, 0}),
+    [](const auto& info) {
+      // "slightly up" reads SlightlyUp, as test names take letters only.
+      std::string name;
+      bool capital = true;
+      for (const char letter : std::string(info.param.name)) {
+        if (letter == ' ') {
+          capital = true;
+          continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        capital = false;
+      }
+      return name;
+    });
 
 TEST_F(Joystick, AnglesTruncateTowardZero) {
   holdAt(100, 100 * std::tan(29.9 * engine::kPi / 180));
@@ -138,6 +154,10 @@ TEST_P(IntroBounds, KeepTheAimInsideTheFollowKeepBox) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, IntroBounds,
                          ::testing::Values(BoundsCase{0, 0, 80, 100}, BoundsCase{2000, 2000, 800, 670},
-                                           BoundsCase{80, 670, 80, 670}, BoundsCase{500, 300, 500, 300}));
+                                           BoundsCase{80, 670, 80, 670}, BoundsCase{500, 300, 500, 300}),
+                         [](const auto& info) {
+                           return "AimAt" + std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/bonus/bonus_fixture.h"
 
+#include <string>
+
 namespace {
 
 using testing_support::BonusFixture;
@@ -57,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredMedal{"levelT2", "12100", "start1", 2}, StoredMedal{"levelT2", "20000", "start1", 1},
                       StoredMedal{"levelT2", "20100", "start1", 0}, StoredMedal{"levelT2b", "9100", "start3", 2},
                       StoredMedal{"levelT2b", "15000", "start3", 1}, StoredMedal{"levelT2c", "8000", "start4", 3},
-                      StoredMedal{"levelT2c", "15100", "start4", 0}, StoredMedal{"levelT2c", "soon", "start4", 0}));
+                      StoredMedal{"levelT2c", "15100", "start4", 0}, StoredMedal{"levelT2c", "soon", "start4", 0}),
+    [](const auto& info) { return std::string(info.param.key) + "Holds" + info.param.ms; });
 
 TEST_F(BonusSelect, ShowsStoredTimesAndTheHitsStageFromItsRecords) {
   storeText("levelT1b", "00:10.4");

@@ -1,6 +1,8 @@
 #include "game/bonus/bonus_fixture.h"
 #include "game/timing/end_counters.h"
 
+#include <string>
+
 namespace {
 
 using testing_support::BonusFixture;
@@ -202,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MedalEdge{"lev3e", 15100, TimeMedal::None}, MedalEdge{"lev4e", 8000, TimeMedal::Gold},
                       MedalEdge{"lev4e", 8100, TimeMedal::Silver}, MedalEdge{"lev4e", 12000, TimeMedal::Silver},
                       MedalEdge{"lev4e", 12100, TimeMedal::Bronze}, MedalEdge{"lev4e", 15000, TimeMedal::Bronze},
-                      MedalEdge{"lev4e", 15100, TimeMedal::None}, MedalEdge{"lev4e", 3605000, TimeMedal::None}));
+                      MedalEdge{"lev4e", 15100, TimeMedal::None}, MedalEdge{"lev4e", 3605000, TimeMedal::None}),
+    [](const auto& info) {
+      return std::string(info.param.stage) + "In" + std::to_string(static_cast<long>(info.param.ms)) + "ms";
+    });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/clip.h"
 #include "game/stage_fixture.h"
 
+#include <string>
+
 namespace {
 
 using testing_support::StageFixture;
@@ -52,7 +54,8 @@ TEST_P(Purchase, ThePriceLessOneIsRefusedAndThePriceBuys) {
 INSTANTIATE_TEST_SUITE_P(AllFour, Purchase,
                          ::testing::Values(PurchaseCase{"unlock2", 300, "lmenu"}, PurchaseCase{"unlock3", 700, "lmenu"},
                                            PurchaseCase{"unlock4", 1200, "lmenu"},
-                                           PurchaseCase{"unlock1C", 1800, "gmenu"}));
+                                           PurchaseCase{"unlock1C", 1800, "gmenu"}),
+                         [](const auto& info) { return std::string(info.param.overlay); });
 
 TEST_F(Unlocks, CategoryFourFreesBothCoversAndTheyStayGoneAfterARestart) {
   reachMainMenu();

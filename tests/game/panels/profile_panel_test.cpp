@@ -1,6 +1,8 @@
 #include "game/panels/profile_panel.h"
 #include "game/stage_fixture.h"
 
+#include <string>
+
 namespace {
 
 using testing_support::StageFixture;
@@ -19,7 +21,11 @@ TEST_P(Accuracy, DividesFirstAndRoundsHalvesUp) {
 
 INSTANTIATE_TEST_SUITE_P(Halves, Accuracy,
                          ::testing::Values(AccuracyCase{1, 7, 13}, AccuracyCase{29, 171, 14}, AccuracyCase{1, 1, 50},
-                                           AccuracyCase{1, 0, 100}, AccuracyCase{1, 199, 1}, AccuracyCase{1, 399, 0}));
+                                           AccuracyCase{1, 0, 100}, AccuracyCase{1, 199, 1}, AccuracyCase{1, 399, 0}),
+                         [](const auto& info) {
+                           return "Hits" + std::to_string(static_cast<int>(info.param.hits)) + "Misses" +
+                                  std::to_string(static_cast<int>(info.param.misses));
+                         });
 
 TEST(Rank, BoundariesByMedalsHeld) {
   EXPECT_EQ(game::rankText(0), "RANK: Novice");

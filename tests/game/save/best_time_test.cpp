@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -25,7 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{3599900, "59:59.9"}, TimeCase{3600000, "00:00.0"},
                       TimeCase{3661200, "01:01.2"},
                       TimeCase{std::numeric_limits<std::int32_t>::max(), "31:23.6"},
-                      TimeCase{-100, "00:00.0"}));
+                      TimeCase{-100, "00:00.0"}),
+    [](const auto& info) {
+      return (info.param.ms < 0 ? "Minus" : "") + std::to_string(std::abs(static_cast<long long>(info.param.ms))) + "ms";
+    });
 
 TEST(BestTimeCode, TextOrderIsTimeOrderWithinAnHour) {
   std::string previous = game::toTimeCode(0);

@@ -135,10 +135,13 @@ TEST_P(SaveDataForeignValue, SurvivesLoadingAndReadsAsARecordWithoutFields) {
   EXPECT_EQ(flushes.size(), 53u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SaveDataForeignValue,
-                         ::testing::Values(ForeignCase{"Text", "levelC1", std::string("garbage")},
-                                           ForeignCase{"Number", "levelU1", 12.0},
-                                           ForeignCase{"ZeroText", "levelMe2", std::string("0")}),
+const ForeignCase kForeignCases[] = {
+    {"Text", "levelC1", std::string("garbage")},
+    {"Number", "levelU1", 12.0},
+    {"ZeroText", "levelMe2", std::string("0")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, SaveDataForeignValue, ::testing::ValuesIn(kForeignCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDataTest, ReplaceKeepsTheFormOfEveryUnchangedField) {

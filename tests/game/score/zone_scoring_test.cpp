@@ -1,6 +1,9 @@
 #include "game/save/stored_values.h"
 #include "game/scene_fixture.h"
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 using testing_support::SceneFixture;
@@ -38,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RingCase{"metaBod1", -35, 0, 7}, RingCase{"metaBod1", 0, -80, 0},
                       RingCase{"metaBod1", SceneFixture::kGoldDx, 0, 10}, RingCase{"metaBod1", SceneFixture::kGoldDx + 6, 0, 9},
                       RingCase{"metaBod2", 0, 0, 0}, RingCase{"metaBod2", SceneFixture::kGoldDx, 0, 10},
-                      RingCase{"metaBod2", SceneFixture::kGoldDx, 6, 9}));
+                      RingCase{"metaBod2", SceneFixture::kGoldDx, 6, 9}),
+    [](const auto& info) {
+      const auto offset = [](double d) {
+        return (d < 0 ? "Minus" : "") + std::to_string(static_cast<int>(std::abs(d)));
+      };
+      return std::string(info.param.scorer) + "Off" + offset(info.param.dx) + "x" + offset(info.param.dy);
+    });
 
 TEST_F(ZoneScoring, OverlappingRingsScoreTheEarlierOne) {
   engine::Node& target = object("mc_scene/mc_in/t1");

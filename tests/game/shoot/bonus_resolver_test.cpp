@@ -98,7 +98,7 @@ TEST_F(BonusResolver, ThirdStageHidesBTargetsAndHolesATargets) {
   headless.tick(20);  // the pulse settles, so scene points sit where they did
   shootAt(200 + 120 * 3, 1300);  // t2a
   ASSERT_EQ(state().holes.size(), 1u);
-  EXPECT_NEAR(engine::width(*state().holes[0].lock()), 13, 1e-9);
+  EXPECT_NEAR(engine::width(*state().holes.live()[0]), 13, 1e-9);
   EXPECT_TRUE(object("mc_scene2").children().empty());
 }
 

@@ -67,17 +67,16 @@ TEST_P(StoreJsonUnexpectedTypes, ReadConservativelyAndAreFlaggedInexact) {
   EXPECT_FALSE(platform::isExactStoredValue(json::parse(c.text)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, StoreJsonUnexpectedTypes,
-    ::testing::Values(
-        DecodeCase{"TrueIsOne", "true", StoredValue{1.0}},
-        DecodeCase{"FalseIsZero", "false", StoredValue{0.0}},
-        DecodeCase{"TopLevelArrayIsNothing", "[1, 2]", StoredValue{}},
-        DecodeCase{"FieldsOfUnexpectedTypes",
-                   R"({"a": [1], "b": {"c": 1}, "d": true, "e": false, "f": 7})",
-                   StoredValue{Record{
-                       {"a", NoValue{}}, {"b", NoValue{}}, {"d", 1.0}, {"e", 0.0}, {"f", 7.0}}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+const DecodeCase kDecodeCases[] = {
+    {"TrueIsOne", "true", StoredValue{1.0}},
+    {"FalseIsZero", "false", StoredValue{0.0}},
+    {"TopLevelArrayIsNothing", "[1, 2]", StoredValue{}},
+    {"FieldsOfUnexpectedTypes", R"({"a": [1], "b": {"c": 1}, "d": true, "e": false, "f": 7})",
+     StoredValue{Record{{"a", NoValue{}}, {"b", NoValue{}}, {"d", 1.0}, {"e", 0.0}, {"f", 7.0}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, StoreJsonUnexpectedTypes, ::testing::ValuesIn(kDecodeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreJsonDecoding, NumbersOfEveryJsonKindReadAsNumbers) {
   EXPECT_EQ(platform::decodeStoredValue("18446744073709551615"),

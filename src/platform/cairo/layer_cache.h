@@ -1,0 +1,86 @@
+#pragma once
+// The bitmaps that Cairo canvases keep as the renderer's layers, shared by the bands of a frame.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/geometry.h"
+
+namespace platform {
+
+// A rectangle of whole device pixels.
+struct PixelBox {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool holds(const PixelBox& o) const {
+    return o.empty() || (!empty() && o.left >= left && o.top >= top && o.left + o.width <= left + width &&
+                         o.top + o.height <= top + height);
+  }
+};
+
+struct Layer {
+  // Held while the layer is checked, drawn or taken for compositing.
+  std::mutex lock;
+  cairo_surface_t* surface = nullptr;  // owned; null until drawn
+  std::uint64_t content = 0;
+  engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
+  // The kept pixels, relative to the device pixel of the layer's origin.
+  PixelBox box;
+  // Every pixel kept is opaque, so compositing it is a copy.
+  bool opaque = false;
+  std::uint64_t drawnInFrame = 0;
+  std::uint64_t usedInFrame = 0;
+  // How many frames in a row the content differed from the frame before: a subtree that
+  // changes all the time costs less drawn directly than drawn into a layer each frame.
+  int restless = 0;
+  // The map's linear part moved since the frame before, its content did not.
+  bool resizing = false;
+  int scaledInFrame = 0;
+  std::uint64_t seenContent = 0;
+  engine::Affine seenLinear;
+  std::uint64_t seenInFrame = 0;
+  ~Layer() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
+class LayerCache {
+ public:
+  // With keep false every layer is drawn afresh in each frame: the picture a cache must match.
+  explicit LayerCache(bool keep = true) : keep_(keep) {}
+
+  // Starts a frame of that pixel size: a band of it draws its layers as the whole frame would.
+  void beginFrame(int pixelWidth, int pixelHeight) {
+    ++frame_;
+    width_ = pixelWidth;
+    height_ = pixelHeight;
+  }
+  int frameWidth() const { return width_; }
+  int frameHeight() const { return height_; }
+  // Drops the layers that the frame did not use, so a screen that went frees its bitmaps.
+  void endFrame();
+  // Drops every layer (the frame's size changed, say).
+  void clear();
+
+  // The layer for that id, made on first use.
+  Layer& layer(const void* id);
+  std::uint64_t frame() const { return frame_; }
+  bool keeps() const { return keep_; }
+  // Layers drawn in the current frame, and those scaled from a bitmap drawn at another size.
+  int drawnThisFrame();
+  int scaledThisFrame();
+  size_t size();
+
+ private:
+  std::mutex lock_;
+  std::unordered_map<const void*, std::unique_ptr<Layer>> layers_;
+  std::uint64_t frame_ = 0;
+  int width_ = 0, height_ = 0;
+  bool keep_;
+};
+
+}  // namespace platform

@@ -1,0 +1,245 @@
+// Kept layers must be invisible: a frame composited from reused layers is byte for byte the
+// frame whose layers were all drawn afresh, through menus, stages of every category, shots,
+// holes, the scope and the result panel; a change of any kind reaches the layer it is in; a
+// frame that would not change is not painted at all.
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "engine/bounds.h"
+#include "engine/clip.h"
+#include "engine/node_path.h"
+#include "engine/text.h"
+#include "platform/cairo/frame_renderer.h"
+#include "platform/cairo/raster.h"
+#include "platform/headless/headless_game.h"
+
+namespace {
+
+using platform::FrameRenderer;
+
+bool sameBytes(const raster::Surface& a, const raster::Surface& b) {
+  cairo_surface_t* sa = cairo_get_target(a.cr());
+  cairo_surface_t* sb = cairo_get_target(b.cr());
+  cairo_surface_flush(sa);
+  cairo_surface_flush(sb);
+  const int stride = cairo_image_surface_get_stride(sa);
+  return stride == cairo_image_surface_get_stride(sb) &&
+         std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
+                     static_cast<size_t>(stride) * a.height()) == 0;
+}
+
+// The mean difference of the channels: layers place whole screen objects on whole pixels, so a
+// layered frame differs from the one drawn straight only along edges.
+double meanDifference(const raster::Surface& a, const raster::Surface& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const raster::Rgb p = a.at(x, y), q = b.at(x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// The mean difference of the channels allowed in a frame whose growing or shrinking layer was
+// scaled rather than drawn again.
+constexpr double kPulseTolerance = 1.5;
+
+// Paints each frame twice, in bands, once from kept layers and once with every layer drawn
+// afresh, and compares them. (Bands against one thread is the banded test's part: cairo cuts a
+// rotated shape at a band's edge a level differently here and there, so the two would differ.)
+class TwoRenderers {
+ public:
+  TwoRenderers(int width, int height) : width_(width), height_(height), kept_(width, height), fresh_(width, height) {}
+
+  void compare(const engine::Node& root, const std::string& where) {
+    SCOPED_TRACE(where);
+    const bool painted = keep_.render(root, kept_.cr(), width_, height_);
+    redraw_.render(root, fresh_.cr(), width_, height_);
+    ++frames_;
+    reused_ += painted && keep_.lastCost().layersDrawn < redraw_.lastCost().layersDrawn ? 1 : 0;
+    if (painted && keep_.lastCost().layersScaled > 0) {
+      // Inside the scene's pulse its layer is scaled, a likeness of the frame drawn afresh.
+      ++scaled_;
+      EXPECT_LT(meanDifference(kept_, fresh_), kPulseTolerance);
+    } else {
+      EXPECT_TRUE(sameBytes(kept_, fresh_));
+    }
+  }
+  int framesScaled() const { return scaled_; }
+  int framesThatReusedLayers() const { return reused_; }
+  const raster::Surface& kept() const { return kept_; }
+
+ private:
+  int width_, height_;
+  raster::Surface kept_, fresh_;
+  FrameRenderer keep_{4, true};
+  FrameRenderer redraw_{4, false};
+  int frames_ = 0, reused_ = 0, scaled_ = 0;
+};
+
+engine::Vec2 centreOf(platform::HeadlessGame& game, const std::string& path) {
+  return engine::screenBounds(*engine::findPath(game.root(), path)).centre();
+}
+
+// False when the screen shows no such node.
+bool tap(platform::HeadlessGame& game, const std::string& path) {
+  if (!engine::findPath(game.root(), path)) return false;
+  const engine::Vec2 c = centreOf(game, path);
+  game.tapAt(c.x, c.y);
+  return true;
+}
+
+TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
+  platform::HeadlessGame game;
+  TwoRenderers frames(667, 375);
+  const auto play = [&](int ticks, const std::string& where) {
+    for (int i = 0; i < ticks; ++i) {
+      game.tick();
+      if (i % 3 == 0) frames.compare(game.root(), where + " tick " + std::to_string(i));
+    }
+  };
+  play(6, "intro");
+  ASSERT_TRUE(tap(game, "play1")) << game.game().screenLabel();
+  play(6, "main menu");
+  game.game().save().replace(
+      "levelUnl1", {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0}, {"unlock6C", 2500.0}});
+  for (int category = 1; category <= 4; ++category) {
+    const std::string name = "category " + std::to_string(category);
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(tap(game, "stage1")) << game.game().screenLabel();
+    play(3, name + " select");
+    ASSERT_TRUE(tap(game, "kateg" + std::to_string(category))) << game.game().screenLabel();
+    play(10, name + " opening");
+    ASSERT_TRUE(tap(game, "start1")) << game.game().screenLabel();
+    play(3, name + " start");
+    // A first shot where the aim starts, on the bull, so that the scene pulses; then aim
+    // around with the joystick and shoot until the result panel stands.
+    ASSERT_TRUE(tap(game, "Fbtn_mc/F_btn1"));
+    for (int i = 0; i < 20; ++i) {
+      game.tick();
+      frames.compare(game.root(), name + " first shot tick " + std::to_string(i));
+    }
+    const engine::Vec2 stick = centreOf(game, "joystick/base");
+    game.down(0, stick.x, stick.y);
+    for (int i = 0; i < 24; ++i) {
+      game.move(0, stick.x + 60 * std::cos(i * 0.3), stick.y + 60 * std::sin(i * 0.3));
+      play(1, name + " aiming");
+    }
+    game.up(0, stick.x, stick.y);
+    for (int shot = 0; shot < 12 && !engine::findPath(game.root(), "finish1"); ++shot) {
+      ASSERT_TRUE(tap(game, "Fbtn_mc/F_btn1")) << game.game().screenLabel();
+      play(20, name + " shot " + std::to_string(shot));
+    }
+    ASSERT_NE(engine::findPath(game.root(), "finish1"), nullptr) << name;
+    play(12, name + " result");
+    ASSERT_TRUE(tap(game, "finish1/menuF1")) << game.game().screenLabel();
+    play(6, name + " after");
+    game.restart();
+    ASSERT_TRUE(tap(game, "play1"));
+    game.tick();
+  }
+  EXPECT_GT(frames.framesThatReusedLayers(), 40);
+  EXPECT_GT(frames.framesScaled(), 0);
+
+  // Against the frame drawn straight, with no layers at all, only edges differ.
+  frames.compare(game.root(), "end");
+  raster::Surface direct(667, 375);
+  platform::renderFrame(game.root(), direct.cr(), 667, 375);
+  EXPECT_LT(meanDifference(frames.kept(), direct), 0.5);
+}
+
+// A small screen: a panel with parts, a masked picture and a lone shape.
+struct Screen {
+  engine::NodePtr root = engine::makeSprite("root");
+  engine::NodePtr panel = engine::makeSprite("panel");
+  engine::NodePtr box = engine::makeShape("box", {engine::filled(engine::Path().rect(0, 0, 120, 80), engine::Color::hex(0x3080c0))});
+  engine::TextPtr caption = std::make_shared<engine::Text>("caption", "READY", 160, 40);
+  engine::ClipPtr lamp = engine::makeClip("lamp", 2);
+  engine::NodePtr picture = engine::makeSprite("picture");
+  engine::NodePtr hill = engine::makeShape("hill", {engine::filled(engine::Path().circle(200, 200, 150), engine::Color::hex(0x40a040))});
+  engine::NodePtr window = engine::makeShape("window", {engine::filled(engine::Path().circle(0, 0, 120), engine::Color::hex(0xffffff))});
+
+  Screen() {
+    panel->x = 40.5;
+    panel->y = 30;
+    lamp->setPose([](engine::Clip& clip, int frame) {
+      clip.removeAllChildren();
+      const engine::Color c = engine::Color::hex(frame == 1 ? 0x202020 : 0xf0d020);
+      clip.addChild(engine::makeShape("bulb", {engine::filled(engine::Path().circle(10, 10, 10), c)}));
+    });
+    lamp->start();
+    lamp->x = 200;
+    panel->addChild(box);
+    panel->addChild(caption);
+    panel->addChild(lamp);
+    picture->x = 500;
+    picture->y = 150;
+    picture->addChild(hill);
+    window->x = 700;
+    window->y = 350;
+    root->addChild(panel);
+    root->addChild(picture);
+    root->addChild(window);
+    picture->setMask(window);
+  }
+};
+
+TEST(LayerRender, EveryKindOfChangeReachesItsLayer) {
+  struct Case {
+    std::string name;
+    std::function<void(Screen&)> change;
+  };
+  const Case cases[] = {
+      {"text", [](Screen& s) { s.caption->text = "GO"; }},
+      {"clip frame", [](Screen& s) { s.lamp->gotoAndStop(2); }},
+      {"alpha of a part", [](Screen& s) { s.box->alpha = 0.5; }},
+      {"alpha of the layer", [](Screen& s) { s.panel->alpha = 0.5; }},
+      {"visibility", [](Screen& s) { s.box->visible = false; }},
+      {"child added", [](Screen& s) { s.panel->addChild(engine::makeShape("dot", {engine::filled(engine::Path().circle(5, 5, 4), engine::Color{})})); }},
+      {"child removed", [](Screen& s) { s.panel->removeChild(s.lamp.get()); }},
+      {"path replaced", [](Screen& s) { s.box->graphics[0].path = std::make_shared<const engine::Path>(engine::Path().rect(0, 0, 60, 90)); }},
+      {"paint", [](Screen& s) { s.box->graphics[0].fill->color = engine::Color::hex(0xc03030); }},
+      {"part moved", [](Screen& s) { s.box->x = 13.25; }},
+      {"layer moved by whole pixels", [](Screen& s) { s.picture->x -= 37; }},
+      {"layer moved by a fraction", [](Screen& s) { s.picture->x -= 0.6; }},
+      {"layer scaled", [](Screen& s) { s.picture->scaleX = 1.3; }},
+      {"mask moved", [](Screen& s) { s.window->x -= 90; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen s;
+    TwoRenderers frames(1334, 750);
+    frames.compare(*s.root, "before");
+    frames.compare(*s.root, "again");
+    c.change(s);
+    frames.compare(*s.root, "after");
+  }
+}
+
+TEST(LayerRender, AFrameThatWouldNotChangeIsNotPainted) {
+  Screen s;
+  raster::Surface surface(400, 300);
+  FrameRenderer renderer(2);
+  EXPECT_TRUE(renderer.render(*s.root, surface.cr(), 400, 300));
+  // Paint over the frame: a skipped frame must leave these pixels alone.
+  cairo_set_source_rgb(surface.cr(), 1, 0, 1);
+  cairo_paint(surface.cr());
+  EXPECT_FALSE(renderer.render(*s.root, surface.cr(), 400, 300));
+  EXPECT_FALSE(renderer.lastCost().painted);
+  EXPECT_TRUE(raster::near(surface.at(200, 150), {255, 0, 255}, 0));
+  EXPECT_TRUE(renderer.render(*s.root, surface.cr(), 401, 300));  // a new size paints
+  renderer.forget();
+  EXPECT_TRUE(renderer.render(*s.root, surface.cr(), 401, 300));
+  s.caption->text = "GO";
+  EXPECT_TRUE(renderer.render(*s.root, surface.cr(), 401, 300));
+}
+
+}  // namespace
