@@ -51,6 +51,8 @@ class Canvas2dCanvas final : public engine::Canvas {
   std::size_t lastFrameNumbers() const { return lastFrameNumbers_; }
   // Paths the drawing layer holds as Path2D objects.
   std::size_t cachedPaths() const { return paths_.size(); }
+  // Layers the last frame drew afresh rather than reused.
+  int layersDrawn() const { return layersDrawn_; }
 
  private:
   struct Frame {
@@ -78,6 +80,7 @@ class Canvas2dCanvas final : public engine::Canvas {
   bool flat_ = false;
   std::vector<Frame> frames_;
   std::size_t lastFrameNumbers_ = 0;
+  int layersDrawn_ = 0;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/frame_digest.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/shell/game_root.h"
@@ -31,9 +32,9 @@ class WebApp {
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
 
-  // One animation frame: the steps that are due, then a new picture if anything changed.
+  // One animation frame: the steps that are due, then a new picture if anything drawn changed.
   void frame(double timestampMs);
-  // Draws the current picture at once.
+  // Draws the whole current picture at once, changed or not.
   void draw();
   // The canvas's pixel size and where it stands in the page.
   void setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss);
@@ -65,6 +66,9 @@ class WebApp {
 
  private:
   void updatePause();
+  // Draws the picture when it would differ from the one on the canvas, and counts the frame
+  // for the statistics overlay.
+  void present();
   // Input while an ad card is up: a lift taps the card, and nothing reaches the game.
   void touchCard(bool lifted, double pageX, double pageY);
 
@@ -81,6 +85,7 @@ class WebApp {
   std::unique_ptr<game::GameRoot> game_;
   std::unique_ptr<WebInput> input_;
   Canvas2dCanvas canvas_;
+  engine::FrameWatch watch_;
   StepClock clock_;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
