@@ -225,14 +225,16 @@ Module.marksmanCanvas = (function () {
     oy = y;
   }
 
-  // Composites a kept bitmap with its origin on that device pixel of the current surface.
+  // Composites a kept bitmap with its origin on that device pixel of the current surface. A
+  // save and restore around it would cost more than the drawImage under a clip; every drawing
+  // that follows sets its own transform.
   function composite(layer, originX, originY, alpha) {
-    ctx.save();
+    var faded = ctx.globalAlpha;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
-    ctx.globalAlpha *= alpha;
+    ctx.globalAlpha = faded * alpha;
     ctx.drawImage(layer.surface, 0, 0, layer.w, layer.h,
                   originX + layer.x - ox, originY + layer.y - oy, layer.w, layer.h);
-    ctx.restore();
+    ctx.globalAlpha = faded;
   }
 
   function endLayer() {
@@ -250,11 +252,11 @@ Module.marksmanCanvas = (function () {
   function compositeScaled(n, i) {
     var layer = kept.get(n[i]);
     if (!layer || !(n[i + 7] > 0)) return;
-    ctx.save();
+    var faded = ctx.globalAlpha;
     ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
-    ctx.globalAlpha *= n[i + 7];
+    ctx.globalAlpha = faded * n[i + 7];
     ctx.drawImage(layer.surface, 0, 0, layer.w, layer.h, layer.x, layer.y, layer.w, layer.h);
-    ctx.restore();
+    ctx.globalAlpha = faded;
   }
 
   function beginFrame(n, i) {
