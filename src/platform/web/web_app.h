@@ -61,6 +61,9 @@ class WebApp {
   // {"x", "y"}: the page CSS pixel of a logical screen point.
   std::string screenToPageJson(double x, double y);
 
+  // Whether screen objects are kept as layers from frame to frame.
+  void keepLayers(bool keep) { canvas_.keepLayers(keep); }
+
   // The canvas, for figures about the last frame.
   const Canvas2dCanvas& canvas() const { return canvas_; }
 

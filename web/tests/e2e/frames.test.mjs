@@ -2,7 +2,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { frames, reachMainMenu, tap } from '../support/game.mjs';
+import { frames, reachMainMenu, reachStage, tap } from '../support/game.mjs';
 import { gameForSuite } from '../support/suite.mjs';
 
 // How many frames reached the canvas over the next `count` animation frames.
@@ -43,5 +43,45 @@ describe('frames', () => {
     assert.equal((await shown()).display, 'block');
     await page.keyboard.press('F3');
     assert.equal((await shown()).display, 'none');
+  });
+});
+
+describe('kept layers', () => {
+  const phone = gameForSuite();
+
+  // The whole canvas, drawn as the game goes on, and then drawn again with every layer afresh.
+  const keptAndAfresh = (page) => page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const ctx = canvas.getContext('2d');
+    const pixels = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    const kept = pixels();
+    Module._marksman_keep_layers(0);
+    Module._marksman_draw();
+    const afresh = pixels();
+    Module._marksman_keep_layers(1);
+    Module._marksman_draw();
+    let differing = 0;
+    for (let i = 0; i < kept.length; ++i) differing += kept[i] !== afresh[i] ? 1 : 0;
+    return { differing, layers: Module.marksmanCanvas.layerCount() };
+  });
+
+  test('a frame composited from kept layers is the frame drawn afresh, byte for byte', async () => {
+    const { page } = phone;
+    const screens = {
+      intro: async () => {},
+      'main menu': () => reachMainMenu(page),
+      'options panel': () => tap(page, 'opti1'),
+      'first stage': async () => {
+        await tap(page, 'menu99/close1');
+        await reachStage(page, 1, 1);
+      },
+    };
+    for (const [name, reach] of Object.entries(screens)) {
+      await reach();
+      await frames(page, 60);
+      const { differing, layers } = await keptAndAfresh(page);
+      assert.ok(layers > 0, `${name}: no layer was kept`);
+      assert.equal(differing, 0, `${name}: ${differing} bytes differ`);
+    }
   });
 });
