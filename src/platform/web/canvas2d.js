@@ -249,7 +249,11 @@ Module.marksmanCanvas = (function () {
     if (r.alpha > 0) composite(r.layer, r.originX, r.originY, r.alpha);
   }
 
+  // Layers the last frame composited scaled: a likeness while they grow or shrink.
+  var scaled = 0;
+
   function compositeScaled(n, i) {
+    ++scaled;
     var layer = kept.get(n[i]);
     if (!layer || !(n[i + 7] > 0)) return;
     var faded = ctx.globalAlpha;
@@ -267,6 +271,7 @@ Module.marksmanCanvas = (function () {
     groups.length = 0;
     layersUsed = 0;
     recording = null;
+    scaled = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(n, i + 2);
@@ -351,5 +356,6 @@ Module.marksmanCanvas = (function () {
     draw: draw,
     pathCount: function () { return paths.size; },
     layerCount: function () { return kept.size; },
+    scaledLayers: function () { return scaled; },
   };
 })();

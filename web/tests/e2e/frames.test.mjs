@@ -50,7 +50,18 @@ describe('kept layers', () => {
   const phone = gameForSuite();
 
   // The whole canvas, drawn as the game goes on, and then drawn again with every layer afresh.
-  const keptAndAfresh = (page) => page.evaluate(() => {
+  // A layer that grows or shrinks (the scene's pulse) is scaled, a likeness only, so the
+  // comparison waits for a frame without one.
+  const keptAndAfresh = async (page) => {
+    for (let tries = 0; tries < 300; ++tries) {
+      const compared = await compare(page);
+      if (compared) return compared;
+      await frames(page, 1);
+    }
+    throw new Error('every frame scaled a layer');
+  };
+  const compare = (page) => page.evaluate(() => {
+    if (Module.marksmanCanvas.scaledLayers() > 0) return null;
     const canvas = document.getElementById('canvas');
     const ctx = canvas.getContext('2d');
     const pixels = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
