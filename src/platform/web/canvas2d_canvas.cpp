@@ -344,7 +344,7 @@ void Canvas2dCanvas::drewLayer(const engine::Rect& deviceBox) {
 }
 
 engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
-  if (!inFrame_ || recording_.layer || flat_) return engine::LayerUse::Direct;
+  if (!useLayers_ || !inFrame_ || recording_.layer || flat_) return engine::LayerUse::Direct;
   const engine::Affine m = base_ * request.toScreen;
   if (!finite(m) || !(std::abs(m.determinant()) > 0) || std::abs(m.tx) > 1e7 || std::abs(m.ty) > 1e7) {
     return engine::LayerUse::Direct;

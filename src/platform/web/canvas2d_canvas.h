@@ -67,6 +67,8 @@ class Canvas2dCanvas final : public engine::Canvas {
 
   // With false every layer is drawn afresh each frame: the picture kept layers must match.
   void keepLayers(bool keep) { keepLayers_ = keep; }
+  // With false the frames that follow are drawn directly, without layers.
+  void useLayers(bool use) { useLayers_ = use; }
 
   // Numbers the last frame sent to the drawing layer.
   std::size_t lastFrameNumbers() const { return lastFrameNumbers_; }
@@ -135,6 +137,7 @@ class Canvas2dCanvas final : public engine::Canvas {
   // Device pixels of the surface being drawn on, in the device space of its drawings.
   engine::Rect surface_;
   bool keepLayers_ = true;
+  bool useLayers_ = true;
   std::unordered_map<const void*, Layer> layers_;
   Recording recording_;
   long long frame_ = 0;

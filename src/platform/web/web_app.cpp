@@ -113,6 +113,9 @@ void WebApp::present() {
     marksman_frame_stats(0, checked - start, 0, 0, 0);
     return;
   }
+  // The first frame is drawn directly: the page shows itself sooner than if it made every
+  // layer first.
+  canvas_.useLayers(drewFirstFrame_);
   canvas_.beginFrame(pixelWidth_, pixelHeight_, input_->view().fit);
   engine::renderTree(runtime_->root(), canvas_);
   if (overlay) engine::renderTree(*overlay, canvas_);
