@@ -11,6 +11,9 @@ export NODE_PATH=/usr/share/nodejs
 out=build-web
 site=$out/site
 font=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+# Debian's fontTools lives in Debian's own Python, whatever python3 comes first on PATH.
+python=/usr/bin/python3
+emscripten_root=$(em-config EMSCRIPTEN_ROOT)
 
 # The toolchain looks for packages inside emscripten's own sysroot only; the header-only
 # nlohmann-json comes from the system's headers through a folder that holds nothing else, so
@@ -33,15 +36,22 @@ CMAKE
 
 emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release \
   -Dnlohmann_json_DIR="$(pwd)/$shim/cmake" -DMARKSMAN_TESTS=OFF -DMARKSMAN_DESKTOP=OFF >/dev/null
-cmake --build "$out/cmake" -j"$(nproc)" --target marksman_page
+cmake --build "$out/cmake" -j"${MARKSMAN_JOBS:-$(nproc)}" --target marksman_page
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/manifest.webmanifest "$site/"
-cp "$out/cmake/marksman.js" "$out/cmake/marksman.wasm" "$site/"
-cp "$font" "$site/"
+cp web/index.html web/page.js web/manifest.webmanifest "$site/"
+# A build with a source map keeps its names and whitespace: binaryen writes the wasm again
+# without the names (keeping the map in step), and emscripten's own minifier takes the
+# whitespace out of the script.
+node "$emscripten_root/tools/acorn-optimizer.js" "$out/cmake/marksman.js" minifyWhitespace > "$site/marksman.js"
+wasm-opt "$out/cmake/marksman.wasm" --detect-features -Oz --converge \
+  --input-source-map="$out/cmake/marksman.wasm.map" --output-source-map="$site/marksman.wasm.map" \
+  --output-source-map-url=marksman.wasm.map -o "$site/marksman.wasm"
+# Only the glyphs the game draws: printable ASCII, the middle dot of the stage titles, and the
+# replacement character that stands in for malformed text.
+"$python" -m fontTools.subset "$font" --unicodes=U+0020-007E,U+00B7,U+FFFD --drop-tables+=FFTM \
+  --flavor=woff2 --output-file="$site/marksman-font.woff2"
 node web/tools/make-icons.mjs "$site/icons"
-# The service worker's cache is named after this build's files, so a new build replaces it.
-stamp=$(cd "$site" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
-sed "s/@MARKSMAN_VERSION@/$stamp/" web/sw.js > "$site/sw.js"
+stamp=$(node web/tools/stamp-site.mjs "$site" web/sw.js)
 echo "web page built in $site (version $stamp)"

@@ -5,17 +5,8 @@
 
 const VERSION = '@MARKSMAN_VERSION@';
 const CACHE = 'marksman-' + VERSION;
-const FILES = [
-  './',
-  'index.html',
-  'marksman.js',
-  'marksman.wasm',
-  'manifest.webmanifest',
-  'DejaVuSans-Bold.ttf',
-  'icons/icon.svg',
-  'icons/icon-192.png',
-  'icons/icon-512.png',
-];
+// Every file of the page, filled in by the build.
+const FILES = @MARKSMAN_FILES@;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(

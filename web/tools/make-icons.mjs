@@ -1,5 +1,6 @@
 // Draws the page's icons into a folder: icon.svg and PNGs at 192 and 512 pixels, all from one
-// description of a target under a crosshair, so nothing has to be kept as a binary file.
+// description of a target under a crosshair, so nothing has to be kept as a binary file. The
+// maskable PNGs draw it smaller, inside the circle that every launcher's mask leaves whole.
 // Usage: node make-icons.mjs OUTPUT_DIR
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -32,7 +33,13 @@ function rgb(hex) {
   return [(n >> 16) & 255, (n >> 8) & 255, n & 255];
 }
 
-function colourAt(x, y) {
+// The maskable icons' safe zone is a circle of 0.4 of the size around the middle; the
+// crosshair's bars reach 0.46 out.
+const MASKABLE_ZOOM = 0.38 / 0.46;
+
+function colourAt(u, v, zoom) {
+  const x = (u - 0.5) / zoom + 0.5;
+  const y = (v - 0.5) / zoom + 0.5;
   let colour = BACKGROUND;
   for (const s of SHAPES) {
     const inside = s.kind === 'circle'
@@ -65,7 +72,7 @@ function chunk(type, data) {
 }
 
 // Four by four samples a pixel keep the rings' edges smooth.
-function png(size) {
+function png(size, zoom = 1) {
   const samples = 4;
   const rows = Buffer.alloc(size * (size * 3 + 1));
   for (let py = 0; py < size; ++py) {
@@ -74,7 +81,7 @@ function png(size) {
       const sum = [0, 0, 0];
       for (let sy = 0; sy < samples; ++sy) {
         for (let sx = 0; sx < samples; ++sx) {
-          const c = colourAt((px + (sx + 0.5) / samples) / size, (py + (sy + 0.5) / samples) / size);
+          const c = colourAt((px + (sx + 0.5) / samples) / size, (py + (sy + 0.5) / samples) / size, zoom);
           for (let k = 0; k < 3; ++k) sum[k] += c[k];
         }
       }
@@ -102,4 +109,7 @@ if (!out) {
 }
 mkdirSync(out, { recursive: true });
 writeFileSync(join(out, 'icon.svg'), svg());
-for (const size of [192, 512]) writeFileSync(join(out, `icon-${size}.png`), png(size));
+for (const size of [192, 512]) {
+  writeFileSync(join(out, `icon-${size}.png`), png(size));
+  writeFileSync(join(out, `icon-maskable-${size}.png`), png(size, MASKABLE_ZOOM));
+}

@@ -221,15 +221,34 @@ SoundClip render(const Recipe& recipe, int sampleRate) {
 
 }  // namespace
 
-std::vector<SoundClip> synthesizeSoundLibrary(int sampleRate) {
+namespace {
+
+void checkRate(int sampleRate) {
   if (sampleRate < 8000 || sampleRate > 192000) {
     throw std::invalid_argument("sound library sample rate must be 8000..192000 Hz, got " +
                                 std::to_string(sampleRate));
   }
+}
+
+}  // namespace
+
+std::vector<SoundClip> synthesizeSoundLibrary(int sampleRate) {
+  checkRate(sampleRate);
   std::vector<SoundClip> clips;
   clips.reserve(recipes().size());
   for (const Recipe& recipe : recipes()) clips.push_back(render(recipe, sampleRate));
   return clips;
+}
+
+std::size_t soundLibrarySize() { return recipes().size(); }
+
+SoundClip synthesizeLibrarySound(std::size_t index, int sampleRate) {
+  checkRate(sampleRate);
+  if (index >= recipes().size()) {
+    throw std::out_of_range("sound library has " + std::to_string(recipes().size()) +
+                            " sounds, asked for number " + std::to_string(index));
+  }
+  return render(recipes()[index], sampleRate);
 }
 
 }  // namespace assets

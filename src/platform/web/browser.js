@@ -116,6 +116,9 @@ Module.marksmanAudio = (function () {
       }
       gain = context.createGain();
       gain.connect(context.destination);
+      // The volume and the pause may have been set before the context was opened.
+      apply();
+      if (muted) context.suspend().catch(function () {});
       ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
         window.addEventListener(type, unlock, true);
       });
@@ -215,5 +218,85 @@ Module.marksmanStorage = (function () {
       var s = area();
       return !!s && s.getItem(key) !== null;
     },
+  };
+})();
+
+// The frame statistics overlay that F3 (or ?stats=1) shows and hides: each second, the frames
+// drawn, what telling whether anything changed took, and the paint (the program's walk of the
+// tree) and present (the canvas calls) times of a drawn frame.
+Module.marksmanStats = (function () {
+  'use strict';
+
+  var shown = new URLSearchParams(window.location.search).get('stats') === '1';
+  var panel = null;
+  var second = null;
+  var start = 0;
+
+  function fresh(now) {
+    return { start: now, loops: 0, frames: 0, check: 0, paint: 0, paintMost: 0, present: 0, layers: 0 };
+  }
+
+  function show() {
+    if (!panel) {
+      panel = document.createElement('pre');
+      panel.id = 'frame-stats';
+      var style = panel.style;
+      style.position = 'fixed';
+      style.left = '8px';
+      style.top = '4px';
+      style.margin = '0';
+      style.padding = '4px 8px';
+      style.font = '12px monospace';
+      style.color = '#ffff66';
+      style.background = 'rgba(0, 0, 0, 0.6)';
+      style.pointerEvents = 'none';
+      style.zIndex = '10';
+      document.body.appendChild(panel);
+    }
+    panel.style.display = shown ? 'block' : 'none';
+  }
+
+  function line(s, now) {
+    var frames = s.frames || 1;
+    return 't=' + ((now - start) / 1000).toFixed(0) + 's fps=' + s.frames +
+      ' check=' + (s.loops ? s.check / s.loops : 0).toFixed(3) + 'ms' +
+      ' paint=' + (s.paint / frames).toFixed(2) + 'ms paint-max=' + s.paintMost.toFixed(2) + 'ms' +
+      ' present=' + (s.present / frames).toFixed(2) + 'ms layers-drawn=' + s.layers;
+  }
+
+  window.addEventListener('keydown', function (event) {
+    if (event.key !== 'F3') return;
+    event.preventDefault();
+    if (event.repeat) return;
+    shown = !shown;
+    show();
+  });
+
+  return {
+    count: function (drew, check, paint, present, layers) {
+      var now = performance.now();
+      if (!second) {
+        start = now;
+        second = fresh(now);
+      }
+      if (now - second.start >= 1000) {
+        var text = line(second, now);
+        Module.marksmanStats.lastLine = text;
+        if (shown) {
+          show();
+          panel.textContent = text;
+        }
+        second = fresh(now);
+      }
+      second.loops += 1;
+      second.check += check;
+      if (!drew) return;
+      second.frames += 1;
+      second.paint += paint;
+      second.paintMost = Math.max(second.paintMost, paint);
+      second.present += present;
+      second.layers += layers;
+    },
+    lastLine: '',
   };
 })();

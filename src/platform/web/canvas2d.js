@@ -1,5 +1,6 @@
 // The page's drawing layer: runs the DrawList that Canvas2dCanvas records (draw_list.h holds
-// the operation codes) on the page's 2D canvas. Loaded ahead of the program with --pre-js.
+// the operation codes) on the page's 2D canvas, and keeps the bitmaps of its layers. Loaded
+// ahead of the program with --pre-js.
 Module.marksmanCanvas = (function () {
   'use strict';
 
@@ -189,6 +190,79 @@ Module.marksmanCanvas = (function () {
     return i;
   }
 
+  // The kept layers, by id: a bitmap and the device box it holds around the layer's origin.
+  var kept = new Map();
+  // The layer being drawn, and what the frame had before it.
+  var recording = null;
+
+  function surfaceOf(width, height) {
+    return typeof OffscreenCanvas === 'function'
+      ? new OffscreenCanvas(width, height)
+      : Object.assign(document.createElement('canvas'), { width: width, height: height });
+  }
+
+  function beginLayer(n, i) {
+    var id = n[i], x = n[i + 1], y = n[i + 2], w = n[i + 3], h = n[i + 4];
+    var layer = kept.get(id);
+    if (!layer || layer.surface.width !== w || layer.surface.height !== h) {
+      var surface = surfaceOf(w, h);
+      layer = { surface: surface, ctx: surface.getContext('2d'), x: x, y: y, w: w, h: h };
+      kept.set(id, layer);
+    } else {
+      layer.ctx.setTransform(1, 0, 0, 1, 0, 0);
+      layer.ctx.clearRect(0, 0, w, h);
+    }
+    layer.x = x;
+    layer.y = y;
+    recording = { layer: layer, parent: ctx, ox: ox, oy: oy, groups: groups.length,
+                  originX: n[i + 5], originY: n[i + 6], alpha: n[i + 7] };
+    ctx = layer.ctx;
+    ctx.save();
+    ctx.globalAlpha = 1;
+    ctx.lineJoin = 'round';
+    ctx.lineCap = 'round';
+    ox = x;
+    oy = y;
+  }
+
+  // Composites a kept bitmap with its origin on that device pixel of the current surface. A
+  // save and restore around it would cost more than the drawImage under a clip; every drawing
+  // that follows sets its own transform.
+  function composite(layer, originX, originY, alpha) {
+    var faded = ctx.globalAlpha;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = faded * alpha;
+    ctx.drawImage(layer.surface, 0, 0, layer.w, layer.h,
+                  originX + layer.x - ox, originY + layer.y - oy, layer.w, layer.h);
+    ctx.globalAlpha = faded;
+  }
+
+  function endLayer() {
+    var r = recording;
+    if (!r) return;
+    while (groups.length > r.groups) endGroup();
+    ctx.restore();
+    recording = null;
+    ctx = r.parent;
+    ox = r.ox;
+    oy = r.oy;
+    if (r.alpha > 0) composite(r.layer, r.originX, r.originY, r.alpha);
+  }
+
+  // Layers the last frame composited scaled: a likeness while they grow or shrink.
+  var scaled = 0;
+
+  function compositeScaled(n, i) {
+    ++scaled;
+    var layer = kept.get(n[i]);
+    if (!layer || !(n[i + 7] > 0)) return;
+    var faded = ctx.globalAlpha;
+    ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
+    ctx.globalAlpha = faded * n[i + 7];
+    ctx.drawImage(layer.surface, 0, 0, layer.w, layer.h, layer.x, layer.y, layer.w, layer.h);
+    ctx.globalAlpha = faded;
+  }
+
   function beginFrame(n, i) {
     var width = n[i], height = n[i + 1];
     ctx = main;
@@ -196,6 +270,8 @@ Module.marksmanCanvas = (function () {
     oy = 0;
     groups.length = 0;
     layersUsed = 0;
+    recording = null;
+    scaled = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(n, i + 2);
@@ -217,7 +293,7 @@ Module.marksmanCanvas = (function () {
       var op = n[i++];
       switch (op) {
         case 1: beginFrame(n, i); i += 14; break;
-        case 2: while (groups.length) endGroup(); ctx = main; ox = 0; oy = 0; ctx.restore(); break;
+        case 2: endLayer(); while (groups.length) endGroup(); ctx = main; ox = 0; oy = 0; ctx.restore(); break;
         case 3: ctx.save(); break;
         case 4: ctx.restore(); break;
         case 5: ctx.setTransform(n[i], n[i + 1], n[i + 2], n[i + 3], n[i + 4] - ox, n[i + 5] - oy); i += 6; break;
@@ -254,6 +330,16 @@ Module.marksmanCanvas = (function () {
         case 12: endGroup(); break;
         case 13: i = definePath(n, i); break;
         case 14: paths.delete(n[i]); i += 1; break;
+        case 15: beginLayer(n, i); i += 8; break;
+        case 16: endLayer(); break;
+        case 17: {
+          var layer = kept.get(n[i]);
+          if (layer && n[i + 3] > 0) composite(layer, n[i + 1], n[i + 2], n[i + 3]);
+          i += 4;
+          break;
+        }
+        case 18: compositeScaled(n, i); i += 8; break;
+        case 19: kept.delete(n[i]); i += 1; break;
         default:
           console.error('marksman: unknown drawing operation ' + op);
           return;
@@ -269,5 +355,7 @@ Module.marksmanCanvas = (function () {
     },
     draw: draw,
     pathCount: function () { return paths.size; },
+    layerCount: function () { return kept.size; },
+    scaledLayers: function () { return scaled; },
   };
 })();

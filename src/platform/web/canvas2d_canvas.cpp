@@ -20,6 +20,16 @@ constexpr double kEdgePixels = 2;
 // No glyph of the font is wider than this many ems, nor is a line taller.
 constexpr double kWidestGlyphEms = 1.1;
 constexpr double kLineEms = 1.2;
+// Past what the frame shows now, a big layer keeps this share of the frame's size on every
+// side, so that the scene under the scope can move a while before its layer is drawn again.
+constexpr double kLayerMargin = 0.25;
+// A layer up to this many frames' worth of pixels is kept whole; a phone has little memory.
+constexpr double kWholeLayerFrames = 2;
+constexpr int kTilePixels = 128;
+// Room for antialiasing and for curves that bulge past their flattened bounds.
+constexpr int kLayerEdgePixels = 2;
+// A layer drawn afresh this many frames in a row costs more than drawing it directly.
+constexpr int kRestlessFrames = 2;
 
 bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -44,6 +54,10 @@ engine::Rect textExtent(const engine::Text& text) {
                           std::max(text.boxHeight, tall) + 2 * size);
 }
 
+bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
+
 int alignCode(engine::TextAlign align) {
   switch (align) {
     case engine::TextAlign::Left:
@@ -64,9 +78,39 @@ EM_JS(void, marksman_canvas_draw,
                                    HEAPU8.subarray(text, text + textLength));
       });
 
+bool Canvas2dCanvas::PixelBox::holds(const PixelBox& o) const {
+  return o.empty() || (!empty() && o.left >= left && o.top >= top && o.left + o.width <= left + width &&
+                       o.top + o.height <= top + height);
+}
+
+namespace {
+
+Canvas2dCanvas::PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) {
+  if (r.empty) return {};
+  const int left = static_cast<int>(std::floor(r.x - shiftX)) - grow;
+  const int top = static_cast<int>(std::floor(r.y - shiftY)) - grow;
+  const int right = static_cast<int>(std::ceil(r.right() - shiftX)) + grow;
+  const int bottom = static_cast<int>(std::ceil(r.bottom() - shiftY)) + grow;
+  return {left, top, right - left, bottom - top};
+}
+
+Canvas2dCanvas::PixelBox intersect(const Canvas2dCanvas::PixelBox& a, const Canvas2dCanvas::PixelBox& b) {
+  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  const int right = std::min(a.left + a.width, b.left + b.width);
+  const int bottom = std::min(a.top + a.height, b.top + b.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
 void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit) {
   list_.clear();
   frames_.clear();
+  recording_ = {};
+  ++frame_;
+  layersDrawn_ = 0;
+  surface_ = engine::Rect::of(0, 0, pixelWidth, pixelHeight);
   width_ = pixelWidth;
   height_ = pixelHeight;
   base_ = engine::deviceTransform(fit);
@@ -86,6 +130,7 @@ void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::L
 
 void Canvas2dCanvas::endFrame() {
   if (!inFrame_) return;
+  endLayer();
   while (!frames_.empty()) {
     if (frames_.back().group) {
       endGroup();
@@ -94,6 +139,15 @@ void Canvas2dCanvas::endFrame() {
     }
   }
   list_.op(DrawOp::EndFrame);
+  // A screen object that went takes its bitmap with it.
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (it->second.usedInFrame == frame_) {
+      ++it;
+      continue;
+    }
+    forgetLayer(it->second);
+    it = layers_.erase(it);
+  }
   paths_.endFrame(list_);
   inFrame_ = false;
   lastFrameNumbers_ = list_.numbers().size();
@@ -113,10 +167,11 @@ bool Canvas2dCanvas::applyMatrix(const engine::Affine& toScreen) {
 }
 
 void Canvas2dCanvas::drew(const engine::Rect& deviceBox) {
-  for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
-    if (!f->group) continue;
-    ++f->drawings;
-    f->box.include(deviceBox);
+  for (std::size_t i = frames_.size(); i > surfaceFrames(); --i) {
+    Frame& f = frames_[i - 1];
+    if (!f.group) continue;
+    ++f.drawings;
+    f.box.include(deviceBox);
     return;
   }
 }
@@ -130,7 +185,7 @@ void Canvas2dCanvas::save() {
 }
 
 void Canvas2dCanvas::restore() {
-  if (frames_.empty() || frames_.back().group) return;
+  if (frames_.size() <= surfaceFrames() || frames_.back().group) return;
   list_.op(DrawOp::Restore);
   flat_ = frames_.back().flat;
   frames_.pop_back();
@@ -218,9 +273,9 @@ void Canvas2dCanvas::clipTo(
     list_.put(p.id);
     list_.put(p.device);
   }
-  for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
-    if (f->group) {
-      f->complex = true;
+  for (std::size_t i = frames_.size(); i > surfaceFrames(); --i) {
+    if (frames_[i - 1].group) {
+      frames_[i - 1].complex = true;
       break;
     }
   }
@@ -240,7 +295,7 @@ void Canvas2dCanvas::beginGroup(double alpha) {
 }
 
 void Canvas2dCanvas::endGroup() {
-  if (frames_.empty() || !frames_.back().group) return;
+  if (frames_.size() <= surfaceFrames() || !frames_.back().group) return;
   const Frame frame = frames_.back();
   frames_.pop_back();
   list_.op(DrawOp::EndGroup);
@@ -249,25 +304,168 @@ void Canvas2dCanvas::endGroup() {
   const bool layered = frame.complex || frame.drawings > 1;
   list_.set(frame.operands + 1, layered ? 1 : 0);
   if (layered && !frame.box.empty) {
-    const double left = std::clamp(std::floor(frame.box.x), 0.0, static_cast<double>(width_));
-    const double top = std::clamp(std::floor(frame.box.y), 0.0, static_cast<double>(height_));
-    const double right =
-        std::clamp(std::ceil(frame.box.right()), left, static_cast<double>(width_));
-    const double bottom =
-        std::clamp(std::ceil(frame.box.bottom()), top, static_cast<double>(height_));
+    const double left = std::clamp(std::floor(frame.box.x), surface_.x, surface_.right());
+    const double top = std::clamp(std::floor(frame.box.y), surface_.y, surface_.bottom());
+    const double right = std::clamp(std::ceil(frame.box.right()), left, surface_.right());
+    const double bottom = std::clamp(std::ceil(frame.box.bottom()), top, surface_.bottom());
     list_.set(frame.operands + 2, left);
     list_.set(frame.operands + 3, top);
     list_.set(frame.operands + 4, right - left);
     list_.set(frame.operands + 5, bottom - top);
   }
   // To the enclosing group this group is one more drawing, and not a simple one.
-  for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
-    if (!f->group) continue;
-    f->drawings += std::max(1, frame.drawings);
-    f->complex = true;
-    if (!frame.box.empty) f->box.include(frame.box);
+  for (std::size_t i = frames_.size(); i > surfaceFrames(); --i) {
+    Frame& f = frames_[i - 1];
+    if (!f.group) continue;
+    f.drawings += std::max(1, frame.drawings);
+    f.complex = true;
+    if (!frame.box.empty) f.box.include(frame.box);
     break;
   }
+}
+
+void Canvas2dCanvas::forgetLayer(Layer& layer) {
+  if (layer.drawn) {
+    list_.op(DrawOp::ForgetLayer);
+    list_.put(layer.id);
+  }
+  layer.drawn = false;
+}
+
+void Canvas2dCanvas::drewLayer(const engine::Rect& deviceBox) {
+  drew(deviceBox);
+  // A bitmap is not one simple drawing that globalAlpha could fade exactly.
+  for (std::size_t i = frames_.size(); i > surfaceFrames(); --i) {
+    if (frames_[i - 1].group) {
+      frames_[i - 1].complex = true;
+      break;
+    }
+  }
+}
+
+engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
+  if (!useLayers_ || !inFrame_ || recording_.layer || flat_) return engine::LayerUse::Direct;
+  const engine::Affine m = base_ * request.toScreen;
+  if (!finite(m) || !(std::abs(m.determinant()) > 0) || std::abs(m.tx) > 1e7 || std::abs(m.ty) > 1e7) {
+    return engine::LayerUse::Direct;
+  }
+  // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
+  const int originX = static_cast<int>(std::lround(m.tx));
+  const int originY = static_cast<int>(std::lround(m.ty));
+  const PixelBox needed = outward(base_.applyToRect(request.needed), m.tx, m.ty, kLayerEdgePixels);
+  const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
+
+  Layer& layer = layers_[request.id];
+  if (layer.id == 0) layer.id = nextLayerId_++;
+  if (layer.seenInFrame != frame_) {
+    const bool following = layer.seenInFrame + 1 == frame_;
+    const bool changed = following && layer.seenContent != request.content;
+    layer.restless = changed ? layer.restless + 1 : 0;
+    layer.resizing = following && !changed && !sameLinear(layer.seenLinear, m);
+    layer.seenContent = request.content;
+    layer.seenLinear = m;
+    layer.seenInFrame = frame_;
+  }
+  layer.usedInFrame = frame_;
+  if (layer.restless >= kRestlessFrames) {
+    forgetLayer(layer);
+    return engine::LayerUse::Direct;
+  }
+  const bool usable = keepLayers_ && layer.drawn && layer.content == request.content;
+  if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+    list_.op(DrawOp::CompositeLayer);
+    list_.put(layer.id);
+    list_.put(originX);
+    list_.put(originY);
+    list_.put(alpha);
+    drewLayer(engine::Rect::of(originX + layer.box.left, originY + layer.box.top, layer.box.width,
+                               layer.box.height));
+    return engine::LayerUse::Composited;
+  }
+  // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
+  // close likeness for those few frames; once it holds still it is drawn exactly again.
+  if (usable && layer.resizing) {
+    const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
+    const engine::Affine toDevice = m * recorded.inverted();
+    const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
+    if (layer.box.holds(outward(reach, 0, 0, kLayerEdgePixels))) {
+      list_.op(DrawOp::CompositeScaled);
+      list_.put(layer.id);
+      list_.put(toDevice);
+      list_.put(alpha);
+      drewLayer(toDevice.applyToRect(
+          engine::Rect::of(layer.box.left, layer.box.top, layer.box.width, layer.box.height)));
+      return engine::LayerUse::Composited;
+    }
+  }
+
+  const PixelBox all = outward(base_.applyToRect(request.bounds), m.tx, m.ty, kLayerEdgePixels);
+  PixelBox box = all;
+  if (static_cast<double>(all.width) * all.height > kWholeLayerFrames * width_ * height_) {
+    const int marginX = std::max(64, static_cast<int>(width_ * kLayerMargin));
+    const int marginY = std::max(64, static_cast<int>(height_ * kLayerMargin));
+    const auto down = [](int v) { return static_cast<int>(std::floor(v / static_cast<double>(kTilePixels))) * kTilePixels; };
+    const int left = down(needed.left - marginX), top = down(needed.top - marginY);
+    const int right = down(needed.left + needed.width + marginX) + kTilePixels;
+    const int bottom = down(needed.top + needed.height + marginY) + kTilePixels;
+    box = intersect(all, {left, top, right - left, bottom - top});
+  }
+  layer.content = request.content;
+  if (needed.empty() || box.empty()) {
+    forgetLayer(layer);
+    return engine::LayerUse::Composited;
+  }
+  layer.drawn = true;
+  layer.linear = m;
+  layer.box = box;
+  ++layersDrawn_;
+  list_.op(DrawOp::BeginLayer);
+  list_.put(layer.id);
+  list_.put(box.left);
+  list_.put(box.top);
+  list_.put(box.width);
+  list_.put(box.height);
+  list_.put(originX);
+  list_.put(originY);
+  list_.put(alpha);
+
+  recording_.layer = &layer;
+  recording_.frameBase = base_;
+  recording_.frameFlat = flat_;
+  recording_.frameDepth = frames_.size();
+  recording_.frameSurface = surface_;
+  recording_.originX = originX;
+  recording_.originY = originY;
+  // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
+  // linear part alone: nothing of where the layer stands enters its pixels.
+  base_ = {m.a, m.b, m.c, m.d, 0, 0};
+  device_ = base_;
+  flat_ = false;
+  surface_ = engine::Rect::of(box.left, box.top, box.width, box.height);
+  kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kLayerEdgePixels, box.top - kLayerEdgePixels,
+                                                       box.width + 2 * kLayerEdgePixels,
+                                                       box.height + 2 * kLayerEdgePixels));
+  return engine::LayerUse::Record;
+}
+
+void Canvas2dCanvas::endLayer() {
+  if (!recording_.layer) return;
+  while (frames_.size() > recording_.frameDepth) {
+    if (frames_.back().group) {
+      endGroup();
+    } else {
+      restore();
+    }
+  }
+  list_.op(DrawOp::EndLayer);
+  const Recording done = recording_;
+  recording_ = {};
+  base_ = done.frameBase;
+  device_ = base_;
+  flat_ = done.frameFlat;
+  surface_ = done.frameSurface;
+  const PixelBox& box = done.layer->box;
+  drewLayer(engine::Rect::of(done.originX + box.left, done.originY + box.top, box.width, box.height));
 }
 
 }  // namespace platform

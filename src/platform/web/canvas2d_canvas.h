@@ -7,10 +7,19 @@
 // and composited at once, as the desktop renderer does, but only over the device-pixel box its
 // drawings cover, so a faded button costs a button's area and not a whole screen.
 //
+// Layers: each screen object the renderer offers is kept as a bitmap of the drawing layer's
+// (an offscreen canvas) at device resolution and composited with drawImage on whole device
+// pixels while its content stays the same; a whole-pixel move composites the same bitmap
+// elsewhere, a change of scale (the scene's pulse) composites it scaled until it holds still,
+// and a subtree that changes frame after frame is drawn directly. A layer bigger than a couple
+// of frames keeps only the part the frame shows and a margin around it.
+//
 // Text: DejaVu Sans Bold from the page's own font file, laid out as on the desktop: lines one
 // ascent + descent apart, centred vertically in the box, placed by their advance width. The page
 // ships only the bold face; text that asks for the regular weight is drawn with it too.
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -22,6 +31,12 @@ namespace platform {
 
 class Canvas2dCanvas final : public engine::Canvas {
  public:
+  // A rectangle of whole device pixels.
+  struct PixelBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool empty() const { return width <= 0 || height <= 0; }
+    bool holds(const PixelBox& o) const;
+  };
   // Starts a frame for a canvas of that pixel size: bars, the screen's background, and every
   // drawing after this clipped to the screen.
   void beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit);
@@ -46,11 +61,21 @@ class Canvas2dCanvas final : public engine::Canvas {
   void beginGroup(double alpha) override;
   // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
   void endGroup() override;
+  // Keeps screen objects as layers (none while one is being drawn, or with keepLayers off).
+  engine::LayerUse beginLayer(const engine::LayerRequest& request, engine::Rect& kept) override;
+  void endLayer() override;
+
+  // With false every layer is drawn afresh each frame: the picture kept layers must match.
+  void keepLayers(bool keep) { keepLayers_ = keep; }
+  // With false the frames that follow are drawn directly, without layers.
+  void useLayers(bool use) { useLayers_ = use; }
 
   // Numbers the last frame sent to the drawing layer.
   std::size_t lastFrameNumbers() const { return lastFrameNumbers_; }
   // Paths the drawing layer holds as Path2D objects.
   std::size_t cachedPaths() const { return paths_.size(); }
+  // Layers the last frame drew afresh rather than reused.
+  int layersDrawn() const { return layersDrawn_; }
 
  private:
   struct Frame {
@@ -62,11 +87,41 @@ class Canvas2dCanvas final : public engine::Canvas {
     engine::Rect box;      // device pixels its drawings cover
   };
 
+  struct Layer {
+    int id = 0;  // the drawing layer's bitmap
+    bool drawn = false;
+    std::uint64_t content = 0;
+    engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
+    PixelBox box;           // around the device pixel of the layer's origin
+    long long usedInFrame = 0;
+    // How many frames in a row the content differed from the frame before.
+    int restless = 0;
+    // The map's linear part moved since the frame before, its content did not.
+    bool resizing = false;
+    std::uint64_t seenContent = 0;
+    engine::Affine seenLinear;
+    long long seenInFrame = 0;
+  };
+  struct Recording {
+    Layer* layer = nullptr;
+    engine::Affine frameBase;
+    bool frameFlat = false;
+    std::size_t frameDepth = 0;
+    engine::Rect frameSurface;
+    int originX = 0, originY = 0;
+  };
+
   // Sets the device transform base * toScreen when it can be inverted; tells whether it was.
   bool applyMatrix(const engine::Affine& toScreen);
   // Notes a drawing over that device box in the innermost group.
   void drew(const engine::Rect& deviceBox);
   bool drawable() const { return inFrame_ && !flat_; }
+  // Where the frames of the surface being drawn on start (those below belong to the frame
+  // around a layer being drawn).
+  std::size_t surfaceFrames() const { return recording_.layer ? recording_.frameDepth : 0; }
+  void forgetLayer(Layer& layer);
+  // Notes a layer composited over that device box.
+  void drewLayer(const engine::Rect& deviceBox);
 
   DrawList list_;
   PathCache paths_;
@@ -78,6 +133,15 @@ class Canvas2dCanvas final : public engine::Canvas {
   bool flat_ = false;
   std::vector<Frame> frames_;
   std::size_t lastFrameNumbers_ = 0;
+  int layersDrawn_ = 0;
+  // Device pixels of the surface being drawn on, in the device space of its drawings.
+  engine::Rect surface_;
+  bool keepLayers_ = true;
+  bool useLayers_ = true;
+  std::unordered_map<const void*, Layer> layers_;
+  Recording recording_;
+  long long frame_ = 0;
+  int nextLayerId_ = 1;
 };
 
 }  // namespace platform

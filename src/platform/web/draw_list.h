@@ -29,6 +29,13 @@ enum class DrawOp {
   EndGroup = 12,
   DefinePath = 13,  // id count, then per command: kind x1 y1 x2 y2 x3 y3
   ForgetPath = 14,  // id
+  // A kept layer is a bitmap of its own under an id; its box is in device pixels around the
+  // device pixel of the layer's origin, where it is composited.
+  BeginLayer = 15,       // id box-x box-y box-w box-h origin-x origin-y alpha (draws into it)
+  EndLayer = 16,         // composites the layer being drawn
+  CompositeLayer = 17,   // id origin-x origin-y alpha
+  CompositeScaled = 18,  // id a b c d e f alpha (layer pixels to device pixels)
+  ForgetLayer = 19,      // id
 };
 
 class DrawList {

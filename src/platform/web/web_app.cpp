@@ -24,6 +24,11 @@ EM_JS(void, marksman_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
 
+// One frame's figures for the page's statistics overlay (F3).
+EM_JS(void, marksman_frame_stats, (int drew, double checkMs, double paintMs, double presentMs, int layersDrawn), {
+  Module.marksmanStats.count(drew, checkMs, paintMs, presentMs, layersDrawn);
+});
+
 std::string line(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -48,9 +53,7 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   // Opened after the recorders, so that what the store says on opening is recorded too.
   store_ = LocalStorageStore::open(*services.log);
   services.store = store_.get();
-  if (!sound_->hasAudio()) {
-    services.log->write("No WebAudio in this browser: playing without sound");
-  }
+  serviceLog_ = services.log;
 
   runtime_ = std::make_unique<engine::Runtime>();
   input_ = std::make_unique<WebInput>(runtime_->input());
@@ -72,10 +75,14 @@ WebApp::~WebApp() {
 }
 
 void WebApp::frame(double timestampMs) {
+  // The sounds are made after the first frame, a step a frame, so the page shows itself first.
+  if (drewFirstFrame_ && !sound_->ready() && sound_->prepare() && !sound_->hasAudio()) {
+    serviceLog_->write("No WebAudio in this browser: playing without sound");
+  }
   if (paused_) {
     clock_.reset();
     // Still shown (under the turn-your-device card, say), so it keeps up with the canvas's size.
-    if (redraw_) draw();
+    if (redraw_) present();
     return;
   }
   const int steps = clock_.advance(timestampMs);
@@ -87,15 +94,35 @@ void WebApp::frame(double timestampMs) {
     if (!ads_->showing()) runtime_->step(StepClock::kStepMs);
   }
   // The picture changes only in a step or an event, so other frames keep the last one.
-  if (steps > 0 || redraw_) draw();
+  if (steps > 0 || redraw_) present();
 }
 
 void WebApp::draw() {
+  watch_.forget();
+  present();
+}
+
+void WebApp::present() {
   redraw_ = false;
+  const double start = emscripten_get_now();
+  const engine::Node* overlay = ads_->showing() ? &ads_->overlay() : nullptr;
+  // The canvas still holds the last frame: one that would look the same is not drawn at all.
+  const bool changed = watch_.changed(runtime_->root(), overlay, pixelWidth_, pixelHeight_);
+  const double checked = emscripten_get_now();
+  if (!changed) {
+    marksman_frame_stats(0, checked - start, 0, 0, 0);
+    return;
+  }
+  // The first frame is drawn directly: the page shows itself sooner than if it made every
+  // layer first.
+  canvas_.useLayers(drewFirstFrame_);
   canvas_.beginFrame(pixelWidth_, pixelHeight_, input_->view().fit);
   engine::renderTree(runtime_->root(), canvas_);
-  if (ads_->showing()) engine::renderTree(ads_->overlay(), canvas_);
+  if (overlay) engine::renderTree(*overlay, canvas_);
+  const double painted = emscripten_get_now();
   canvas_.endFrame();
+  marksman_frame_stats(1, checked - start, painted - checked, emscripten_get_now() - painted,
+                       canvas_.layersDrawn());
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;
     marksman_first_frame_drawn();
@@ -107,6 +134,8 @@ void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top,
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
   input_->setView({left, top, pixelsPerCss, engine::fitLetterbox(pixelWidth, pixelHeight)});
+  // Sizing a canvas clears it.
+  watch_.forget();
   redraw_ = true;
 }
 
@@ -169,6 +198,8 @@ void WebApp::updatePause() {
   } else {
     // Time spent away is not the game's time.
     clock_.reset();
+    // The browser may have dropped the canvas's pixels while the page was away.
+    watch_.forget();
     redraw_ = true;
   }
 }

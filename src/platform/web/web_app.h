@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/frame_digest.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "game/shell/game_root.h"
@@ -31,9 +32,9 @@ class WebApp {
   WebApp(const WebApp&) = delete;
   WebApp& operator=(const WebApp&) = delete;
 
-  // One animation frame: the steps that are due, then a new picture if anything changed.
+  // One animation frame: the steps that are due, then a new picture if anything drawn changed.
   void frame(double timestampMs);
-  // Draws the current picture at once.
+  // Draws the whole current picture at once, changed or not.
   void draw();
   // The canvas's pixel size and where it stands in the page.
   void setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss);
@@ -60,15 +61,23 @@ class WebApp {
   // {"x", "y"}: the page CSS pixel of a logical screen point.
   std::string screenToPageJson(double x, double y);
 
+  // Whether screen objects are kept as layers from frame to frame.
+  void keepLayers(bool keep) { canvas_.keepLayers(keep); }
+
   // The canvas, for figures about the last frame.
   const Canvas2dCanvas& canvas() const { return canvas_; }
 
  private:
   void updatePause();
+  // Draws the picture when it would differ from the one on the canvas, and counts the frame
+  // for the statistics overlay.
+  void present();
   // Input while an ad card is up: a lift taps the card, and nothing reaches the game.
   void touchCard(bool lifted, double pageX, double pageY);
 
   ConsoleLog log_;
+  // The log the game's services write to (through the recorders in test mode).
+  engine::Log* serviceLog_ = nullptr;
   std::unique_ptr<WebAudioSound> sound_;
   std::unique_ptr<WebVibration> vibration_;
   std::unique_ptr<HouseAds> ads_;
@@ -79,6 +88,7 @@ class WebApp {
   std::unique_ptr<game::GameRoot> game_;
   std::unique_ptr<WebInput> input_;
   Canvas2dCanvas canvas_;
+  engine::FrameWatch watch_;
   StepClock clock_;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;

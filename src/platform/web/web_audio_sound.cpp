@@ -25,14 +25,20 @@ EM_JS(void, marksman_audio_muted, (int muted), { Module.marksmanAudio.setMuted(m
 
 }  // namespace
 
-WebAudioSound::WebAudioSound() {
-  const int rate = marksman_audio_open();
-  if (rate < kLowestRate || rate > kHighestRate) return;
-  int index = 0;
-  for (const assets::SoundClip& clip : assets::synthesizeSoundLibrary(rate)) {
-    marksman_audio_add(clip.samples.data(), static_cast<int>(clip.samples.size()), clip.sampleRate);
-    indices_[clip.name] = index++;
+bool WebAudioSound::prepare() {
+  if (ready_) return true;
+  if (!opened_) {
+    opened_ = true;
+    const int rate = marksman_audio_open();
+    if (rate >= kLowestRate && rate <= kHighestRate) rate_ = rate;
+    ready_ = rate_ == 0;
+    return ready_;
   }
+  const assets::SoundClip clip = assets::synthesizeLibrarySound(made_, rate_);
+  marksman_audio_add(clip.samples.data(), static_cast<int>(clip.samples.size()), clip.sampleRate);
+  indices_[clip.name] = static_cast<int>(made_);
+  ready_ = ++made_ == assets::soundLibrarySize();
+  return ready_;
 }
 
 void WebAudioSound::play(const std::string& name) {

@@ -2,7 +2,12 @@
 // The game's sounds on the web: the synthesized library in WebAudio buffers at the context's own
 // rate, every voice through one gain node that is the global volume. The browser keeps audio
 // suspended until the first touch; sounds asked for before it are dropped, not queued.
+//
+// Nothing is opened on construction: the page shows its first frame without waiting for the
+// audio context and the synthesis, which then run one step an animation frame. No sound could
+// play before the player's first touch anyway.
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -12,22 +17,29 @@ namespace platform {
 
 class WebAudioSound final : public engine::Sound {
  public:
-  // Opens the page's audio context and fills it with the library; silent where there is none.
-  WebAudioSound();
+  // One step of getting ready: the first opens the page's audio context, each later one adds a
+  // library sound. Answers true once nothing is left to do (at once where there is no audio).
+  bool prepare();
+  bool ready() const { return ready_; }
 
-  // A new voice of the library sound; unknown names and sounds before the first touch are dropped.
+  // A new voice of the library sound; unknown names, sounds not made yet and sounds before the
+  // first touch are dropped.
   void play(const std::string& name) override;
   // Keeps the volume clamped to 0..1; a NaN leaves it unchanged.
   void setVolume(double volume) override;
   double volume() const override { return volume_; }
   // Silences everything (and lets the audio device sleep) while the page is away.
   void setMuted(bool muted);
-  // Whether the browser gave the page an audio context at all.
-  bool hasAudio() const { return !indices_.empty(); }
+  // Whether the browser gave the page an audio context at all; known once prepare() has run.
+  bool hasAudio() const { return rate_ > 0; }
 
  private:
   std::map<std::string, int> indices_;
   double volume_ = 1;
+  bool opened_ = false;
+  bool ready_ = false;
+  int rate_ = 0;
+  std::size_t made_ = 0;
 };
 
 }  // namespace platform

@@ -68,6 +68,11 @@ EMSCRIPTEN_KEEPALIVE void marksman_draw() {
   if (app) app->draw();
 }
 
+// With 0 every layer is drawn afresh each frame: the picture that kept layers must match.
+EMSCRIPTEN_KEEPALIVE void marksman_keep_layers(int keep) {
+  if (app) app->keepLayers(keep != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_state() { return give(app->stateJson()); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_get(const char* path) {
   return give(app->getJson(path));

@@ -83,6 +83,18 @@ TEST(SoundLibrary, IsTheSameOnEveryCall) {
   }
 }
 
+TEST(SoundLibrary, OneSoundAtATimeGivesTheSameLibrary) {
+  ASSERT_EQ(assets::soundLibrarySize(), library().size());
+  for (std::size_t i = 0; i < library().size(); ++i) {
+    const assets::SoundClip one = assets::synthesizeLibrarySound(i, 44100);
+    EXPECT_EQ(one.name, library()[i].name);
+    EXPECT_EQ(one.sampleRate, library()[i].sampleRate);
+    EXPECT_EQ(one.samples, library()[i].samples) << one.name;
+  }
+  EXPECT_THROW(assets::synthesizeLibrarySound(library().size(), 44100), std::out_of_range);
+  EXPECT_THROW(assets::synthesizeLibrarySound(0, 4000), std::invalid_argument);
+}
+
 TEST(SoundLibrary, NoTwoSoundsAreAlike) {
   const auto& clips = library();
   for (std::size_t a = 0; a < clips.size(); ++a) {

@@ -17,7 +17,7 @@ describe('offline', () => {
       const cache = await caches.open(names.find((n) => n.startsWith('marksman-')));
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
-    for (const file of ['/', '/marksman.js', '/marksman.wasm', '/DejaVuSans-Bold.ttf']) {
+    for (const file of ['/', '/page.js', '/marksman.js', '/marksman.wasm', '/marksman-font.woff2']) {
       assert.ok(cached.includes(file), `${file} is cached: ${cached}`);
     }
 

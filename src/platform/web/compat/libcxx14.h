@@ -1,9 +1,10 @@
 #pragma once
 // What the libc++ of Debian's emscripten (3.1.6, LLVM 14) lacks of the C++20 library that the
-// game uses: floating-point to_chars/from_chars and std::ranges::any_of. The web build includes
+// game uses: floating-point to_chars/from_chars, std::ranges::any_of and std::bit_cast. The web build includes
 // this header ahead of every source; with a newer libc++ it adds nothing.
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -126,6 +127,12 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   }
   value = parsed;
   return {first + length, errc{}};
+}
+
+template <class To, class From>
+constexpr To bit_cast(const From& from) noexcept {
+  static_assert(sizeof(To) == sizeof(From), "bit_cast needs types of one size");
+  return __builtin_bit_cast(To, from);
 }
 
 namespace ranges {

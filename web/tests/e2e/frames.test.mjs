@@ -1,0 +1,98 @@
+// The page draws only frames that change, and F3 shows what the frames cost.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { frames, reachMainMenu, reachStage, tap } from '../support/game.mjs';
+import { gameForSuite } from '../support/suite.mjs';
+
+// How many frames reached the canvas over the next `count` animation frames.
+const drawsOver = (page, count) => page.evaluate(async (n) => {
+  const layer = Module.marksmanCanvas;
+  const draw = layer.draw;
+  let draws = 0;
+  layer.draw = (...args) => {
+    draws += 1;
+    return draw(...args);
+  };
+  for (let i = 0; i < n; ++i) await new Promise((done) => requestAnimationFrame(done));
+  layer.draw = draw;
+  return draws;
+}, count);
+
+describe('frames', () => {
+  const phone = gameForSuite();
+
+  test('an idle screen draws nothing until something on it changes', async () => {
+    const { page } = phone;
+    await reachMainMenu(page);
+    // The menu's entrance settles first.
+    await frames(page, 90);
+    assert.equal(await drawsOver(page, 30), 0, 'the idle main menu drew');
+    await tap(page, 'opti1');
+    assert.ok(await drawsOver(page, 10) > 0, 'the options panel opening drew nothing');
+  });
+
+  test('F3 shows the frame statistics and hides them again', async () => {
+    const { page } = phone;
+    const shown = () => page.evaluate(() => {
+      const panel = document.getElementById('frame-stats');
+      return panel ? { display: panel.style.display, text: panel.textContent } : null;
+    });
+    await page.keyboard.press('F3');
+    await page.waitForFunction(() => /fps=\d+ check=/.test(document.getElementById('frame-stats')?.textContent ?? ''));
+    assert.equal((await shown()).display, 'block');
+    await page.keyboard.press('F3');
+    assert.equal((await shown()).display, 'none');
+  });
+});
+
+describe('kept layers', () => {
+  const phone = gameForSuite();
+
+  // The whole canvas, drawn as the game goes on, and then drawn again with every layer afresh.
+  // A layer that grows or shrinks (the scene's pulse) is scaled, a likeness only, so the
+  // comparison waits for a frame without one.
+  const keptAndAfresh = async (page) => {
+    for (let tries = 0; tries < 300; ++tries) {
+      const compared = await compare(page);
+      if (compared) return compared;
+      await frames(page, 1);
+    }
+    throw new Error('every frame scaled a layer');
+  };
+  const compare = (page) => page.evaluate(() => {
+    if (Module.marksmanCanvas.scaledLayers() > 0) return null;
+    const canvas = document.getElementById('canvas');
+    const ctx = canvas.getContext('2d');
+    const pixels = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    const kept = pixels();
+    Module._marksman_keep_layers(0);
+    Module._marksman_draw();
+    const afresh = pixels();
+    Module._marksman_keep_layers(1);
+    Module._marksman_draw();
+    let differing = 0;
+    for (let i = 0; i < kept.length; ++i) differing += kept[i] !== afresh[i] ? 1 : 0;
+    return { differing, layers: Module.marksmanCanvas.layerCount() };
+  });
+
+  test('a frame composited from kept layers is the frame drawn afresh, byte for byte', async () => {
+    const { page } = phone;
+    const screens = {
+      intro: async () => {},
+      'main menu': () => reachMainMenu(page),
+      'options panel': () => tap(page, 'opti1'),
+      'first stage': async () => {
+        await tap(page, 'menu99/close1');
+        await reachStage(page, 1, 1);
+      },
+    };
+    for (const [name, reach] of Object.entries(screens)) {
+      await reach();
+      await frames(page, 60);
+      const { differing, layers } = await keptAndAfresh(page);
+      assert.ok(layers > 0, `${name}: no layer was kept`);
+      assert.equal(differing, 0, `${name}: ${differing} bytes differ`);
+    }
+  });
+});
