@@ -5,11 +5,15 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "engine/bounds.h"
 #include "engine/node_path.h"
+#include "engine/paint.h"
 #include "platform/cairo/frame_renderer.h"
 #include "platform/headless/headless_game.h"
 #include "platform/cairo/raster.h"
@@ -48,6 +52,75 @@ bool sameBytes(const raster::Surface& a, const raster::Surface& b) {
   return stride == cairo_image_surface_get_stride(sb) &&
          std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
                      static_cast<size_t>(stride) * a.height()) == 0;
+}
+
+// Where two frames differ: how many pixels, and by how many levels at most in any channel.
+struct Difference {
+  int pixels = 0;
+  int levels = 0;
+};
+
+Difference differenceOf(const raster::Surface& a, const raster::Surface& b) {
+  cairo_surface_t* sa = cairo_get_target(a.cr());
+  cairo_surface_t* sb = cairo_get_target(b.cr());
+  cairo_surface_flush(sa);
+  cairo_surface_flush(sb);
+  const int stride = cairo_image_surface_get_stride(sa);
+  const unsigned char* da = cairo_image_surface_get_data(sa);
+  const unsigned char* db = cairo_image_surface_get_data(sb);
+  Difference d;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < cairo_image_surface_get_width(sa); ++x) {
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * stride + 4 * x;
+      int most = 0;
+      for (int k = 0; k < 4; ++k) most = std::max(most, std::abs(da[at + k] - db[at + k]));
+      d.pixels += most > 0 ? 1 : 0;
+      d.levels = std::max(d.levels, most);
+    }
+  }
+  return d;
+}
+
+// Rings under a circular mask centred at (x, y), as the spotting scope's inset draws them.
+engine::NodePtr maskedRings(double x, double y) {
+  engine::NodePtr root = engine::makeSprite("root");
+  engine::NodePtr view = engine::makeSprite("view");
+  view->x = x;
+  view->y = y;
+  std::vector<engine::DrawItem> rings;
+  for (int i = 0; i < 5; ++i) {
+    engine::Path ring;
+    ring.circle(0, 0, 100 - 20 * i).circle(0, 0, 90 - 20 * i);
+    rings.push_back(engine::filled(std::move(ring), engine::Color::hex(i % 2 ? 0xf0f0f0 : 0x202830),
+                                   engine::FillRule::EvenOdd));
+  }
+  view->addChild(engine::makeShape("rings", std::move(rings)));
+  engine::Path disc;
+  disc.circle(0, 0, 92);
+  engine::NodePtr mask = engine::makeShape("mask", {engine::filled(std::move(disc), engine::Color::hex(0xffffff))});
+  view->addChild(mask);
+  view->setMask(mask);
+  root->addChild(view);
+  return root;
+}
+
+// How cairo clips a fill to a mask's path depends a little on the row its surface starts at:
+// a band edge within two rows of the mask's widest row moves a few edge pixels by one level
+// (the same rings without the mask do not). Anything more, a mask placed with the wrong
+// offset or a seam, is a fault.
+TEST(BandedRender, ABandEdgeThroughAMaskMovesEdgesByOneLevelAtMost) {
+  // At 1920x1080 on 6 threads a band starts at row 180, the logical row 125.
+  for (const double y : {124.0, 125.0, 126.0, 127.0, 140.0}) {
+    SCOPED_TRACE("mask centred at row " + std::to_string(y));
+    const engine::NodePtr root = maskedRings(1218, y);
+    raster::Surface single(1920, 1080);
+    raster::Surface banded(1920, 1080);
+    platform::renderFrame(*root, single.cr(), 1920, 1080);
+    platform::renderFrame(*root, banded.cr(), 1920, 1080, nullptr, 6);
+    const Difference d = differenceOf(single, banded);
+    EXPECT_LE(d.levels, 1);
+    EXPECT_LE(d.pixels, 8);
+  }
 }
 
 TEST(BandedRender, PaintsTheSameFrameAsOneThread) {
