@@ -113,7 +113,7 @@ std::string desktopHelp() {
          "  --fullscreen        start in fullscreen (F11 or Alt+Enter switches, Escape leaves)\n"
          "  --save FILE         keep the save in FILE instead of the user's data folder\n"
          "  --verbose           show the developer log on the terminal\n"
-         "  --frame-stats FILE  write how long each frame took to FILE\n"
+         "  --frame-stats FILE  write a line of frame statistics to FILE each second\n"
          "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n";
 }
