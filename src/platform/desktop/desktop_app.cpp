@@ -149,6 +149,14 @@ void DesktopApp::handle(const SDL_Event& event) {
       window_->forgetFrame();
       handleWindowEvent(event.window);
       return;
+    // These come without a window event, yet what the renderer held is gone, the frame on
+    // screen with it; an unchanged game would otherwise present nothing until it moved.
+    case SDL_RENDER_TARGETS_RESET:
+      window_->forgetFrame();
+      return;
+    case SDL_RENDER_DEVICE_RESET:
+      window_->forgetTexture();
+      return;
     case SDL_KEYDOWN:
       if (handleWindowKey(event.key)) return;
       break;

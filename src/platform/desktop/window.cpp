@@ -94,6 +94,13 @@ bool Window::fitTexture(int pixelWidth, int pixelHeight) {
   return true;
 }
 
+void Window::forgetTexture() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  textureWidth_ = textureHeight_ = 0;
+  frames_.forget();
+}
+
 bool Window::present(const engine::Node& root, const engine::Node* overlay, const engine::Node* topmost) {
   presentMs_ = 0;
   const ViewSize view = viewSize();

@@ -27,6 +27,8 @@ class Window {
                const engine::Node* topmost = nullptr);
   // The next present paints whatever it finds (the window's pixels were lost or exposed).
   void forgetFrame() { frames_.forget(); }
+  // The renderer lost its textures as well: the next present makes its texture anew.
+  void forgetTexture();
   // What the last present cost: the check, the painting and the hand-over to SDL.
   const FrameCost& lastCost() const { return frames_.lastCost(); }
   double lastPresentMs() const { return presentMs_; }
