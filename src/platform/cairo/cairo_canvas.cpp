@@ -259,25 +259,10 @@ namespace {
 
 // Past what the frame shows now, a layer keeps this share of the frame's size on every side,
 // so that the scene under the scope can move a while before its layer is drawn again.
-constexpr double kLayerMargin = 0.25;
 // A layer up to this many frames' worth of pixels is kept whole.
 constexpr double kWholeLayerFrames = 4;
-constexpr int kTilePixels = 128;
 // Room for antialiasing and for curves that bulge past their flattened bounds.
 constexpr int kEdgePixels = 2;
-
-PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) {
-  if (r.empty) return {};
-  const int left = static_cast<int>(std::floor(r.x - shiftX)) - grow;
-  const int top = static_cast<int>(std::floor(r.y - shiftY)) - grow;
-  const int right = static_cast<int>(std::ceil(r.right() - shiftX)) + grow;
-  const int bottom = static_cast<int>(std::ceil(r.bottom() - shiftY)) + grow;
-  return {left, top, right - left, bottom - top};
-}
-
-bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
-}
 
 // The box left once the rows and columns at the edges that hold any pixel short of opaque are
 // trimmed away (the antialiased rim of a full-screen picture), if all inside it is opaque.
@@ -320,13 +305,6 @@ PixelBox opaqueBox(cairo_surface_t* surface) {
   return {left, top, right - left, bottom - top};
 }
 
-PixelBox intersect(const PixelBox& a, const PixelBox& b) {
-  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
-  const int right = std::min(a.left + a.width, b.left + b.width);
-  const int bottom = std::min(a.top + a.height, b.top + b.height);
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 }  // namespace
 
 engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
@@ -339,24 +317,15 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
   const int originX = static_cast<int>(std::lround(m.tx));
   const int originY = static_cast<int>(std::lround(m.ty));
-  const double snapX = originX - m.tx, snapY = originY - m.ty;
-  const PixelBox needed = outward(base_.applyToRect(request.needed), originX - snapX, originY - snapY, kEdgePixels);
+  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, kEdgePixels);
   const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
 
   Layer& layer = layers_->layer(request.id);
   std::unique_lock<std::mutex> hold(layer.lock);
   const std::uint64_t frame = layers_->frame();
-  if (layer.seenInFrame != frame) {
-    const bool following = layer.seenInFrame + 1 == frame;
-    const bool changed = following && layer.seenContent != request.content;
-    layer.restless = changed ? layer.restless + 1 : 0;
-    layer.resizing = following && !changed && !sameLinear(layer.seenLinear, m);
-    layer.seenContent = request.content;
-    layer.seenLinear = m;
-    layer.seenInFrame = frame;
-  }
+  layer.history.see(frame, request.content, m);
   layer.usedInFrame = frame;
-  if (layer.restless >= 2) {
+  if (layer.history.drawDirectly()) {
     if (layer.surface) cairo_surface_destroy(layer.surface);
     layer.surface = nullptr;
     return engine::LayerUse::Direct;
@@ -364,7 +333,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
   const bool held = fresh && layer.surface;
   const bool usable = held && layer.content == request.content;
-  if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+  if (usable && engine::sameLinear(layer.linear, m) && layer.box.holds(needed)) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
     const PixelBox opaque = layer.opaque;
     hold.unlock();
@@ -374,11 +343,11 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   }
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
   // close likeness for those few frames; once it holds still it is drawn exactly again.
-  if (usable && layers_->keeps() && layer.resizing) {
+  if (usable && layers_->keeps() && layer.history.resizing) {
     const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
     const engine::Affine toDevice = m * recorded.inverted();
     const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    if (layer.box.holds(outward(reach, 0, 0, kEdgePixels))) {
+    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, kEdgePixels))) {
       cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
       ++layer.scaledInFrame;
       hold.unlock();
@@ -397,26 +366,13 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   // Children added on top of what the layer kept (holes in the scene) are drawn onto it.
   const std::vector<std::uint64_t>* children = request.childContents;
   const bool grown = held && layer.content != request.content && children && layer.ownContent == request.ownContent &&
-                     sameLinear(layer.linear, m) && layer.box.holds(needed) &&
+                     engine::sameLinear(layer.linear, m) && layer.box.holds(needed) &&
                      layer.childContents.size() < children->size() &&
                      std::equal(layer.childContents.begin(), layer.childContents.end(), children->begin());
   if (grown) return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.childContents.size(), kept);
 
-  const int frameWidth = layers_->frameWidth(), frameHeight = layers_->frameHeight();
-  const int marginX = std::max(64, static_cast<int>(frameWidth * kLayerMargin));
-  const int marginY = std::max(64, static_cast<int>(frameHeight * kLayerMargin));
-  const PixelBox all = outward(base_.applyToRect(request.bounds), originX - snapX, originY - snapY, kEdgePixels);
-  // Cairo fits a gradient to the pixels it fills, so the same layer drawn into a box placed
-  // elsewhere may differ in a level here and there: a layer keeps the same box where it can,
-  // the whole of it when that is no more than a few frames' worth of pixels, else whole tiles.
-  PixelBox box = all;
-  if (static_cast<double>(all.width) * all.height > kWholeLayerFrames * frameWidth * frameHeight) {
-    const auto down = [](int v) { return static_cast<int>(std::floor(v / static_cast<double>(kTilePixels))) * kTilePixels; };
-    const int left = down(needed.left - marginX), top = down(needed.top - marginY);
-    const int right = down(needed.left + needed.width + marginX) + kTilePixels;
-    const int bottom = down(needed.top + needed.height + marginY) + kTilePixels;
-    box = intersect(all, {left, top, right - left, bottom - top});
-  }
+  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, kEdgePixels);
+  const PixelBox box = engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
   if (layer.surface) cairo_surface_destroy(layer.surface);
   layer.surface = nullptr;
   if (needed.empty() || box.empty()) {

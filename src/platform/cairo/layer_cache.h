@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/layer_pixels.h"
 
 namespace platform {
 
-// A rectangle of whole device pixels.
-struct PixelBox {
-  int left = 0, top = 0, width = 0, height = 0;
-  bool empty() const { return width <= 0 || height <= 0; }
-  bool holds(const PixelBox& o) const {
-    return o.empty() || (!empty() && o.left >= left && o.top >= top && o.left + o.width <= left + width &&
-                         o.top + o.height <= top + height);
-  }
-};
+using engine::PixelBox;
 
 struct Layer {
   // Held while the layer is checked, drawn or taken for compositing.
@@ -40,15 +33,8 @@ struct Layer {
   PixelBox opaque;
   std::uint64_t drawnInFrame = 0;
   std::uint64_t usedInFrame = 0;
-  // How many frames in a row the content differed from the frame before: a subtree that
-  // changes all the time costs less drawn directly than drawn into a layer each frame.
-  int restless = 0;
-  // The map's linear part moved since the frame before, its content did not.
-  bool resizing = false;
+  engine::LayerHistory history;
   int scaledInFrame = 0;
-  std::uint64_t seenContent = 0;
-  engine::Affine seenLinear;
-  std::uint64_t seenInFrame = 0;
   ~Layer() {
     if (surface) cairo_surface_destroy(surface);
   }

@@ -20,16 +20,10 @@ constexpr double kEdgePixels = 2;
 // No glyph of the font is wider than this many ems, nor is a line taller.
 constexpr double kWidestGlyphEms = 1.1;
 constexpr double kLineEms = 1.2;
-// Past what the frame shows now, a big layer keeps this share of the frame's size on every
-// side, so that the scene under the scope can move a while before its layer is drawn again.
-constexpr double kLayerMargin = 0.25;
 // A layer up to this many frames' worth of pixels is kept whole; a phone has little memory.
 constexpr double kWholeLayerFrames = 2;
-constexpr int kTilePixels = 128;
 // Room for antialiasing and for curves that bulge past their flattened bounds.
 constexpr int kLayerEdgePixels = 2;
-// A layer drawn afresh this many frames in a row costs more than drawing it directly.
-constexpr int kRestlessFrames = 2;
 
 bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -54,10 +48,6 @@ engine::Rect textExtent(const engine::Text& text) {
                           std::max(text.boxHeight, tall) + 2 * size);
 }
 
-bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
-}
-
 int alignCode(engine::TextAlign align) {
   switch (align) {
     case engine::TextAlign::Left:
@@ -77,32 +67,6 @@ EM_JS(void, marksman_canvas_draw,
         Module.marksmanCanvas.draw(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count),
                                    HEAPU8.subarray(text, text + textLength));
       });
-
-bool Canvas2dCanvas::PixelBox::holds(const PixelBox& o) const {
-  return o.empty() || (!empty() && o.left >= left && o.top >= top && o.left + o.width <= left + width &&
-                       o.top + o.height <= top + height);
-}
-
-namespace {
-
-Canvas2dCanvas::PixelBox outward(const engine::Rect& r, double shiftX, double shiftY, int grow) {
-  if (r.empty) return {};
-  const int left = static_cast<int>(std::floor(r.x - shiftX)) - grow;
-  const int top = static_cast<int>(std::floor(r.y - shiftY)) - grow;
-  const int right = static_cast<int>(std::ceil(r.right() - shiftX)) + grow;
-  const int bottom = static_cast<int>(std::ceil(r.bottom() - shiftY)) + grow;
-  return {left, top, right - left, bottom - top};
-}
-
-Canvas2dCanvas::PixelBox intersect(const Canvas2dCanvas::PixelBox& a, const Canvas2dCanvas::PixelBox& b) {
-  const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
-  const int right = std::min(a.left + a.width, b.left + b.width);
-  const int bottom = std::min(a.top + a.height, b.top + b.height);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
-}
-
-}  // namespace
 
 void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit) {
   list_.clear();
@@ -352,27 +316,19 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
   const int originX = static_cast<int>(std::lround(m.tx));
   const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed = outward(base_.applyToRect(request.needed), m.tx, m.ty, kLayerEdgePixels);
+  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, kLayerEdgePixels);
   const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
 
   Layer& layer = layers_[request.id];
   if (layer.id == 0) layer.id = nextLayerId_++;
-  if (layer.seenInFrame != frame_) {
-    const bool following = layer.seenInFrame + 1 == frame_;
-    const bool changed = following && layer.seenContent != request.content;
-    layer.restless = changed ? layer.restless + 1 : 0;
-    layer.resizing = following && !changed && !sameLinear(layer.seenLinear, m);
-    layer.seenContent = request.content;
-    layer.seenLinear = m;
-    layer.seenInFrame = frame_;
-  }
+  layer.history.see(static_cast<std::uint64_t>(frame_), request.content, m);
   layer.usedInFrame = frame_;
-  if (layer.restless >= kRestlessFrames) {
+  if (layer.history.drawDirectly()) {
     forgetLayer(layer);
     return engine::LayerUse::Direct;
   }
   const bool usable = keepLayers_ && layer.drawn && layer.content == request.content;
-  if (usable && sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+  if (usable && engine::sameLinear(layer.linear, m) && layer.box.holds(needed)) {
     list_.op(DrawOp::CompositeLayer);
     list_.put(layer.id);
     list_.put(originX);
@@ -384,11 +340,11 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   }
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
   // close likeness for those few frames; once it holds still it is drawn exactly again.
-  if (usable && layer.resizing) {
+  if (usable && layer.history.resizing) {
     const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
     const engine::Affine toDevice = m * recorded.inverted();
     const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    if (layer.box.holds(outward(reach, 0, 0, kLayerEdgePixels))) {
+    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, kLayerEdgePixels))) {
       list_.op(DrawOp::CompositeScaled);
       list_.put(layer.id);
       list_.put(toDevice);
@@ -399,17 +355,8 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     }
   }
 
-  const PixelBox all = outward(base_.applyToRect(request.bounds), m.tx, m.ty, kLayerEdgePixels);
-  PixelBox box = all;
-  if (static_cast<double>(all.width) * all.height > kWholeLayerFrames * width_ * height_) {
-    const int marginX = std::max(64, static_cast<int>(width_ * kLayerMargin));
-    const int marginY = std::max(64, static_cast<int>(height_ * kLayerMargin));
-    const auto down = [](int v) { return static_cast<int>(std::floor(v / static_cast<double>(kTilePixels))) * kTilePixels; };
-    const int left = down(needed.left - marginX), top = down(needed.top - marginY);
-    const int right = down(needed.left + needed.width + marginX) + kTilePixels;
-    const int bottom = down(needed.top + needed.height + marginY) + kTilePixels;
-    box = intersect(all, {left, top, right - left, bottom - top});
-  }
+  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, kLayerEdgePixels);
+  const PixelBox box = engine::keptLayerBox(all, needed, width_, height_, kWholeLayerFrames);
   layer.content = request.content;
   if (needed.empty() || box.empty()) {
     forgetLayer(layer);

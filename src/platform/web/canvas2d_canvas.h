@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/layer_pixels.h"
 #include "platform/web/draw_list.h"
 #include "platform/web/path_cache.h"
 #include "engine/letterbox.h"
@@ -31,12 +32,7 @@ namespace platform {
 
 class Canvas2dCanvas final : public engine::Canvas {
  public:
-  // A rectangle of whole device pixels.
-  struct PixelBox {
-    int left = 0, top = 0, width = 0, height = 0;
-    bool empty() const { return width <= 0 || height <= 0; }
-    bool holds(const PixelBox& o) const;
-  };
+  using PixelBox = engine::PixelBox;
   // Starts a frame for a canvas of that pixel size: bars, the screen's background, and every
   // drawing after this clipped to the screen.
   void beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit);
@@ -94,13 +90,7 @@ class Canvas2dCanvas final : public engine::Canvas {
     engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
     PixelBox box;           // around the device pixel of the layer's origin
     long long usedInFrame = 0;
-    // How many frames in a row the content differed from the frame before.
-    int restless = 0;
-    // The map's linear part moved since the frame before, its content did not.
-    bool resizing = false;
-    std::uint64_t seenContent = 0;
-    engine::Affine seenLinear;
-    long long seenInFrame = 0;
+    engine::LayerHistory history;
   };
   struct Recording {
     Layer* layer = nullptr;
