@@ -228,8 +228,7 @@ engine::NodePtr makeFloater(int index) {
 }  // namespace
 
 engine::NodePtr makeShotEffects(const ShotEffectsDef& def) {
-  // Two frames that play for ever, so the pose runs once in every tick.
-  engine::ClipPtr layer = engine::makeClip("shotEffects", 2);
+  engine::ClipPtr layer = draw::everyTick("shotEffects");
   layer->mouseEnabled = false;
   layer->mouseChildren = false;
   for (int i = 0; i < kFloaters; ++i) layer->addChild(makeFloater(i + 1));

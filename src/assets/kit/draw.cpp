@@ -122,4 +122,6 @@ engine::NodePtr clearArea(std::string name, Path path) {
   return node;
 }
 
+engine::ClipPtr everyTick(std::string name) { return engine::makeClip(std::move(name), 2); }
+
 }  // namespace assets::draw

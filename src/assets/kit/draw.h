@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip.h"
 #include "engine/node.h"
 
 namespace assets::draw {
@@ -48,5 +49,8 @@ engine::NodePtr shape(std::string name, std::vector<engine::DrawItem> items);
 // A sprite whose own geometry is one fully transparent shape: it counts for hit tests and
 // bounds but shows nothing.
 engine::NodePtr clearArea(std::string name, engine::Path path);
+// A clip that plays two frames for ever, so that a pose set on it runs in every tick: artwork
+// that follows what the game does without a handler of its own.
+engine::ClipPtr everyTick(std::string name);
 
 }  // namespace assets::draw

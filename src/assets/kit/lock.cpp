@@ -203,8 +203,8 @@ void showPayable(engine::Clip& tag, int price, double shift, bool& shifted) {
 }
 
 engine::ClipPtr makePayableTag(const LockDef& def) {
-  // Two frames that play for ever, so the tag follows the purse in every tick.
-  engine::ClipPtr tag = engine::makeClip("payable", 2);
+  // The tag follows the purse.
+  engine::ClipPtr tag = draw::everyTick("payable");
   tag->visible = false;
   const double y = def.caption.empty() ? 0 : def.height * 0.15;
   const std::string text = "BUY";

@@ -65,8 +65,7 @@ bool modalPanelUp(const engine::Node& root) {
 }  // namespace
 
 engine::NodePtr makePanelWatch() {
-  // Two frames that play for ever, so the pose looks at the panels in every tick.
-  engine::ClipPtr watch = engine::makeClip("panelWatch", 2);
+  engine::ClipPtr watch = draw::everyTick("panelWatch");
   watch->mouseEnabled = false;
   watch->setPose([](engine::Clip& clip, int) {
     engine::Node* title = clip.parent();

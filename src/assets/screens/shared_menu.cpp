@@ -237,8 +237,8 @@ void poseGain(engine::Clip& gain, int& ticks, int& last, int& age) {
 }
 
 engine::NodePtr makePurseGain() {
-  // Two frames that play for ever, so the pose looks at the purse in every tick.
-  engine::ClipPtr gain = engine::makeClip("purseGain", 2);
+  // The gain follows the purse.
+  engine::ClipPtr gain = draw::everyTick("purseGain");
   gain->visible = false;
   std::vector<DrawItem> pill;
   const double cx = layout::kScreenWidth - 92, cy = layout::kTopBarY + 52;

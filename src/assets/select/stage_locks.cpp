@@ -64,8 +64,7 @@ engine::NodePtr makeTileBackings(const std::function<engine::Vec2(int stage)>& c
 }
 
 engine::NodePtr makeTileLocks(const std::function<engine::Vec2(int stage)>& centreOf) {
-  // Two frames that play for ever, so the pose follows the tiles in every tick.
-  engine::ClipPtr locks = engine::makeClip("select_locks", 2);
+  engine::ClipPtr locks = draw::everyTick("select_locks");
   locks->mouseEnabled = false;
   locks->mouseChildren = false;
   for (int stage = 2; stage <= 10; ++stage) locks->addChild(makeTileLock(stage, centreOf(stage)));

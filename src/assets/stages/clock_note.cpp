@@ -39,8 +39,7 @@ void followPanel(engine::Clip& note) {
 }  // namespace
 
 engine::NodePtr makePanelClockNote() {
-  // Two frames that play for ever, so the pose runs on every tick.
-  engine::ClipPtr note = engine::makeClip("panelClockNote", 2);
+  engine::ClipPtr note = draw::everyTick("panelClockNote");
   note->mouseEnabled = false;
   note->mouseChildren = false;
   std::vector<engine::DrawItem> plate;

@@ -179,7 +179,7 @@ void poseNextStageHint(engine::Clip& hint, int) {
 }
 
 engine::NodePtr makeNextStageHint() {
-  engine::ClipPtr hint = engine::makeClip("nextStageHint", 2);
+  engine::ClipPtr hint = draw::everyTick("nextStageHint");
   hint->y = kHintY;
   hint->mouseEnabled = false;
   hint->mouseChildren = false;
