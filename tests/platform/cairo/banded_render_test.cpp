@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "engine/bounds.h"
@@ -43,17 +41,6 @@ platform::HeadlessGame& longRangeInPlay() {
   return game;
 }
 
-bool sameBytes(const raster::Surface& a, const raster::Surface& b) {
-  cairo_surface_t* sa = cairo_get_target(a.cr());
-  cairo_surface_t* sb = cairo_get_target(b.cr());
-  cairo_surface_flush(sa);
-  cairo_surface_flush(sb);
-  const int stride = cairo_image_surface_get_stride(sa);
-  return stride == cairo_image_surface_get_stride(sb) &&
-         std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
-                     static_cast<size_t>(stride) * a.height()) == 0;
-}
-
 // Where two frames differ: how many pixels, and by how many levels at most in any channel.
 struct Difference {
   int pixels = 0;
@@ -61,19 +48,11 @@ struct Difference {
 };
 
 Difference differenceOf(const raster::Surface& a, const raster::Surface& b) {
-  cairo_surface_t* sa = cairo_get_target(a.cr());
-  cairo_surface_t* sb = cairo_get_target(b.cr());
-  cairo_surface_flush(sa);
-  cairo_surface_flush(sb);
-  const int stride = cairo_image_surface_get_stride(sa);
-  const unsigned char* da = cairo_image_surface_get_data(sa);
-  const unsigned char* db = cairo_image_surface_get_data(sb);
   Difference d;
   for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < cairo_image_surface_get_width(sa); ++x) {
-      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * stride + 4 * x;
-      int most = 0;
-      for (int k = 0; k < 4; ++k) most = std::max(most, std::abs(da[at + k] - db[at + k]));
+    for (int x = 0; x < a.width(); ++x) {
+      const raster::Rgb p = a.at(x, y), q = b.at(x, y);
+      const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
       d.pixels += most > 0 ? 1 : 0;
       d.levels = std::max(d.levels, most);
     }
@@ -144,7 +123,7 @@ TEST(BandedRender, PaintsTheSameFrameAsOneThread) {
     raster::Surface banded(c.width, c.height);
     platform::renderFrame(game.root(), single.cr(), c.width, c.height);
     platform::renderFrame(game.root(), banded.cr(), c.width, c.height, nullptr, c.threads);
-    EXPECT_TRUE(sameBytes(single, banded));
+    EXPECT_TRUE(raster::sameBytes(single, banded));
   }
 }
 

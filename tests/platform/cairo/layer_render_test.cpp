@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -23,17 +22,6 @@
 namespace {
 
 using platform::FrameRenderer;
-
-bool sameBytes(const raster::Surface& a, const raster::Surface& b) {
-  cairo_surface_t* sa = cairo_get_target(a.cr());
-  cairo_surface_t* sb = cairo_get_target(b.cr());
-  cairo_surface_flush(sa);
-  cairo_surface_flush(sb);
-  const int stride = cairo_image_surface_get_stride(sa);
-  return stride == cairo_image_surface_get_stride(sb) &&
-         std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
-                     static_cast<size_t>(stride) * a.height()) == 0;
-}
 
 // The mean difference of the channels: layers place whole screen objects on whole pixels, so a
 // layered frame differs from the one drawn straight only along edges.
@@ -70,7 +58,7 @@ class TwoRenderers {
       ++scaled_;
       EXPECT_LT(meanDifference(kept_, fresh_), kPulseTolerance);
     } else {
-      EXPECT_TRUE(sameBytes(kept_, fresh_));
+      EXPECT_TRUE(raster::sameBytes(kept_, fresh_));
     }
   }
   int framesScaled() const { return scaled_; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 
 #include "engine/geometry.h"
@@ -80,5 +81,17 @@ class Surface {
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
+
+// Byte for byte the same picture.
+inline bool sameBytes(const Surface& a, const Surface& b) {
+  cairo_surface_t* sa = cairo_get_target(a.cr());
+  cairo_surface_t* sb = cairo_get_target(b.cr());
+  cairo_surface_flush(sa);
+  cairo_surface_flush(sb);
+  const int stride = cairo_image_surface_get_stride(sa);
+  return stride == cairo_image_surface_get_stride(sb) &&
+         std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
+                     static_cast<size_t>(stride) * a.height()) == 0;
+}
 
 }  // namespace raster
