@@ -84,7 +84,7 @@ engine::NodePtr maskedRings(double x, double y) {
 }
 
 // How cairo clips a fill to a mask's path depends a little on the row its surface starts at:
-// a band edge within two rows of the mask's widest row moves a few edge pixels by one level
+// a band edge within three rows of the mask's widest row moves a few edge pixels by one level
 // (the same rings without the mask do not). Anything more, a mask placed with the wrong
 // offset or a seam, is a fault.
 TEST(BandedRender, ABandEdgeThroughAMaskMovesEdgesByOneLevelAtMost) {
