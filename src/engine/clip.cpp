@@ -57,10 +57,6 @@ ClipPtr makeClip(std::string name, int totalFrames) {
   return std::make_shared<Clip>(std::move(name), totalFrames);
 }
 
-Clip* asClip(Node* node) {
-  return node && node->kind() == NodeKind::Clip ? static_cast<Clip*>(node) : nullptr;
-}
-
 namespace {
 void collectUnstarted(Node& node, std::vector<std::weak_ptr<Node>>& out) {
   if (Clip* clip = asClip(&node); clip && !clip->started()) out.push_back(node.weak_from_this());

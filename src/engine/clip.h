@@ -64,6 +64,9 @@ Node& attachAt(Node& parent, NodePtr child, size_t index);
 // Starts the clips of a subtree that has just joined the tree.
 void startClips(Node& subtree);
 
-Clip* asClip(Node* node);
+// Every tick asks this of every node in the tree.
+inline Clip* asClip(Node* node) {
+  return node && node->kind() == NodeKind::Clip ? static_cast<Clip*>(node) : nullptr;
+}
 
 }  // namespace engine

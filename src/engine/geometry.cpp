@@ -2,40 +2,17 @@
 
 namespace engine {
 
-void Rect::include(Vec2 p) {
-  if (empty) {
-    *this = of(p.x, p.y, 0, 0);
-    return;
-  }
-  const double l = std::min(x, p.x), t = std::min(y, p.y);
-  const double r = std::max(right(), p.x), b = std::max(bottom(), p.y);
-  *this = of(l, t, r - l, b - t);
-}
-
-void Rect::include(const Rect& other) {
-  if (other.empty) return;
-  include(Vec2{other.x, other.y});
-  include(Vec2{other.right(), other.bottom()});
-}
-
 bool Rect::overlaps(const Rect& o) const {
   if (empty || o.empty) return false;
   return x <= o.right() && o.x <= right() && y <= o.bottom() && o.y <= bottom();
 }
 
-bool Rect::contains(Vec2 p) const {
-  return !empty && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
-}
-
 Affine Affine::compose(double x, double y, double scaleX, double scaleY, double rotationDeg) {
   const double rad = rotationDeg * kPi / 180.0;
-  const double cs = std::cos(rad), sn = std::sin(rad);
+  // Most nodes stand unrotated; the cosine and sine of a signed zero are 1 and that zero, so
+  // skipping the library calls gives the same matrix bit for bit.
+  const double cs = rad == 0 ? 1.0 : std::cos(rad), sn = rad == 0 ? rad : std::sin(rad);
   return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
-}
-
-Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-          b * m.c + d * m.d,         a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 Affine Affine::inverted() const {

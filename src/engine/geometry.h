@@ -52,4 +52,30 @@ struct Affine {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
+// Bounds and hit tests run these for every node of a scene, every tick.
+inline void Rect::include(Vec2 p) {
+  if (empty) {
+    *this = of(p.x, p.y, 0, 0);
+    return;
+  }
+  const double l = std::min(x, p.x), t = std::min(y, p.y);
+  const double r = std::max(right(), p.x), b = std::max(bottom(), p.y);
+  *this = of(l, t, r - l, b - t);
+}
+
+inline void Rect::include(const Rect& other) {
+  if (other.empty) return;
+  include(Vec2{other.x, other.y});
+  include(Vec2{other.right(), other.bottom()});
+}
+
+inline bool Rect::contains(Vec2 p) const {
+  return !empty && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
+}
+
+inline Affine Affine::operator*(const Affine& m) const {
+  return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
+          b * m.c + d * m.d,         a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+}
+
 }  // namespace engine
