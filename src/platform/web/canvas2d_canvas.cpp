@@ -74,6 +74,7 @@ void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::L
   recording_ = {};
   ++frame_;
   layersDrawn_ = 0;
+  restlessLayers_ = 0;
   surface_ = engine::Rect::of(0, 0, pixelWidth, pixelHeight);
   width_ = pixelWidth;
   height_ = pixelHeight;
@@ -324,6 +325,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   layer.history.see(static_cast<std::uint64_t>(frame_), request.content, m);
   layer.usedInFrame = frame_;
   if (layer.history.drawDirectly()) {
+    ++restlessLayers_;
     forgetLayer(layer);
     return engine::LayerUse::Direct;
   }

@@ -72,6 +72,8 @@ class Canvas2dCanvas final : public engine::Canvas {
   std::size_t cachedPaths() const { return paths_.size(); }
   // Layers the last frame drew afresh rather than reused.
   int layersDrawn() const { return layersDrawn_; }
+  // Screen objects the last frame drew directly because they changed frame after frame.
+  int restlessLayers() const { return restlessLayers_; }
 
  private:
   struct Frame {
@@ -124,6 +126,7 @@ class Canvas2dCanvas final : public engine::Canvas {
   std::vector<Frame> frames_;
   std::size_t lastFrameNumbers_ = 0;
   int layersDrawn_ = 0;
+  int restlessLayers_ = 0;
   // Device pixels of the surface being drawn on, in the device space of its drawings.
   engine::Rect surface_;
   bool keepLayers_ = true;

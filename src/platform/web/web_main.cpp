@@ -73,6 +73,9 @@ EMSCRIPTEN_KEEPALIVE void marksman_keep_layers(int keep) {
   if (app) app->keepLayers(keep != 0);
 }
 
+// Screen objects the last frame drew directly, not as layers, because they kept changing.
+EMSCRIPTEN_KEEPALIVE int marksman_restless_layers() { return app ? app->canvas().restlessLayers() : 0; }
+
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_state() { return give(app->stateJson()); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_get(const char* path) {
   return give(app->getJson(path));

@@ -19,6 +19,24 @@ const drawsOver = (page, count) => page.evaluate(async (n) => {
   return draws;
 }, count);
 
+// Counts the frames that reach the canvas from now until the returned function is awaited.
+const countDraws = async (page) => {
+  await page.evaluate(() => {
+    const layer = Module.marksmanCanvas;
+    const draw = layer.draw;
+    let draws = 0;
+    layer.draw = (...args) => {
+      draws += 1;
+      return draw(...args);
+    };
+    window.stopCountingDraws = () => {
+      layer.draw = draw;
+      return draws;
+    };
+  });
+  return () => page.evaluate(() => window.stopCountingDraws());
+};
+
 describe('frames', () => {
   const phone = gameForSuite();
 
@@ -28,8 +46,12 @@ describe('frames', () => {
     // The menu's entrance settles first.
     await frames(page, 90);
     assert.equal(await drawsOver(page, 30), 0, 'the idle main menu drew');
+    // Counted from before the tap: a page that falls behind may draw the whole opening
+    // before a count begun after the tap could see it.
+    const drawn = await countDraws(page);
     await tap(page, 'opti1');
-    assert.ok(await drawsOver(page, 10) > 0, 'the options panel opening drew nothing');
+    await frames(page, 10);
+    assert.ok(await drawn() > 0, 'the options panel opening drew nothing');
   });
 
   test('F3 shows the frame statistics and hides them again', async () => {
@@ -49,19 +71,24 @@ describe('frames', () => {
 describe('kept layers', () => {
   const phone = gameForSuite();
 
-  // The whole canvas, drawn as the game goes on, and then drawn again with every layer afresh.
-  // A layer that grows or shrinks (the scene's pulse) is scaled, a likeness only, so the
-  // comparison waits for a frame without one.
+  // The whole canvas from the layers the game's frames kept, and then drawn again with every
+  // layer afresh. A layer that grows or shrinks (the scene's pulse) is scaled, a likeness only,
+  // and an object that changed frame after frame is drawn directly, off the whole pixels a
+  // layer stands on. A page that falls behind runs several ticks a frame, so even a slow
+  // animation can leave either behind: two draws of the standing tree settle them (a kept
+  // layer stays kept through both), and the comparison still skips a frame that has one.
   const keptAndAfresh = async (page) => {
     for (let tries = 0; tries < 300; ++tries) {
       const compared = await compare(page);
       if (compared) return compared;
       await frames(page, 1);
     }
-    throw new Error('every frame scaled a layer');
+    throw new Error('every frame scaled a layer or drew a restless one directly');
   };
   const compare = (page) => page.evaluate(() => {
-    if (Module.marksmanCanvas.scaledLayers() > 0) return null;
+    Module._marksman_draw();
+    Module._marksman_draw();
+    if (Module.marksmanCanvas.scaledLayers() > 0 || Module._marksman_restless_layers() > 0) return null;
     const canvas = document.getElementById('canvas');
     const ctx = canvas.getContext('2d');
     const pixels = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
