@@ -23,6 +23,11 @@ PixelBox outwardPixels(const Rect& r, double shiftX, double shiftY, int grow) {
   return {left, top, right - left, bottom - top};
 }
 
+Rect keptInRootSpace(const Affine& linear, const PixelBox& box) {
+  return linear.inverted().applyToRect(Rect::of(box.left - kLayerEdgePixels, box.top - kLayerEdgePixels,
+                                                box.width + 2 * kLayerEdgePixels, box.height + 2 * kLayerEdgePixels));
+}
+
 PixelBox overlapOf(const PixelBox& a, const PixelBox& b) {
   const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
   const int right = std::min(a.left + a.width, b.left + b.width);

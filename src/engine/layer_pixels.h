@@ -8,6 +8,10 @@
 
 namespace engine {
 
+// Room a layer leaves around its drawings for antialiasing and for curves that bulge past
+// their flattened bounds.
+inline constexpr int kLayerEdgePixels = 2;
+
 // A rectangle of whole device pixels.
 struct PixelBox {
   int left = 0, top = 0, width = 0, height = 0;
@@ -32,6 +36,10 @@ bool sameLinear(const Affine& a, const Affine& b);
 // box, kept wherever it can be, keeps the pixels the same.
 PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight,
                       double wholeFrames);
+
+// What a layer's box covers in the space its root draws in (`linear` maps that space to the
+// layer's pixels), widened by the edge room, for the renderer's culling.
+Rect keptInRootSpace(const Affine& linear, const PixelBox& box);
 
 // What a canvas saw of a layer in the frames before.
 struct LayerHistory {

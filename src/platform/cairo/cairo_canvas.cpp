@@ -261,8 +261,6 @@ namespace {
 // so that the scene under the scope can move a while before its layer is drawn again.
 // A layer up to this many frames' worth of pixels is kept whole.
 constexpr double kWholeLayerFrames = 4;
-// Room for antialiasing and for curves that bulge past their flattened bounds.
-constexpr int kEdgePixels = 2;
 
 // The box left once the rows and columns at the edges that hold any pixel short of opaque are
 // trimmed away (the antialiased rim of a full-screen picture), if all inside it is opaque.
@@ -317,7 +315,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
   const int originX = static_cast<int>(std::lround(m.tx));
   const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, kEdgePixels);
+  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
   const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
 
   Layer& layer = layers_->layer(request.id);
@@ -347,7 +345,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
     const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
     const engine::Affine toDevice = m * recorded.inverted();
     const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, kEdgePixels))) {
+    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels))) {
       cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
       ++layer.scaledInFrame;
       hold.unlock();
@@ -371,7 +369,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
                      std::equal(layer.childContents.begin(), layer.childContents.end(), children->begin());
   if (grown) return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.childContents.size(), kept);
 
-  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, kEdgePixels);
+  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
   const PixelBox box = engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
   if (layer.surface) cairo_surface_destroy(layer.surface);
   layer.surface = nullptr;
@@ -413,10 +411,7 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
   // linear part alone: nothing of where the layer stands enters its pixels.
   base_ = {m.a, m.b, m.c, m.d, 0, 0};
   flat_ = false;
-  // What the layer keeps, in the root's space, widened for the renderer's culling.
-  const PixelBox& box = layer.box;
-  kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kEdgePixels, box.top - kEdgePixels,
-                                                       box.width + 2 * kEdgePixels, box.height + 2 * kEdgePixels));
+  kept = engine::keptInRootSpace(base_, layer.box);
   return engine::LayerUse::Record;
 }
 

@@ -22,8 +22,6 @@ constexpr double kWidestGlyphEms = 1.1;
 constexpr double kLineEms = 1.2;
 // A layer up to this many frames' worth of pixels is kept whole; a phone has little memory.
 constexpr double kWholeLayerFrames = 2;
-// Room for antialiasing and for curves that bulge past their flattened bounds.
-constexpr int kLayerEdgePixels = 2;
 
 bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -317,7 +315,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
   const int originX = static_cast<int>(std::lround(m.tx));
   const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, kLayerEdgePixels);
+  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
   const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
 
   Layer& layer = layers_[request.id];
@@ -346,7 +344,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
     const engine::Affine toDevice = m * recorded.inverted();
     const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, kLayerEdgePixels))) {
+    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels))) {
       list_.op(DrawOp::CompositeScaled);
       list_.put(layer.id);
       list_.put(toDevice);
@@ -357,7 +355,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     }
   }
 
-  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, kLayerEdgePixels);
+  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
   const PixelBox box = engine::keptLayerBox(all, needed, width_, height_, kWholeLayerFrames);
   layer.content = request.content;
   if (needed.empty() || box.empty()) {
@@ -391,9 +389,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   device_ = base_;
   flat_ = false;
   surface_ = engine::Rect::of(box.left, box.top, box.width, box.height);
-  kept = base_.inverted().applyToRect(engine::Rect::of(box.left - kLayerEdgePixels, box.top - kLayerEdgePixels,
-                                                       box.width + 2 * kLayerEdgePixels,
-                                                       box.height + 2 * kLayerEdgePixels));
+  kept = engine::keptInRootSpace(base_, box);
   return engine::LayerUse::Record;
 }
 

@@ -5,20 +5,6 @@ import { describe, test } from 'node:test';
 import { frames, reachMainMenu, reachStage, tap } from '../support/game.mjs';
 import { gameForSuite } from '../support/suite.mjs';
 
-// How many frames reached the canvas over the next `count` animation frames.
-const drawsOver = (page, count) => page.evaluate(async (n) => {
-  const layer = Module.marksmanCanvas;
-  const draw = layer.draw;
-  let draws = 0;
-  layer.draw = (...args) => {
-    draws += 1;
-    return draw(...args);
-  };
-  for (let i = 0; i < n; ++i) await new Promise((done) => requestAnimationFrame(done));
-  layer.draw = draw;
-  return draws;
-}, count);
-
 // Counts the frames that reach the canvas from now until the returned function is awaited.
 const countDraws = async (page) => {
   await page.evaluate(() => {
@@ -37,6 +23,13 @@ const countDraws = async (page) => {
   return () => page.evaluate(() => window.stopCountingDraws());
 };
 
+// How many frames reach the canvas over the next `count` animation frames.
+const drawsOver = async (page, count) => {
+  const drawn = await countDraws(page);
+  await frames(page, count);
+  return drawn();
+};
+
 describe('frames', () => {
   const phone = gameForSuite();
 
@@ -51,7 +44,7 @@ describe('frames', () => {
     const drawn = await countDraws(page);
     await tap(page, 'opti1');
     await frames(page, 10);
-    assert.ok(await drawn() > 0, 'the options panel opening drew nothing');
+    assert.ok((await drawn()) > 0, 'the options panel opening drew nothing');
   });
 
   test('F3 shows the frame statistics and hides them again', async () => {
