@@ -1,10 +1,10 @@
-#include "game/shell/placed_objects.h"
 #include "game/panels/options_panel.h"
 
 #include <array>
 
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {
