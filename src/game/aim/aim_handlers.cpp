@@ -2,7 +2,7 @@
 
 #include "game/aim/aim_bounds.h"
 #include "game/aim/joystick.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

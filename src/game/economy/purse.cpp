@@ -1,7 +1,7 @@
 #include "game/economy/purse.h"
 
+#include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

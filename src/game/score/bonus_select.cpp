@@ -6,10 +6,10 @@
 
 #include "assets/layout.h"
 #include "game/economy/purse.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 #include "game/shell/stage_cleanup.h"
 #include "game/timing/end_counters.h"
 #include "game/timing/stopwatch.h"

@@ -5,9 +5,9 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "game/economy/purse.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 #include "game/shell/stage_cleanup.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/hit_test.h"
+#include "game/kernel/game_root.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
 
 namespace game {
 namespace {

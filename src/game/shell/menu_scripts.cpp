@@ -2,10 +2,10 @@
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 #include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
 

@@ -4,8 +4,8 @@
 
 #include "assets/layout.h"
 #include "game/economy/advertising.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/screen_table.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 #include "game/shoot/impact_resolvers.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "engine/node.h"
 #include "game/economy/ad_units.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 #include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
 

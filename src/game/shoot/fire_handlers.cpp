@@ -1,8 +1,8 @@
 #include "game/shoot/fire_handlers.h"
 
 #include "engine/clip.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "assets/library.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 
 namespace game {
 

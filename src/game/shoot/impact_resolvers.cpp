@@ -5,8 +5,8 @@
 
 #include "engine/clip.h"
 #include "engine/hit_test.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 #include "game/shoot/impact.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "assets/layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
 #include "game/timing/stopwatch.h"
 

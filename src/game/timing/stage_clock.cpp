@@ -3,7 +3,7 @@
 #include "assets/layout.h"
 #include "assets/stages/hud.h"
 #include "engine/clip.h"
-#include "game/shell/placed_objects.h"
+#include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
 namespace game {

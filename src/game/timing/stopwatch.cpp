@@ -8,9 +8,9 @@
 #include "assets/layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
 #include "game/timing/end_counters.h"
 

@@ -1,16 +1,17 @@
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
+
+#include <algorithm>
 
 #include "assets/screen_table.h"
 #include "engine/node_path.h"
-#include "game/shell/wiring.h"
 
 namespace game {
 
-GameRoot::GameRoot(engine::Runtime& runtime, Services services)
+GameRoot::GameRoot(engine::Runtime& runtime, Services services, const Wiring& wiring)
     : runtime_(runtime), services_(services) {
-  defineAllHandlers(*this);
-  screens_ = std::make_unique<engine::ScreenDirector>(runtime_.root(), screenDefs(), assets::placedObjects());
-  attachObjectHooks(*this);
+  if (wiring.defineHandlers) wiring.defineHandlers(*this);
+  screens_ = std::make_unique<engine::ScreenDirector>(runtime_.root(), screenDefs(wiring), assets::placedObjects());
+  if (wiring.attachHooks) wiring.attachHooks(*this);
   if (services_.ads) {
     services_.ads->setEventSink([this](const engine::AdEvent& event) {
       runtime_.defer([this, event] { runtime_.deliverAdEvent(event); });
@@ -18,10 +19,11 @@ GameRoot::GameRoot(engine::Runtime& runtime, Services services)
   }
 }
 
-std::vector<engine::ScreenDef> GameRoot::screenDefs() {
+std::vector<engine::ScreenDef> GameRoot::screenDefs(const Wiring& wiring) {
   std::vector<engine::ScreenDef> defs;
   for (const assets::ScreenSlot& slot : assets::screenSlots()) {
-    std::function<void()> entry = entryScript(*this, slot.number, slot.label);
+    std::function<void()> entry;
+    if (wiring.entryScript) entry = wiring.entryScript(*this, slot.number, slot.label);
     defs.push_back({slot.number, slot.label, std::move(entry)});
   }
   return defs;
@@ -53,6 +55,14 @@ engine::Handler GameRoot::handler(const std::string& name) {
   // The wiring names only defined handlers; a slip shows in the log instead of failing later.
   log("No handler is defined under the name " + name);
   return {name, [] {}};
+}
+
+std::vector<std::string> GameRoot::definedNames() const {
+  std::vector<std::string> names;
+  names.reserve(catalog_.size());
+  for (const auto& entry : catalog_) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void GameRoot::addTick(const std::string& name) { runtime_.tickList().add(handler(name)); }

@@ -7,18 +7,30 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/runtime.h"
 #include "engine/screens.h"
+#include "game/kernel/game_state.h"
+#include "game/kernel/services.h"
 #include "game/save/save_data.h"
-#include "game/shell/game_state.h"
-#include "game/shell/services.h"
 
 namespace game {
 
+class GameRoot;
+
+// What the game above the kernel plugs in: the handlers, the creation hooks of placed objects
+// and each screen's entry script. The kernel calls them and knows none of them by name.
+struct Wiring {
+  void (*defineHandlers)(GameRoot& game) = nullptr;
+  void (*attachHooks)(GameRoot& game) = nullptr;
+  // The entry script of the screen with that number and label (empty for screens not wired).
+  std::function<void()> (*entryScript)(GameRoot& game, int number, const std::string& label) = nullptr;
+};
+
 class GameRoot {
  public:
-  GameRoot(engine::Runtime& runtime, Services services);
+  GameRoot(engine::Runtime& runtime, Services services, const Wiring& wiring);
   GameRoot(const GameRoot&) = delete;
   GameRoot& operator=(const GameRoot&) = delete;
 
@@ -56,10 +68,12 @@ class GameRoot {
   void offRoot(engine::EventKind kind, const std::string& handler);
   void onAd(engine::AdEventKind kind, const std::string& handler);
   void offAd(engine::AdEventKind kind, const std::string& handler);
+  // The names of every defined handler, sorted.
+  std::vector<std::string> definedNames() const;
 
  private:
   engine::Handler handler(const std::string& name);
-  std::vector<engine::ScreenDef> screenDefs();
+  std::vector<engine::ScreenDef> screenDefs(const Wiring& wiring);
 
   engine::Runtime& runtime_;
   Services services_;
