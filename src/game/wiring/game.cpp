@@ -1,6 +1,6 @@
 #include "game/wiring/game.h"
 
-#include "game/shell/wiring.h"
+#include "game/wiring/wiring.h"
 
 namespace game {
 

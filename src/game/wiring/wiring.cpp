@@ -1,4 +1,4 @@
-#include "game/shell/wiring.h"
+#include "game/wiring/wiring.h"
 
 #include "assets/screen_table.h"
 #include "game/aim/aim_handlers.h"
@@ -10,13 +10,13 @@
 #include "game/score/stage_results.h"
 #include "game/score/stage_select.h"
 #include "game/score/zone_scoring.h"
-#include "game/shell/navigation.h"
-#include "game/shell/screen_scripts.h"
 #include "game/shoot/fire_handlers.h"
 #include "game/shoot/impact_resolvers.h"
 #include "game/stages/stage_entry.h"
 #include "game/stages/stage_table.h"
 #include "game/timing/stage_clock.h"
+#include "game/wiring/navigation.h"
+#include "game/wiring/screen_scripts.h"
 
 namespace game {
 

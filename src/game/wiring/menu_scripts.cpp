@@ -6,8 +6,8 @@
 #include "game/kernel/placed_objects.h"
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
-#include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
+#include "game/wiring/screen_scripts.h"
 
 namespace game {
 namespace {

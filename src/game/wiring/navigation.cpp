@@ -1,4 +1,4 @@
-#include "game/shell/navigation.h"
+#include "game/wiring/navigation.h"
 
 #include <string>
 
