@@ -10,7 +10,7 @@
 #include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/save/stored_values.h"
-#include "game/shell/stage_cleanup.h"
+#include "game/stages/stage_cleanup.h"
 #include "game/timing/end_counters.h"
 #include "game/timing/stopwatch.h"
 

@@ -1,4 +1,4 @@
-#include "game/score/stage_select.h"
+#include "game/stages/stage_select.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "game/kernel/placed_objects.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/stage_cleanup.h"
+#include "game/stages/stage_cleanup.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/stage_cleanup.h"
+#include "game/stages/stage_cleanup.h"
 
 #include <string>
 
