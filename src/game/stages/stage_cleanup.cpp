@@ -1,52 +1,54 @@
 #include "game/stages/stage_cleanup.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "assets/screen_table.h"
+#include "game/economy/ad_units.h"
 #include "game/kernel/game_root.h"
 #include "game/shoot/impact_resolvers.h"
+#include "game/stages/stage_table.h"
 
 namespace game {
 namespace {
 
-void removeResultPair(GameRoot& game, int stage, const std::string& suffix, bool liveToo) {
-  if (liveToo) game.removeTick("cpuScore" + std::to_string(stage) + suffix);
-  game.removeTick("saveScore" + std::to_string(stage) + suffix);
+constexpr int kBonusCategory = 5;
+
+void clearRow(GameRoot& game, const StageRow& row) {
+  for (const std::string* name : {&row.liveResult, &row.resultSaver, &row.boundsHandler, &row.zoneScorer, &row.resolver}) {
+    if (!name->empty()) game.removeTick(*name);
+  }
 }
 
-void removeTicks(GameRoot& game, const std::vector<std::string>& names) {
-  for (const std::string& n : names) game.removeTick(n);
+// Beyond the rows: a range's select screen clears the whole range resolver family, the
+// intro's own resolvers too; the bonus select clears the main menu's coin refresh and the
+// long-range stages' savers, which no way back from a bonus stage can still have ticking.
+std::vector<std::string> alsoClears(int category) {
+  if (category <= 3) return rangeResolverNames();
+  if (category != kBonusCategory) return {};
+  std::vector<std::string> names = {"moneyRefresh1"};
+  for (const StageRow& row : stageTable()) {
+    if (row.category == 4) names.push_back(row.resultSaver);
+  }
+  return names;
 }
 
 }  // namespace
 
 void clearStageWiring(GameRoot& game, int category) {
+  // Every stage ticks these; the zone scorers of every kind and the category select's coin
+  // refresh go whatever the category.
   for (const char* n : {"on_enterFrame", "followMouse", "arrayFrame", "metaBod1", "metaBod2", "moneyRefresh2"}) {
     game.removeTick(n);
   }
   game.offRoot(engine::EventKind::Press, "Down");
-  for (int unit = 1; unit <= 5; ++unit) {
-    game.offAd(engine::AdEventKind::ReceivedAd, "onReceiveAd" + std::to_string(unit * 2));
+  for (int slot = 1; slot <= static_cast<int>(std::size(kStageAdUnits)); ++slot) {
+    game.offAd(engine::AdEventKind::ReceivedAd, "onReceiveAd" + std::to_string(slot * 2));
   }
-  const std::string suffix = assets::categorySuffix(category);
-  if (category <= 3) {
-    game.removeTick("followKeep");
-    removeTicks(game, rangeResolverNames());
-    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, suffix, true);
-  } else if (category == 4) {
-    game.removeTick("followKeep2");
-    removeTicks(game, scopeResolverNames());
-    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, suffix, true);
-  } else {
-    for (const char* n : {"followKeep", "followKeep2", "followKeepB1", "moveBulletBulletB1", "moveBulletBulletB2",
-                          "moveBulletBulletB3", "moveBulletBulletB4", "moneyRefresh1"}) {
-      game.removeTick(n);
-    }
-    // The bonus range also clears the savers of the long-range stages.
-    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, "d", false);
-    removeResultPair(game, 2, "e", true);
-    game.off("menu99/close1", engine::EventKind::Click, "c2Click");
+  for (const StageRow& row : stageTable()) {
+    if (row.category == category) clearRow(game, row);
   }
+  for (const std::string& name : alsoClears(category)) game.removeTick(name);
 }
 
 }  // namespace game
