@@ -2,11 +2,12 @@
 
 #include "assets/screen_table.h"
 #include "game/aim/aim_handlers.h"
+#include "game/bonus/bonus_resolvers.h"
+#include "game/bonus/bonus_select.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
 #include "game/kernel/game_root.h"
 #include "game/panels/options_panel.h"
-#include "game/score/bonus_select.h"
 #include "game/score/stage_results.h"
 #include "game/score/zone_scoring.h"
 #include "game/shoot/fire_handlers.h"
@@ -27,7 +28,8 @@ void defineAllHandlers(GameRoot& game) {
   defineUnlockHandlers(game);
   defineAdHandlers(game);
   defineFireHandlers(game);
-  defineImpactResolvers(game);
+  defineScoredResolvers(game);
+  defineBonusResolvers(game);
   defineHoleListPass(game);
   defineZoneScoring(game);
   defineStageResults(game);

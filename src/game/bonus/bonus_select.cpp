@@ -1,18 +1,20 @@
-#include "game/score/bonus_select.h"
+#include "game/bonus/bonus_select.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "assets/layout.h"
+#include "game/bonus/end_counters.h"
+#include "game/bonus/stopwatch.h"
+#include "game/bonus/target_clips.h"
+#include "game/bonus/timed_stages.h"
 #include "game/economy/purse.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/save/stored_values.h"
 #include "game/stages/stage_cleanup.h"
-#include "game/timing/end_counters.h"
-#include "game/timing/stopwatch.h"
 
 namespace game {
 namespace {
@@ -95,6 +97,7 @@ void defineBonusHandlers(GameRoot& game) {
 void attachBonusHooks(GameRoot& game) {
   attachStopwatchHooks(game);
   attachEndCounterHooks(game);
+  attachTargetClipHooks(game);
 }
 
 void enterBonusSelect(GameRoot& game) {
