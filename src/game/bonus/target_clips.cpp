@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/bonus/bonus_scenes.h"
-#include "assets/bonus/bonus_targets.h"
+#include "assets/layout.h"
 #include "engine/clip.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/placed_objects.h"
@@ -13,10 +12,7 @@
 namespace game {
 namespace {
 
-using assets::kBottleFrames;
-using assets::kCanFrames;
-using assets::kTossFrames;
-constexpr int kTossLanded = 19;
+namespace frames = assets::frames;
 
 // Which clips of a bonus scene are cans, bottles, tossed bottles; the artwork builds them so.
 struct SceneTargets {
@@ -40,13 +36,13 @@ void stop(engine::Clip& clip) { clip.stop(); }
 void wireCan(GameRoot& game, engine::Clip& can) {
   can.setFrameScript(1, stop);
   can.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Can1"); });
-  can.setFrameScript(kCanFrames, stop);
+  can.setFrameScript(frames::kCan, stop);
 }
 
 void wireBottle(GameRoot& game, engine::Clip& bottle) {
   bottle.setFrameScript(1, stop);
   bottle.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Bott1"); });
-  bottle.setFrameScript(kBottleFrames, stop);
+  bottle.setFrameScript(frames::kBottle, stop);
 }
 
 // A hit sends a tossed bottle back to frame 3, past the step of brojac1, so only fresh tosses count.
@@ -56,8 +52,8 @@ void wireTossedBottle(GameRoot& game, engine::Clip& bottle) {
     playClip(game, "brojac1");
     game.playSound("Bott1");
   });
-  bottle.setFrameScript(kTossLanded, stop);
-  bottle.setFrameScript(kTossFrames, stop);
+  bottle.setFrameScript(frames::kTossLanded, stop);
+  bottle.setFrameScript(frames::kToss, stop);
 }
 
 void wireMover(engine::Clip& mover) {
@@ -70,7 +66,7 @@ void wireMover(engine::Clip& mover) {
   mover.setFrameScript(380, launch("b2"));
   mover.setFrameScript(576, launch("b1"));
   mover.setFrameScript(771, launch("b2"));
-  mover.setFrameScript(assets::bonus::kTossMoverFrames, [](engine::Clip& m) { m.gotoAndPlay(2); });
+  mover.setFrameScript(frames::kTossMover, [](engine::Clip& m) { m.gotoAndPlay(2); });
 }
 
 void wireTargets(GameRoot& game, engine::Node& scene) {
