@@ -37,7 +37,7 @@ void enterStage(GameRoot& game, const StageRow& row) {
   game.on("finish1/menuF1", EventKind::Click, row.resultMenuHandler);
   if (row.adSlot == 0) return;
   const char* unit = kStageAdUnits[row.adSlot - 1];
-  if (engine::AdService* ads = game.services().ads) {
+  if (AdService* ads = game.services().ads) {
     ads->setBannerUnit(unit);
     ads->loadInterstitial(unit);
   }
