@@ -4,6 +4,7 @@
 #include "game/economy/ad_units.h"
 #include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
+#include "game/stages/tick_order.h"
 
 namespace game {
 
@@ -12,20 +13,13 @@ using engine::EventKind;
 void enterStage(GameRoot& game, const StageRow& row) {
   setX(game, "rew1", assets::layout::kRewardStageX);
   if (row.label == "lev1e") game.state().timerCount2 = 0;
-  if (!row.liveResult.empty()) game.addTick(row.liveResult);
-  if (!row.resultSaver.empty()) game.addTick(row.resultSaver);
+  addStageTicks(game, row);
   if (!row.unlockHandler.empty()) game.removeTick(row.unlockHandler);
   game.on("Joy_okvir", EventKind::Press, "on_mouseDown");
   game.on("Joy_okvir", EventKind::Release, "on_mouseUp");
   game.on("Joy_okvir", EventKind::ReleaseOutside, "on_mouseOut");
-  game.addTick("on_enterFrame");
-  game.addTick("followMouse");
-  game.addTick(row.boundsHandler);
   game.onRoot(EventKind::Press, "Down");
   game.on("Fbtn_mc/F_btn1", EventKind::Tap, row.fireHandler);
-  game.addTick("arrayFrame");
-  if (!row.zoneScorer.empty()) game.addTick(row.zoneScorer);
-  game.addTick(row.resolver);
   // The scope: the scene shows only through the crosshair's shape.
   if (row.scopeMask) {
     engine::Node* scene = game.find("mc_scene");
