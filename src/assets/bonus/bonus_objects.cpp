@@ -1,3 +1,5 @@
+#include "assets/bonus/bonus_objects.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,10 +8,9 @@
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_select_screen.h"
 #include "assets/effects/shot_effects.h"
+#include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
-#include "assets/screens/screens.h"
-#include "assets/screens/stage_controls.h"
+#include "assets/screen_numbers.h"
 
 namespace assets {
 namespace {

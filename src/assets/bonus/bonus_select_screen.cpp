@@ -14,7 +14,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
 #include "engine/clip.h"
 

@@ -10,7 +10,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
 #include "assets/stages/stage_art.h"
 

@@ -10,10 +10,10 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
-#include "assets/screens/outdoor_range.h"
-#include "assets/screens/stage_controls.h"
+#include "assets/screen_numbers.h"
+#include "assets/stages/outdoor_range.h"
 #include "engine/clip.h"
 #include "engine/tween.h"
 

@@ -1,4 +1,4 @@
-#include "assets/screens/screens.h"
+#include "assets/select/stage_select.h"
 
 #include <cctype>
 #include <functional>
@@ -12,7 +12,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "assets/select/select_parts.h"
 #include "assets/select/stage_locks.h"
 #include "assets/stages/range_scenes.h"

@@ -1,6 +1,6 @@
 #include "assets/stages/range_scenes.h"
 
-#include "assets/screens/outdoor_range.h"
+#include "assets/stages/outdoor_range.h"
 #include "assets/stages/scene_parts.h"
 
 namespace assets::stages {

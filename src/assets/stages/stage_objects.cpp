@@ -1,11 +1,12 @@
+#include "assets/stages/stage_objects.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "assets/effects/shot_effects.h"
-#include "assets/screen_table.h"
-#include "assets/screens/screens.h"
-#include "assets/screens/stage_controls.h"
+#include "assets/kit/stage_controls.h"
+#include "assets/screen_numbers.h"
 #include "assets/stages/banners.h"
 #include "assets/stages/clock_note.h"
 #include "assets/stages/hud.h"

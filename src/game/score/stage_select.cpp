@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/economy/purse.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"

@@ -1,6 +1,7 @@
 #include "game/shell/game_root.h"
 
-#include "assets/screen_table.h"
+#include "assets/catalog/placed_objects.h"
+#include "assets/screen_numbers.h"
 #include "engine/node_path.h"
 #include "game/shell/wiring.h"
 

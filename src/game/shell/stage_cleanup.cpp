@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/shell/game_root.h"
 #include "game/shoot/impact_resolvers.h"
 

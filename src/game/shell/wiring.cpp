@@ -1,6 +1,6 @@
 #include "game/shell/wiring.h"
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"

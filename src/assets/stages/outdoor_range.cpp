@@ -1,4 +1,4 @@
-#include "assets/screens/outdoor_range.h"
+#include "assets/stages/outdoor_range.h"
 
 #include <vector>
 

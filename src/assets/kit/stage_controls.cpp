@@ -1,4 +1,4 @@
-#include "assets/screens/stage_controls.h"
+#include "assets/kit/stage_controls.h"
 
 #include <algorithm>
 #include <cmath>
