@@ -51,14 +51,7 @@ std::vector<std::string> lines(const std::string& text) {
 
 engine::TextPtr label(const std::string& name, const std::string& text, double x, double y, double size,
                       engine::Color color, double width = 0) {
-  LabelDef def;
-  def.name = name;
-  def.text = text;
-  def.x = x;
-  def.y = y;
-  def.size = size;
-  def.color = color;
-  def.width = width;
+  LabelDef def{.name = name, .text = text, .x = x, .y = y, .width = width, .size = size, .color = color};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;
@@ -136,13 +129,8 @@ void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
   for (int i = 0; i < 3; ++i) {
     const double x = (i - 1) * kColumn;
     parent.addChild(makeMedal({"", tiers[i], x - 62, y + 6, 15}));
-    LabelDef def;
-    def.text = *takes[i];
-    def.x = x - 40;
-    def.y = y + 4;
-    def.size = 17;
-    def.align = engine::TextAlign::Left;
-    def.color = palette::kCream;
+    LabelDef def{.text = *takes[i], .x = x - 40, .y = y + 4, .size = 17, .color = palette::kCream,
+                 .align = engine::TextAlign::Left};
     engine::TextPtr t = makeLabel(def);
     t->mouseEnabled = false;
     parent.addChild(t);
@@ -154,12 +142,7 @@ engine::ClipPtr makeResultPanel(const std::string& title, double width, double h
   engine::ClipPtr clip = engine::makeClip("finish1", 1);
   clip->x = layout::kScreenWidth / 2;
   clip->y = kPanelHiddenY;
-  PanelDef def;
-  def.name = "card";
-  def.title = title;
-  def.width = width;
-  def.height = height;
-  def.veilAt = kViewCentre;
+  PanelDef def{.name = "card", .title = title, .width = width, .height = height, .veilAt = kViewCentre};
   clip->addChild(makePanel(def));
   clip->setFrameScript(1, [](engine::Clip& c) {
     for (const char* name : {"new1", "med1", "med2", "med3"}) {
@@ -170,17 +153,9 @@ engine::ClipPtr makeResultPanel(const std::string& title, double width, double h
 }
 
 engine::NodePtr makePanelMenuButton(double y) {
-  ButtonDef def;
-  def.name = "menuF1";
-  def.label = "CONTINUE";
-  def.icon = Icon::Play;
-  def.style = buttons::kGreen;  // as on the scored stages' result panel
-  def.y = y;
-  def.width = 300;
-  def.height = 76;
-  def.radius = 38;
-  def.labelSize = 28;
-  return makeButton(def);
+  // Green, as on the scored stages' result panel.
+  return makeButton({.name = "menuF1", .label = "CONTINUE", .y = y, .width = 300, .height = 76, .radius = 38,
+                     .labelSize = 28, .style = buttons::kGreen, .icon = Icon::Play});
 }
 
 }  // namespace
@@ -195,14 +170,8 @@ engine::ClipPtr makeStopwatch() {
   clip->mouseChildren = false;
   clip->addChild(hudPlate(250));
   clip->addChild(draw::shape("icon", stopwatchIcon(-88, 3, 17)));
-  LabelDef def;
-  def.name = "timer_txt";
-  def.text = "00:00.0";
-  def.x = 18;
-  def.y = 0;
-  def.size = 34;
-  def.width = 180;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "timer_txt", .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
+               .color = palette::kGoldLight};
   clip->addChild(makeLabel(def));
   return clip;
 }
@@ -218,26 +187,13 @@ engine::ClipPtr makeStartBanner(int stage) {
   engine::ClipPtr banner = engine::makeClip("timebanner1", 1);
   banner->x = layout::kScreenWidth / 2;
   banner->y = kBannerY;
-  PanelDef def;
-  def.name = "card";
-  def.title = s.title;
-  def.width = 760;
-  def.height = 440;
-  def.veilAt = kViewCentre;
+  PanelDef def{.name = "card", .title = s.title, .width = 760, .height = 440, .veilAt = kViewCentre};
   banner->addChild(makePanel(def));
   banner->addChild(label("", "TIMED RUN", 0, -110, 22, palette::kGoldLight));
   addLines(*banner, s.task, -66, 24, palette::kCream);
   addMedalTimes(*banner, s, 30);
-  ButtonDef start;
-  start.name = "timestart1";
-  start.label = "TAP TO START THE STOPWATCH";
-  start.icon = Icon::Play;
-  start.style = buttons::kGreen;
-  start.y = 130;
-  start.width = 600;
-  start.height = 92;
-  start.radius = 46;
-  start.labelSize = 28;
+  ButtonDef start{.name = "timestart1", .label = "TAP TO START THE STOPWATCH", .y = 130, .width = 600, .height = 92,
+                  .radius = 46, .labelSize = 28, .style = buttons::kGreen, .icon = Icon::Play};
   banner->addChild(makeButton(start));
   return banner;
 }
@@ -279,13 +235,8 @@ engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
   icon.push_back(draw::solid(draw::roundRect(-80, 0, 14, 36, 5), palette::kGlassGreen));
   icon.push_back(draw::solid(draw::roundRect(-80, -20, 6, 12, 2), palette::kGlassGreen));
   clip->addChild(draw::shape("icon", std::move(icon)));
-  LabelDef def;
-  def.name = "count";
-  def.text = std::to_string(frames - 1) + " LEFT";
-  def.x = 20;
-  def.size = 28;
-  def.width = 190;
-  def.color = palette::kWhite;
+  LabelDef def{.name = "count", .text = std::to_string(frames - 1) + " LEFT", .x = 20, .width = 190, .size = 28,
+               .color = palette::kWhite};
   clip->addChild(makeLabel(def));
   clip->setPose([frames](engine::Clip& c, int frame) {
     if (auto* t = engine::asText(c.child("count"))) t->text = std::to_string(frames - frame) + " LEFT";
@@ -307,12 +258,7 @@ engine::ClipPtr makeTossCounter() {
   icon.push_back(draw::solid(draw::roundRect(-104, -20, 7, 12, 2), palette::kGlassGreen));
   icon.push_back(draw::outline(art::ellipse(-104, 0, 26, 12), palette::kGoldLight.withAlpha(0.7), 3));
   clip->addChild(draw::shape("icon", std::move(icon)));
-  LabelDef def;
-  def.name = "count";
-  def.text = "TOSS 0/2";
-  def.x = 20;
-  def.size = 28;
-  def.width = 190;
+  LabelDef def{.name = "count", .text = "TOSS 0/2", .x = 20, .width = 190, .size = 28};
   clip->addChild(makeLabel(def));
   clip->setPose([](engine::Clip& c, int frame) {
     const int toss = std::min(frame - 1, kTosses);
@@ -333,15 +279,8 @@ engine::NodePtr makeHitsPlate() {
 }
 
 engine::NodePtr makeHitsText() {
-  LabelDef def;
-  def.name = "cpuScoreText";
-  def.text = "0";
-  def.x = layout::kScreenWidth / 2 + 30;
-  def.y = kHudY;
-  def.size = 36;
-  def.width = 110;
-  def.align = engine::TextAlign::Left;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "cpuScoreText", .text = "0", .x = layout::kScreenWidth / 2 + 30, .y = kHudY, .width = 110,
+               .size = 36, .color = palette::kGoldLight, .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;
@@ -361,10 +300,7 @@ engine::ClipPtr makeMedalNotice() {
   for (int i = 0; i < 3; ++i) {
     engine::NodePtr group = engine::makeSprite(names[i]);
     group->addChild(makeMedal({"", tiers[i], 0, 0, 52}));
-    LabelDef word;
-    word.text = words[i];
-    word.y = 88;
-    word.size = 40;
+    LabelDef word{.text = words[i], .y = 88, .size = 40};
     addOutlinedLabel(*group, word, palette::kNavyDeep, 3);
     group->alpha = 0;
     clip->addChild(std::move(group));

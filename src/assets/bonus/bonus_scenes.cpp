@@ -141,24 +141,15 @@ engine::NodePtr fenceScene() {
   const Color bands[] = {palette::kCanRed, palette::kCanBlue, palette::kCanGreen, palette::kCanYellow, palette::kCanRed, palette::kCanBlue};
   const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, 900}, {1900, kCap}};
   for (int i = 0; i < 6; ++i) {
-    CanDef can;
-    can.name = "t" + std::to_string(i + 1);
-    can.x = cans[i].x;
-    can.y = cans[i].y;
-    can.band = bands[i];
-    can.park = park;
-    can.lean = i % 2 == 0 ? 1 : -1;
+    CanDef can{.name = "t" + std::to_string(i + 1), .x = cans[i].x, .y = cans[i].y, .band = bands[i], .park = park,
+               .lean = i % 2 == 0 ? 1.0 : -1.0};
     in->addChild(makeCan(can));
   }
   const Vec2 bottles[] = {{1060, 1660}, {1720, 1560}, {1450, 820}};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
   for (int i = 0; i < 3; ++i) {
-    BottleDef bottle;
-    bottle.name = "b" + std::to_string(i + 1);
-    bottle.x = bottles[i].x;
-    bottle.y = bottles[i].y;
-    bottle.colours = glasses[i];
-    bottle.park = park;
+    BottleDef bottle{.name = "b" + std::to_string(i + 1), .x = bottles[i].x, .y = bottles[i].y, .colours = glasses[i],
+                     .park = park};
     in->addChild(makeBottle(bottle));
   }
   scene->addChild(std::move(in));
@@ -184,12 +175,7 @@ engine::NodePtr tossScene() {
   scene->addChild(draw::shape("props", std::move(props)));
 
   engine::ClipPtr mover = engine::makeClip("in1", bonus::kTossMoverFrames);
-  TossDef toss;
-  toss.name = "b1";
-  toss.x = 1000;
-  toss.y = 2010;
-  toss.rise = 1250;
-  toss.drift = 140;
+  TossDef toss{.name = "b1", .x = 1000, .y = 2010, .rise = 1250, .drift = 140};
   mover->addChild(makeTossedBottle(toss));
   toss.name = "b2";
   toss.x = 1700;
@@ -373,23 +359,10 @@ engine::NodePtr valleyScene() {
     const Perch& p = perches[i];
     const std::string name = "t" + std::to_string(i + 1);
     if (p.can) {
-      CanDef def;
-      def.name = name;
-      def.x = p.x;
-      def.y = p.top;
-      def.scale = 0.7;
-      def.band = bands[can++ % 3];
-      def.park = park;
-      def.drop = 220;
+      CanDef def{.name = name, .x = p.x, .y = p.top, .scale = 0.7, .band = bands[can++ % 3], .park = park, .drop = 220};
       in->addChild(makeCan(def));
     } else {
-      BottleDef def;
-      def.name = name;
-      def.x = p.x;
-      def.y = p.top;
-      def.scale = 0.6;
-      def.colours = glasses[bottle++ % 4];
-      def.park = park;
+      BottleDef def{.name = name, .x = p.x, .y = p.top, .scale = 0.6, .colours = glasses[bottle++ % 4], .park = park};
       in->addChild(makeBottle(def));
     }
   }

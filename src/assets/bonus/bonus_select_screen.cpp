@@ -154,17 +154,10 @@ engine::NodePtr makeStageCard(int stage) {
   picture.push_back(draw::band(std::move(frame), palette::kCream));
   card->addChild(draw::shape("picture", std::move(picture)));
 
-  LabelDef title;
-  title.text = s.title;
-  title.y = 26;
-  title.size = 26;
-  title.color = palette::kInk;
+  LabelDef title{.text = s.title, .y = 26, .size = 26, .color = palette::kInk};
   card->addChild(makeLabel(title));
-  LabelDef kind;
-  kind.text = stage == 2 ? "HITS - 2 TOSSES" : "TIMED - " + std::to_string(s.targets) + " TARGETS";
-  kind.y = 54;
-  kind.size = 16;
-  kind.color = palette::kSteelDark;
+  LabelDef kind{.text = stage == 2 ? "HITS - 2 TOSSES" : "TIMED - " + std::to_string(s.targets) + " TARGETS", .y = 54,
+                .size = 16, .color = palette::kSteelDark};
   card->addChild(makeLabel(kind));
 
   card->addChild(makeMedal({"", MedalTier::None, kMedalX, kBestY, 20}));
@@ -179,28 +172,15 @@ engine::NodePtr makeStageCard(int stage) {
 
 // The best result of a stage, over its card; the card below takes the tap.
 engine::NodePtr makeBestText(const std::string& name, const std::string& text, int stage) {
-  LabelDef def;
-  def.name = name;
-  def.text = text;
-  def.x = cardX(stage) - kCardW / 2 + 26;
-  def.y = kCardY + kBestY - 4;
-  def.size = 30;
-  def.width = 180;
-  def.align = engine::TextAlign::Left;
-  def.color = palette::kOrangeDark;
+  LabelDef def{.name = name, .text = text, .x = cardX(stage) - kCardW / 2 + 26, .y = kCardY + kBestY - 4, .width = 180,
+               .size = 30, .color = palette::kOrangeDark, .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;
 }
 
 engine::NodePtr makeHiddenNumber(const std::string& name, int stage) {
-  LabelDef def;
-  def.name = name;
-  def.text = "0";
-  def.x = cardX(stage);
-  def.y = kCardY + kCardH / 2 + 14;
-  def.size = 14;
-  def.width = 120;
+  LabelDef def{.name = name, .text = "0", .x = cardX(stage), .y = kCardY + kCardH / 2 + 14, .width = 120, .size = 14};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   t->visible = false;
@@ -218,11 +198,7 @@ engine::NodePtr makeInfoButton(int stage) {
   items.push_back(draw::solid(draw::circle(0, 0, 24), palette::kBlue));
   items.push_back(draw::outline(draw::circle(0, 0, 24), palette::kWhite.withAlpha(0.8), 3));
   button->addChild(draw::shape("disc", std::move(items)));
-  LabelDef i;
-  i.text = "i";
-  i.size = 30;
-  i.y = -1;
-  i.width = 30;
+  LabelDef i{.text = "i", .y = -1, .width = 30, .size = 30};
   button->addChild(makeLabel(i));
   return button;
 }
@@ -230,25 +206,14 @@ engine::NodePtr makeInfoButton(int stage) {
 engine::NodePtr makeInfoPanel(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   const BonusStageText& s = bonusStageText(stage);
-  PanelDef def;
-  def.name = std::string("info1a") + kLetters[stage - 1];
-  def.title = s.title;
-  def.x = layout::kScreenWidth / 2;
-  def.y = layout::kPanelHiddenY;
-  def.width = 800;
-  def.height = 500;
-  def.header = palette::kBlue;
-  def.headerLip = palette::kBlueDark;
-  def.veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY};
+  PanelDef def{.name = std::string("info1a") + kLetters[stage - 1], .title = s.title, .x = layout::kScreenWidth / 2,
+               .y = layout::kPanelHiddenY, .width = 800, .height = 500, .header = palette::kBlue,
+               .headerLip = palette::kBlueDark, .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   panel->mouseChildren = false;
   const double top = panelContentTop(def);
   const auto line = [&](const std::string& text, double y, double size, Color color) {
-    LabelDef l;
-    l.text = text;
-    l.y = y;
-    l.size = size;
-    l.color = color;
+    LabelDef l{.text = text, .y = y, .size = size, .color = color};
     panel->addChild(makeLabel(l));
   };
   std::vector<std::string> task;
@@ -283,18 +248,10 @@ engine::NodePtr makeTitle() {
   engine::NodePtr title = engine::makeSprite("kateg5_title");
   title->mouseEnabled = false;
   title->mouseChildren = false;
-  LabelDef word;
-  word.text = "BONUS RANGE";
-  word.x = layout::kScreenWidth / 2;
-  word.y = 146;
-  word.size = 54;
+  LabelDef word{.text = "BONUS RANGE", .x = layout::kScreenWidth / 2, .y = 146, .size = 54};
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
-  LabelDef hint;
-  hint.text = "All four stages are open: beat your best for a better medal.";
-  hint.x = layout::kScreenWidth / 2;
-  hint.y = 672;
-  hint.size = 20;
-  hint.color = palette::kMuted;
+  LabelDef hint{.text = "All four stages are open: beat your best for a better medal.", .x = layout::kScreenWidth / 2,
+                .y = 672, .size = 20, .color = palette::kMuted};
   title->addChild(makeLabel(hint));
   title->addChild(makePanelWatch());
   return title;

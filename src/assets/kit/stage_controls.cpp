@@ -76,11 +76,7 @@ engine::NodePtr makeFireFace(const std::string& name, const ButtonStyle& style, 
   for (DrawItem& i : iconItems(Icon::Target, 0, -14 + 2, 62, style.lip)) items.push_back(std::move(i));
   for (DrawItem& i : iconItems(Icon::Target, 0, -14, 62, iconColor)) items.push_back(std::move(i));
   face->addChild(draw::shape("disc", std::move(items)));
-  LabelDef text;
-  text.text = label;
-  text.size = 24;
-  text.y = 40;
-  text.color = iconColor;
+  LabelDef text{.text = label, .y = 40, .size = 24, .color = iconColor};
   addShadowedLabel(*face, text, style.lip, 2);
   return face;
 }

@@ -153,32 +153,15 @@ engine::NodePtr makeCategoryCard(int category) {
   badge.push_back(draw::solid(draw::circle(b.x, b.y + 2, 19), palette::kOrangeDark));
   badge.push_back(draw::solid(draw::circle(b.x, b.y, 19), palette::kOrange));
   card->addChild(draw::shape("badge", std::move(badge)));
-  LabelDef number;
-  number.text = std::to_string(category);
-  number.x = b.x;
-  number.y = b.y;
-  number.size = 22;
-  number.width = 34;
+  LabelDef number{.text = std::to_string(category), .x = b.x, .y = b.y, .width = 34, .size = 22};
   card->addChild(makeLabel(number));
 
   const double textX = kThumbX + kThumbW / 2 + 20;
-  LabelDef title;
-  title.text = rangeName(category);
-  title.align = engine::TextAlign::Left;
-  title.x = textX;
-  title.y = -26;
-  title.size = 26;
-  title.width = kCardW / 2 - textX - 10;
-  title.color = palette::kInk;
+  LabelDef title{.text = rangeName(category), .x = textX, .y = -26, .width = kCardW / 2 - textX - 10, .size = 26,
+                 .color = palette::kInk, .align = engine::TextAlign::Left};
   card->addChild(makeLabel(title));
-  LabelDef stages;
-  stages.text = "10 STAGES";
-  stages.align = engine::TextAlign::Left;
-  stages.x = textX;
-  stages.y = 14;
-  stages.size = 18;
-  stages.width = 130;
-  stages.color = palette::kSteelDark;
+  LabelDef stages{.text = "10 STAGES", .x = textX, .y = 14, .width = 130, .size = 18, .color = palette::kSteelDark,
+                  .align = engine::TextAlign::Left};
   card->addChild(makeLabel(stages));
 
   std::vector<DrawItem> go;
@@ -194,11 +177,7 @@ engine::NodePtr makeTitle() {
   engine::NodePtr title = engine::makeSprite("lmenu_title");
   title->mouseEnabled = false;
   title->mouseChildren = false;
-  LabelDef word;
-  word.text = "SELECT RANGE";
-  word.x = layout::kScreenWidth / 2;
-  word.y = 168;
-  word.size = 56;
+  LabelDef word{.text = "SELECT RANGE", .x = layout::kScreenWidth / 2, .y = 168, .size = 56};
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
   title->addChild(makePanelWatch());
   return title;
@@ -206,17 +185,9 @@ engine::NodePtr makeTitle() {
 
 engine::NodePtr makeCategoryLock(int category) {
   const engine::Vec2 pos = layout::kCategoryButtons[category - 1];
-  LockDef def;
-  def.name = "unlock" + std::to_string(category);
-  def.x = pos.x;
-  def.y = pos.y;
-  def.width = kCardW + 16;
-  def.height = kCardH + 16;
-  def.cardWidth = kCardW;
-  def.cardHeight = kCardH;
-  def.radius = 24;
-  def.price = kPrices[category - 1];
-  def.caption = rangeName(category);
+  LockDef def{.name = "unlock" + std::to_string(category), .x = pos.x, .y = pos.y, .width = kCardW + 16,
+              .height = kCardH + 16, .cardWidth = kCardW, .cardHeight = kCardH, .radius = 24,
+              .price = kPrices[category - 1], .caption = rangeName(category)};
   return makeLockOverlay(def);
 }
 

@@ -39,10 +39,7 @@ engine::NodePtr makeRibbon() {
   items.push_back(draw::solid(draw::roundRect(0, 20, w, h, 8), palette::kOrange));
   items.push_back(draw::solid(draw::roundRect(0, 8, w - 12, 12, 5), palette::kOrangeLight.withAlpha(0.5)));
   ribbon->addChild(draw::shape("band", std::move(items)));
-  LabelDef label;
-  label.text = text;
-  label.size = size;
-  label.y = 20;
+  LabelDef label{.text = text, .y = 20, .size = size};
   addShadowedLabel(*ribbon, label, palette::kOrangeDark, 2);
   ribbon->y = 62;
   return ribbon;
@@ -50,11 +47,7 @@ engine::NodePtr makeRibbon() {
 
 engine::NodePtr makeTitleWord() {
   engine::NodePtr word = engine::makeSprite("title");
-  LabelDef title;
-  title.text = "MARKSMAN";
-  title.size = 104;
-  title.color = palette::kWhite;
-  title.y = -30;
+  LabelDef title{.text = "MARKSMAN", .y = -30, .size = 104, .color = palette::kWhite};
   addOutlinedLabel(*word, title, palette::kNavyDeep, 6);
   return word;
 }
@@ -109,17 +102,8 @@ engine::NodePtr makePlayPlate() {
 }
 
 engine::NodePtr makePlayButton() {
-  ButtonDef def;
-  def.name = "play1";
-  def.label = "PLAY";
-  def.x = layout::kPlayButton.x;
-  def.y = layout::kPlayButton.y;
-  def.width = 330;
-  def.height = 100;
-  def.radius = 50;
-  def.labelSize = 46;
-  def.icon = Icon::Play;
-  def.style = buttons::kGreen;
+  ButtonDef def{.name = "play1", .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y, .width = 330,
+                .height = 100, .radius = 50, .labelSize = 46, .style = buttons::kGreen, .icon = Icon::Play};
   return makeButton(def);
 }
 
@@ -139,10 +123,8 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
     return back;
   }, 0);
   add("mc_scene", [] {
-    TargetDef target;
-    target.x = layout::kCrosshair.x + layout::kAimStart.x;
-    target.y = layout::kCrosshair.y + layout::kAimStart.y;
-    target.radius = 92;
+    TargetDef target{.x = layout::kCrosshair.x + layout::kAimStart.x, .y = layout::kCrosshair.y + layout::kAimStart.y,
+                     .radius = 92};
     engine::NodePtr scene = makeOutdoorScene(target);
     scene->x = -layout::kAimStart.x;
     scene->y = -layout::kAimStart.y;

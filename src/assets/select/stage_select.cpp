@@ -69,18 +69,10 @@ engine::NodePtr makeTitle(int category) {
   title->mouseChildren = false;
   std::string name = stages::categoryArt(category).name;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  LabelDef word;
-  word.text = name;
-  word.x = layout::kScreenWidth / 2;
-  word.y = 140;
-  word.size = 54;
+  LabelDef word{.text = name, .x = layout::kScreenWidth / 2, .y = 140, .size = 54};
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
-  LabelDef sub;
-  sub.text = "CHOOSE A STAGE";
-  sub.x = layout::kScreenWidth / 2;
-  sub.y = 192;
-  sub.size = 20;
-  sub.color = select::accentOf(category).highlight;
+  LabelDef sub{.text = "CHOOSE A STAGE", .x = layout::kScreenWidth / 2, .y = 192, .size = 20,
+               .color = select::accentOf(category).highlight};
   title->addChild(makeLabel(sub));
   title->addChild(makePanelWatch());
   return title;
@@ -99,29 +91,14 @@ engine::NodePtr makeScorePlates() {
 
 engine::NodePtr makeScoreText(int category, int stage) {
   const Vec2 c = tileCentre(stage);
-  LabelDef def;
-  def.name = "score_txt" + std::to_string(stage) + categorySuffix(category);
-  def.text = "0pts";
-  def.x = c.x;
-  def.y = c.y + kScoreDrop;
-  def.size = 20;
-  def.width = 128;
-  def.height = 28;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "score_txt" + std::to_string(stage) + categorySuffix(category), .text = "0pts", .x = c.x,
+               .y = c.y + kScoreDrop, .width = 128, .height = 28, .size = 20, .color = palette::kGoldLight};
   return makeLabel(def);
 }
 
 engine::NodePtr makeInfoButton(int category) {
-  ButtonDef def;
-  def.name = "info1";
-  def.label = "HOW IT WORKS";
-  def.x = kInfoButton.x;
-  def.y = kInfoButton.y;
-  def.width = 340;
-  def.height = 64;
-  def.radius = 32;
-  def.labelSize = 24;
-  def.style = select::accentOf(category);
+  ButtonDef def{.name = "info1", .label = "HOW IT WORKS", .x = kInfoButton.x, .y = kInfoButton.y, .width = 340,
+                .height = 64, .radius = 32, .labelSize = 24, .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);
   button->addChild(select::infoMark(-def.width / 2 + 36, -3, 16, def.style));
   return button;

@@ -66,11 +66,7 @@ engine::NodePtr makeSpottingScopeFrame() {
   const double tagY = r - 12;
   items.push_back(draw::solid(draw::roundRect(0, tagY, 92, 22, 11), palette::kGunmetal));
   frame->addChild(draw::shape("rim", std::move(items)));
-  LabelDef tag;
-  tag.text = "SPOTTER";
-  tag.y = tagY;
-  tag.size = 12;
-  tag.color = palette::kSteelLight;
+  LabelDef tag{.text = "SPOTTER", .y = tagY, .size = 12, .color = palette::kSteelLight};
   frame->addChild(makeLabel(tag));
   return frame;
 }
