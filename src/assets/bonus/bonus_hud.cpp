@@ -163,11 +163,7 @@ engine::NodePtr makePanelMenuButton(double y) {
 const BonusStageText& bonusStageText(int stage) { return kStages[static_cast<size_t>(std::clamp(stage, 1, 4) - 1)]; }
 
 engine::ClipPtr makeStopwatch() {
-  engine::ClipPtr clip = engine::makeClip("timer1", 1);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = kHudY;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("timer1", 1, {layout::kScreenWidth / 2, kHudY});
   clip->addChild(hudPlate(250));
   clip->addChild(draw::shape("icon", stopwatchIcon(-88, 3, 17)));
   LabelDef def{.name = "timer_txt", .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
@@ -223,11 +219,7 @@ engine::ClipPtr makeHitsResultPanel() {
 }
 
 engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
-  engine::ClipPtr clip = engine::makeClip(name, frames);
-  clip->x = 1168;
-  clip->y = kHudY;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip(name, frames, {1168, kHudY});
   clip->addChild(hudPlate(270));
   std::vector<DrawItem> icon;
   art::addCylinder(icon, -118, -96, -18, 14, palette::kTinDark, palette::kTinLight);
@@ -247,11 +239,7 @@ engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
 engine::ClipPtr makeTossCounter() {
   constexpr int kFrames = 4;
   static constexpr int kTosses = 2;
-  engine::ClipPtr clip = engine::makeClip("brojac1", kFrames);
-  clip->x = 1168;
-  clip->y = kHudY;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("brojac1", kFrames, {1168, kHudY});
   clip->addChild(hudPlate(270));
   std::vector<DrawItem> icon;
   icon.push_back(draw::solid(draw::roundRect(-104, 2, 16, 38, 5), palette::kGlassGreen));
@@ -268,11 +256,7 @@ engine::ClipPtr makeTossCounter() {
 }
 
 engine::NodePtr makeHitsPlate() {
-  engine::NodePtr plate = engine::makeSprite("hits_plate");
-  plate->x = layout::kScreenWidth / 2;
-  plate->y = kHudY;
-  plate->mouseEnabled = false;
-  plate->mouseChildren = false;
+  engine::NodePtr plate = draw::untouchable("hits_plate", {layout::kScreenWidth / 2, kHudY});
   plate->addChild(hudPlate(230));
   plate->addChild(label("", "HITS", -52, 0, 24, palette::kMuted));
   return plate;
@@ -289,11 +273,7 @@ engine::NodePtr makeHitsText() {
 engine::ClipPtr makeMedalNotice() {
   constexpr int kLength = 40;
   constexpr int kFrames = 1 + 3 * kLength;
-  engine::ClipPtr clip = engine::makeClip("medalNotif1", kFrames);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = 210;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("medalNotif1", kFrames, {layout::kScreenWidth / 2, 210});
   const char* const names[] = {"bronze", "silver", "gold"};
   const char* const words[] = {"BRONZE!", "SILVER!", "GOLD!"};
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};

@@ -222,9 +222,7 @@ engine::NodePtr makeInfoPanel(int stage) {
 }
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = engine::makeSprite("kateg5_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
+  engine::NodePtr title = draw::untouchable("kateg5_title");
   LabelDef word{.text = "BONUS RANGE", .x = layout::kScreenWidth / 2, .y = 146, .size = 54};
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
   LabelDef hint{.text = "All four stages are open: beat your best for a better medal.", .x = layout::kScreenWidth / 2,

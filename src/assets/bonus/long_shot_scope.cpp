@@ -19,19 +19,13 @@ using engine::Vec2;
 using bonus::box;
 
 engine::NodePtr makeScopeBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("backpic");
   back->addChild(draw::shape("dark", {draw::solid(box(0, 0, 2200, 1300), palette::kScopeDark)}));
   return back;
 }
 
 engine::NodePtr makeScopeMask() {
-  engine::NodePtr scope = engine::makeSprite("player2");
-  scope->x = layout::kScopeCrosshair.x;
-  scope->y = layout::kScopeCrosshair.y;
-  scope->mouseEnabled = false;
-  scope->mouseChildren = false;
+  engine::NodePtr scope = draw::untouchable("player2", layout::kScopeCrosshair);
   scope->addChild(draw::shape("glass", {draw::solid(draw::circle(0, 0, bonus::kScopeRadius), palette::kWhite)}));
   return scope;
 }
@@ -39,9 +33,7 @@ engine::NodePtr makeScopeMask() {
 engine::NodePtr makeScopeRim() {
   const double r = bonus::kScopeRadius;
   const Vec2 c = layout::kScopeCrosshair;
-  engine::NodePtr rim = engine::makeSprite("scope_rim");
-  rim->mouseEnabled = false;
-  rim->mouseChildren = false;
+  engine::NodePtr rim = draw::untouchable("scope_rim");
   std::vector<DrawItem> items;
   Path housing = box(0, 0, layout::kScreenWidth, layout::kScreenHeight);
   housing.circle(c.x, c.y, r);
@@ -56,11 +48,7 @@ engine::NodePtr makeScopeRim() {
 
 engine::NodePtr makeScopeReticle() {
   const double r = bonus::kScopeRadius;
-  engine::NodePtr reticle = engine::makeSprite("scope_reticle");
-  reticle->x = layout::kScopeCrosshair.x;
-  reticle->y = layout::kScopeCrosshair.y;
-  reticle->mouseEnabled = false;
-  reticle->mouseChildren = false;
+  engine::NodePtr reticle = draw::untouchable("scope_reticle", layout::kScopeCrosshair);
   const Color ink = palette::kInk.withAlpha(0.85);
   std::vector<DrawItem> items;
   for (int i = 0; i < 4; ++i) {

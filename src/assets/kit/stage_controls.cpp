@@ -240,11 +240,7 @@ engine::NodePtr makeGun(const GunPlacement& place) {
 }
 
 engine::NodePtr makeCrosshair(engine::Vec2 at) {
-  engine::NodePtr cross = engine::makeSprite("player2");
-  cross->x = at.x;
-  cross->y = at.y;
-  cross->mouseEnabled = false;
-  cross->mouseChildren = false;
+  engine::NodePtr cross = draw::untouchable("player2", at);
   std::vector<DrawItem> items;
   const Color dark = palette::kInk.withAlpha(0.55);
   const Color light = palette::kWhite;

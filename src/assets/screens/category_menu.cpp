@@ -157,9 +157,7 @@ engine::NodePtr makeCategoryCard(int category) {
 }
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = engine::makeSprite("lmenu_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
+  engine::NodePtr title = draw::untouchable("lmenu_title");
   LabelDef word{.text = "SELECT RANGE", .x = layout::kScreenWidth / 2, .y = 168, .size = 56};
   addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
   title->addChild(makePanelWatch());

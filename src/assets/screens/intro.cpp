@@ -65,11 +65,7 @@ void poseTitle(engine::Clip& clip, int frame) {
 }
 
 engine::NodePtr makeTitleAnimation() {
-  engine::ClipPtr clip = engine::makeClip("intro1", kTitleFrames);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = 132;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("intro1", kTitleFrames, {layout::kScreenWidth / 2, 132});
   clip->addChild(makeRibbon());
   clip->addChild(makeTitleWord());
   clip->setPose(poseTitle);

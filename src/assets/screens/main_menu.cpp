@@ -27,9 +27,7 @@ constexpr int kBonusPrice = 1800;
 constexpr double kBonusWidth = 440, kBonusHeight = 96;
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = engine::makeSprite("gmenu_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
+  engine::NodePtr title = draw::untouchable("gmenu_title");
   LabelDef word{.text = "MARKSMAN", .x = layout::kScreenWidth / 2, .y = kTitleY, .size = 92};
   addOutlinedLabel(*title, word, palette::kNavyDeep, 5);
   const double w = 300, h = 44;

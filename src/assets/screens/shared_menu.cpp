@@ -196,9 +196,7 @@ engine::NodePtr makePurseGain() {
 }
 
 engine::NodePtr makeCoinPlate() {
-  engine::NodePtr plate = engine::makeSprite("coin_icon");
-  plate->mouseEnabled = false;
-  plate->mouseChildren = false;
+  engine::NodePtr plate = draw::untouchable("coin_icon");
   const double left = layout::kCoinIcon.x - 26, right = layout::kScreenWidth - 12;
   std::vector<DrawItem> items;
   const engine::Path pill = draw::roundRect((left + right) / 2, layout::kTopBarY, right - left, 50, 25);

@@ -38,9 +38,7 @@ Vec2 tileCentre(int stage) {
 }
 
 engine::NodePtr makeBackground(int category) {
-  engine::NodePtr back = engine::makeSprite("select_back");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("select_back");
   engine::NodePtr far = stages::makeBackdrop(category);
   far->name = "far";
   far->x = -kBackdropAim.x / 1.5;
@@ -64,9 +62,7 @@ engine::NodePtr makeBackground(int category) {
 }
 
 engine::NodePtr makeTitle(int category) {
-  engine::NodePtr title = engine::makeSprite("select_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
+  engine::NodePtr title = draw::untouchable("select_title");
   std::string name = stages::categoryArt(category).name;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   LabelDef word{.text = name, .x = layout::kScreenWidth / 2, .y = 140, .size = 54};

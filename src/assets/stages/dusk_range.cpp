@@ -163,9 +163,7 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
 }  // namespace
 
 engine::NodePtr makeDuskBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("backpic");
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("hills", hillItems()));
   return back;

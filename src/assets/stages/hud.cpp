@@ -96,11 +96,7 @@ engine::NodePtr makeMenuButton() {
 }
 
 engine::NodePtr makeShotCounter() {
-  engine::ClipPtr clip = engine::makeClip("brojac1", kCounterFrames);
-  clip->x = place::kShotCounter.x;
-  clip->y = place::kShotCounter.y;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("brojac1", kCounterFrames, place::kShotCounter);
   clip->addChild(draw::shape("plate", {plate(330, kPlateHeight)}));
   for (int i = 1; i <= kShots; ++i) clip->addChild(makeRound(i));
   LabelDef count{.name = "left", .text = std::to_string(kShots), .x = 128, .width = 52, .size = 30};
@@ -110,11 +106,7 @@ engine::NodePtr makeShotCounter() {
 }
 
 engine::NodePtr makeScorePlate() {
-  engine::NodePtr node = engine::makeSprite("score_plate");
-  node->x = place::kScore.x;
-  node->y = place::kScore.y;
-  node->mouseEnabled = false;
-  node->mouseChildren = false;
+  engine::NodePtr node = draw::untouchable("score_plate", place::kScore);
   node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
                                        draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
   LabelDef caption{.text = "SCORE", .y = -28, .size = 16, .color = palette::kGoldLight};
@@ -129,11 +121,7 @@ engine::NodePtr makeScoreText() {
 }
 
 engine::NodePtr makeStageClock() {
-  engine::ClipPtr clip = engine::makeClip("timer1", kClockFrames);
-  clip->x = place::kClock.x;
-  clip->y = place::kClock.y;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("timer1", kClockFrames, place::kClock);
   clip->addChild(draw::shape("plate", {plate(190, kPlateHeight)}));
   clip->addChild(draw::shape("warn", {draw::outline(draw::roundRect(0, 0, 186, kPlateHeight - 4, kPlateHeight / 2 - 2),
                                                     palette::kRed, 4)}));

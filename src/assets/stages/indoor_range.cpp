@@ -195,9 +195,7 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
 }  // namespace
 
 engine::NodePtr makeIndoorBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("backpic");
   back->addChild(draw::shape("ceiling", ceilingItems()));
   return back;
 }

@@ -223,9 +223,7 @@ engine::NodePtr makeStand(const TargetDef& t) {
 }  // namespace
 
 engine::NodePtr makeOutdoorBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("backpic");
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
   return back;

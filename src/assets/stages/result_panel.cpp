@@ -208,10 +208,7 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 }
 
 engine::NodePtr makeMedalToast() {
-  engine::ClipPtr clip = engine::makeClip("medalNotif1", kToastFrames);
-  clip->x = layout::kScreenWidth / 2;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("medalNotif1", kToastFrames, {layout::kScreenWidth / 2, 0});
   for (const Tier& tier : kTiers) clip->addChild(makeToast(tier));
   clip->setPose(poseToast);
   clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });

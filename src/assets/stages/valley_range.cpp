@@ -192,9 +192,7 @@ std::vector<DrawItem> grassItems() {
 }  // namespace
 
 engine::NodePtr makeValleyBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("backpic");
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("peaks", peakItems()));
   return back;
