@@ -138,7 +138,7 @@ void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
 }
 
 // A result panel as a clip, so that its first frame can hide the medals and the badge again.
-engine::ClipPtr makeResultPanel(const std::string& title, double width, double height) {
+engine::ClipPtr makeResultCard(const std::string& title, double width, double height) {
   engine::ClipPtr clip = engine::makeClip("finish1", 1);
   clip->x = layout::kScreenWidth / 2;
   clip->y = kPanelHiddenY;
@@ -156,6 +156,25 @@ engine::NodePtr makePanelMenuButton(double y) {
   // Green, as on the scored stages' result panel.
   return makeButton({.name = "menuF1", .label = "CONTINUE", .y = y, .width = 300, .height = 76, .radius = 38,
                      .labelSize = 28, .style = buttons::kGreen, .icon = Icon::Play});
+}
+
+// What a result panel shows big: the run's time, or its hits.
+struct ResultLine {
+  const char* caption;
+  const char* name;
+  const char* text;  // before the game writes the run's own
+  double width;
+};
+
+engine::ClipPtr makeResultPanel(const BonusStageText& s, const ResultLine& result) {
+  engine::ClipPtr panel = makeResultCard(s.title, 640, 500);
+  panel->addChild(label("", result.caption, 0, -128, 22, palette::kMuted));
+  panel->addChild(label(result.name, result.text, 0, -76, 68, palette::kGoldLight, result.width));
+  addMedalRow(*panel, 52);
+  addMedalTimes(*panel, s, 124);
+  panel->addChild(makeNewBestBadge(250, -150));
+  panel->addChild(makePanelMenuButton(196));
+  return panel;
 }
 
 }  // namespace
@@ -195,27 +214,11 @@ engine::ClipPtr makeStartBanner(int stage) {
 }
 
 engine::ClipPtr makeTimedResultPanel(int stage) {
-  const BonusStageText& s = bonusStageText(stage);
-  engine::ClipPtr panel = makeResultPanel(s.title, 640, 500);
-  panel->addChild(label("", "YOUR TIME", 0, -128, 22, palette::kMuted));
-  panel->addChild(label("finaltime1", "00:00.0", 0, -76, 68, palette::kGoldLight, 360));
-  addMedalRow(*panel, 52);
-  addMedalTimes(*panel, s, 124);
-  panel->addChild(makeNewBestBadge(250, -150));
-  panel->addChild(makePanelMenuButton(196));
-  return panel;
+  return makeResultPanel(bonusStageText(stage), {"YOUR TIME", "finaltime1", "00:00.0", 360});
 }
 
 engine::ClipPtr makeHitsResultPanel() {
-  const BonusStageText& s = bonusStageText(2);
-  engine::ClipPtr panel = makeResultPanel(s.title, 640, 500);
-  panel->addChild(label("", "BOTTLES HIT", 0, -128, 22, palette::kMuted));
-  panel->addChild(label("finalscore1", "0", 0, -76, 68, palette::kGoldLight, 240));
-  addMedalRow(*panel, 52);
-  addMedalTimes(*panel, s, 124);
-  panel->addChild(makeNewBestBadge(250, -150));
-  panel->addChild(makePanelMenuButton(196));
-  return panel;
+  return makeResultPanel(bonusStageText(2), {"BOTTLES HIT", "finalscore1", "0", 240});
 }
 
 engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {

@@ -14,6 +14,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
@@ -222,14 +223,9 @@ engine::NodePtr makeInfoPanel(int stage) {
 }
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = draw::untouchable("kateg5_title");
-  LabelDef word{.text = "BONUS RANGE", .x = layout::kScreenWidth / 2, .y = 146, .size = 54};
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
   LabelDef hint{.text = "All four stages are open: beat your best for a better medal.", .x = layout::kScreenWidth / 2,
                 .y = 672, .size = 20, .color = palette::kMuted};
-  title->addChild(makeLabel(hint));
-  title->addChild(makePanelWatch());
-  return title;
+  return makeScreenTitle({.name = "kateg5_title", .text = "BONUS RANGE", .y = 146}, {makeLabel(hint)});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "assets/kit/menu_card.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
@@ -157,11 +158,7 @@ engine::NodePtr makeCategoryCard(int category) {
 }
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = draw::untouchable("lmenu_title");
-  LabelDef word{.text = "SELECT RANGE", .x = layout::kScreenWidth / 2, .y = 168, .size = 56};
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
-  title->addChild(makePanelWatch());
-  return title;
+  return makeScreenTitle({.name = "lmenu_title", .text = "SELECT RANGE", .y = 168, .size = 56});
 }
 
 engine::NodePtr makeCategoryLock(int category) {

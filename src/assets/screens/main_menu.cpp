@@ -11,6 +11,7 @@
 #include "assets/kit/medal.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
@@ -27,18 +28,14 @@ constexpr int kBonusPrice = 1800;
 constexpr double kBonusWidth = 440, kBonusHeight = 96;
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = draw::untouchable("gmenu_title");
-  LabelDef word{.text = "MARKSMAN", .x = layout::kScreenWidth / 2, .y = kTitleY, .size = 92};
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 5);
   const double w = 300, h = 44;
   std::vector<DrawItem> plate;
   const engine::Path pill = draw::roundRect(layout::kScreenWidth / 2, kRankY, w, h, h / 2);
   plate.push_back(draw::solid(draw::moved(pill, 0, 3), palette::kShadow));
   plate.push_back(draw::solid(pill, palette::kNavyDeep.withAlpha(0.75)));
   plate.push_back(draw::outline(pill, palette::kGold.withAlpha(0.7), 2));
-  title->addChild(draw::shape("rankPlate", std::move(plate)));
-  title->addChild(makePanelWatch());
-  return title;
+  return makeScreenTitle({.name = "gmenu_title", .text = "MARKSMAN", .y = kTitleY, .size = 92, .edge = 5},
+                         {draw::shape("rankPlate", std::move(plate))});
 }
 
 engine::NodePtr makeRankText() {

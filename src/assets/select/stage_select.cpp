@@ -11,6 +11,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "assets/select/select_parts.h"
@@ -62,16 +63,11 @@ engine::NodePtr makeBackground(int category) {
 }
 
 engine::NodePtr makeTitle(int category) {
-  engine::NodePtr title = draw::untouchable("select_title");
   std::string name = stages::categoryArt(category).name;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  LabelDef word{.text = name, .x = layout::kScreenWidth / 2, .y = 140, .size = 54};
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
   LabelDef sub{.text = "CHOOSE A STAGE", .x = layout::kScreenWidth / 2, .y = 192, .size = 20,
                .color = select::accentOf(category).highlight};
-  title->addChild(makeLabel(sub));
-  title->addChild(makePanelWatch());
-  return title;
+  return makeScreenTitle({.name = "select_title", .text = name, .y = 140}, {makeLabel(sub)});
 }
 
 engine::NodePtr makeScorePlates() {
