@@ -10,6 +10,7 @@
 #include "assets/effects/shot_effects.h"
 #include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
+#include "assets/placement.h"
 #include "assets/screen_numbers.h"
 
 namespace assets {
@@ -37,9 +38,7 @@ Counter counterOf(int stage) {
 
 void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   const std::vector<int> span = {stageScreen(5, stage)};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), span, z, {}});
-  };
+  const Placement add{defs, span};
   const bool scope = stage == kScopeStage;
   if (scope) {
     add("backpic", makeScopeBackdrop, 0);

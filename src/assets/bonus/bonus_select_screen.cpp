@@ -16,6 +16,7 @@
 #include "assets/kit/range_palette.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
 #include "engine/clip.h"
@@ -232,9 +233,7 @@ engine::NodePtr makeTitle() {
 
 void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> span = {screen::kBonusSelect};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), span, z, {}});
-  };
+  const Placement add{defs, span};
   add("kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
   add("kateg5_title", makeTitle, 10);
   for (int stage = 1; stage <= 4; ++stage) {

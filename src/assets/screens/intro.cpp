@@ -12,6 +12,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
+#include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/stages/outdoor_range.h"
 #include "engine/clip.h"
@@ -107,9 +108,7 @@ engine::NodePtr makePlayButton() {
 
 void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> intro = {screen::kIntro};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), intro, z, {}});
-  };
+  const Placement add{defs, intro};
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // very first frame already shows the target under the crosshair.
   add("backpic", [] {

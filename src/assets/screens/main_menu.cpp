@@ -13,6 +13,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
 
@@ -113,9 +114,7 @@ LockDef bonusLock(const std::string& name) {
 
 void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> menu = {screen::kMainMenu};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), menu, z, {}});
-  };
+  const Placement add{defs, menu};
   add("gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
   add("gmenu_title", makeTitle, 10);
   add("rank1a", makeRankText, 11);

@@ -13,6 +13,7 @@
 #include "assets/kit/range_palette.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/select/select_parts.h"
 #include "assets/select/stage_locks.h"
@@ -98,9 +99,7 @@ engine::NodePtr makeInfoButton(int category) {
 
 void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
   const std::vector<int> span = {screen::kSelect1 + category - 1};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), span, z, {}});
-  };
+  const Placement add{defs, span};
   add("select_back", [category] { return makeBackground(category); }, 0);
   add("select_title", [category] { return makeTitle(category); }, 10);
   add("select_plates", makeScorePlates, 20);
