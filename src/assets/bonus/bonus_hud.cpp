@@ -11,6 +11,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
+#include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
@@ -275,25 +276,10 @@ engine::NodePtr makeHitsText() {
 
 engine::ClipPtr makeMedalNotice() {
   constexpr int kLength = 40;
-  constexpr int kFrames = 1 + 3 * kLength;
-  engine::ClipPtr clip = draw::untouchableClip("medalNotif1", kFrames, {layout::kScreenWidth / 2, 210});
   const char* const names[] = {"bronze", "silver", "gold"};
   const char* const words[] = {"BRONZE!", "SILVER!", "GOLD!"};
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  for (int i = 0; i < 3; ++i) {
-    engine::NodePtr group = engine::makeSprite(names[i]);
-    group->addChild(makeMedal({"", tiers[i], 0, 0, 52}));
-    LabelDef word{.text = words[i], .y = 88, .size = 40};
-    addOutlinedLabel(*group, word, palette::kNavyDeep, 3);
-    group->alpha = 0;
-    clip->addChild(std::move(group));
-    clip->setLabel(std::string(names[i]) + "1", 2 + i * kLength);
-    clip->setFrameScript(1 + (i + 1) * kLength, [](engine::Clip& c) { c.gotoAndStop(1); });
-  }
-  clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
-  clip->setPose([names](engine::Clip& c, int frame) {
-    const int sequence = frame <= 1 ? -1 : (frame - 2) / kLength;
-    const int t = frame <= 1 ? 0 : (frame - 2) % kLength;
+  const NoticePose pose = [names](engine::Clip& c, int sequence, int t) {
     for (int i = 0; i < 3; ++i) {
       engine::Node* group = c.child(names[i]);
       if (!group) continue;
@@ -302,7 +288,16 @@ engine::ClipPtr makeMedalNotice() {
       const double pop = on ? std::max(0.05, engine::backEaseOut(std::min(1.0, t / 12.0))) : 1;
       group->scaleX = group->scaleY = pop;
     }
-  });
+  };
+  engine::ClipPtr clip = makeMedalNoticeClip(kLength, {layout::kScreenWidth / 2, 210}, pose);
+  for (int i = 0; i < 3; ++i) {
+    engine::NodePtr group = engine::makeSprite(names[i]);
+    group->addChild(makeMedal({"", tiers[i], 0, 0, 52}));
+    LabelDef word{.text = words[i], .y = 88, .size = 40};
+    addOutlinedLabel(*group, word, palette::kNavyDeep, 3);
+    group->alpha = 0;
+    clip->addChild(std::move(group));
+  }
   return clip;
 }
 

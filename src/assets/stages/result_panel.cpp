@@ -9,6 +9,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
+#include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
@@ -155,9 +156,7 @@ bool resultPanelUp(const engine::Clip& toast) {
   return panel && panel->y == layout::kResultY;
 }
 
-void poseToast(engine::Clip& clip, int frame) {
-  const int sequence = frame <= 1 ? -1 : (frame - 2) / kToastLength;
-  const int t = frame <= 1 ? 0 : (frame - 2) % kToastLength;
+void poseToast(engine::Clip& clip, int sequence, int t) {
   const double in = std::clamp(t / 12.0, 0.0, 1.0);
   const double out = std::clamp((t - 46) / 13.0, 0.0, 1.0);
   const bool below = resultPanelUp(clip);
@@ -208,16 +207,8 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 }
 
 engine::NodePtr makeMedalToast() {
-  engine::ClipPtr clip = draw::untouchableClip("medalNotif1", kToastFrames, {layout::kScreenWidth / 2, 0});
+  engine::ClipPtr clip = makeMedalNoticeClip(kToastLength, {layout::kScreenWidth / 2, 0}, poseToast);
   for (const Tier& tier : kTiers) clip->addChild(makeToast(tier));
-  clip->setPose(poseToast);
-  clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
-  for (int i = 0; i < 3; ++i) {
-    const std::string label = std::string(kTiers[i].toast) + "1";
-    const int first = 2 + i * kToastLength;
-    clip->setLabel(label, first);
-    clip->setFrameScript(first + kToastLength - 1, [](engine::Clip& c) { c.gotoAndStop(1); });
-  }
   return clip;
 }
 
