@@ -7,6 +7,7 @@
 
 #include "assets/bonus/bonus_art.h"
 #include "assets/bonus/bonus_palette.h"
+#include "assets/kit/banner.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -14,6 +15,7 @@
 #include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/result_parts.h"
 #include "assets/layout.h"
 #include "engine/tween.h"
 
@@ -83,20 +85,6 @@ std::vector<DrawItem> stopwatchIcon(double cx, double cy, double r) {
   return items;
 }
 
-// The medal row of a result panel: three empty slots with med1 .. med3 over them.
-void addMedalRow(engine::Node& panel, double y) {
-  constexpr double kGap = 120, kRadius = 38;
-  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  for (int i = 0; i < 3; ++i) {
-    panel.addChild(makeMedal({"", MedalTier::None, (i - 1) * kGap, y, kRadius}));
-  }
-  for (int i = 0; i < 3; ++i) {
-    engine::NodePtr medal = makeMedal({"med" + std::to_string(i + 1), tiers[i], (i - 1) * kGap, y, kRadius});
-    medal->alpha = 0;
-    panel.addChild(std::move(medal));
-  }
-}
-
 engine::NodePtr makeNewBestBadge(double x, double y) {
   engine::NodePtr badge = engine::makeSprite("new1");
   badge->x = x;
@@ -153,12 +141,6 @@ engine::ClipPtr makeResultCard(const std::string& title, double width, double he
   return clip;
 }
 
-engine::NodePtr makePanelMenuButton(double y) {
-  // Green, as on the scored stages' result panel.
-  return makeButton({.name = "menuF1", .label = "CONTINUE", .y = y, .width = 300, .height = 76, .radius = 38,
-                     .labelSize = 28, .style = buttons::kGreen, .icon = Icon::Play});
-}
-
 // What a result panel shows big: the run's time, or its hits.
 struct ResultLine {
   const char* caption;
@@ -171,10 +153,10 @@ engine::ClipPtr makeResultPanel(const BonusStageText& s, const ResultLine& resul
   engine::ClipPtr panel = makeResultCard(s.title, 640, 500);
   panel->addChild(label("", result.caption, 0, -128, 22, palette::kMuted));
   panel->addChild(label(result.name, result.text, 0, -76, 68, palette::kGoldLight, result.width));
-  addMedalRow(*panel, 52);
+  addMedalRow(*panel, {.y = 52});
   addMedalTimes(*panel, s, 124);
   panel->addChild(makeNewBestBadge(250, -150));
-  panel->addChild(makePanelMenuButton(196));
+  panel->addChild(makeContinueButton({.y = 196, .radius = 38}));
   return panel;
 }
 
@@ -200,17 +182,13 @@ engine::NodePtr makeMillisecondText() {
 
 engine::ClipPtr makeStartBanner(int stage) {
   const BonusStageText& s = bonusStageText(stage);
-  engine::ClipPtr banner = engine::makeClip("timebanner1", 1);
-  banner->x = layout::kScreenWidth / 2;
-  banner->y = kBannerY;
   PanelDef def{.name = "card", .title = s.title, .width = 760, .height = 440, .veilAt = kViewCentre};
-  banner->addChild(makePanel(def));
+  engine::ClipPtr banner = makeBanner("timebanner1", {layout::kScreenWidth / 2, kBannerY}, def);
   banner->addChild(label("", "TIMED RUN", 0, -110, 22, palette::kGoldLight));
   addLines(*banner, s.task, -66, 24, palette::kCream);
   addMedalTimes(*banner, s, 30);
-  ButtonDef start{.name = "timestart1", .label = "TAP TO START THE STOPWATCH", .y = 130, .width = 600, .height = 92,
-                  .radius = 46, .labelSize = 28, .style = buttons::kGreen, .icon = Icon::Play};
-  banner->addChild(makeButton(start));
+  banner->addChild(
+      makeStartButton({.label = "TAP TO START THE STOPWATCH", .y = 130, .width = 600, .height = 92, .radius = 46}));
   return banner;
 }
 

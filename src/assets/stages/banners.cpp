@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/kit/banner.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/icon.h"
@@ -128,34 +129,27 @@ std::vector<DrawItem> roundsPicture() {
 }  // namespace
 
 engine::NodePtr makeStartBanner(const StageArt& stage) {
-  engine::ClipPtr banner = engine::makeClip("timebanner1", 1);
-  banner->x = place::kStartBanner.x;
-  banner->y = place::kStartBanner.y;
   PanelDef card{.name = "card", .title = stageTitle(stage), .width = kStartWidth, .height = kStartHeight,
                 .headerHeight = 70, .titleSize = 30};
   if (stage.goldOnly) {
     card.header = palette::kGoldDark;
     card.headerLip = palette::kBronzeDark;
   }
-  banner->addChild(makePanel(card));
+  engine::ClipPtr banner = makeBanner("timebanner1", place::kStartBanner, card);
 
   LabelDef rules{.text = "10 SHOTS \u00b7 15 SECONDS ON THE CLOCK", .y = -38, .size = 19, .color = palette::kMuted};
   banner->addChild(makeLabel(rules));
   addHint(*banner, stage);
 
-  ButtonDef start{.name = "timestart1", .label = "TAP TO START THE CLOCK", .y = 78, .width = 560, .height = 86,
-                  .radius = 30, .labelSize = 28, .style = buttons::kGreen, .icon = Icon::Play};
-  banner->addChild(makeButton(start));
+  banner->addChild(
+      makeStartButton({.label = "TAP TO START THE CLOCK", .y = 78, .width = 560, .height = 86, .radius = 30}));
   return banner;
 }
 
 engine::NodePtr makeHowToBanner() {
-  engine::ClipPtr banner = engine::makeClip("headbanner1", 1);
-  banner->x = place::kHowToBanner.x;
-  banner->y = place::kHowToBanner.y;
   PanelDef card{.name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0,
                 .body = palette::kNavy};
-  banner->addChild(makePanel(card));
+  engine::ClipPtr banner = makeBanner("headbanner1", place::kHowToBanner, card);
 
   LabelDef title{.text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 34, .size = 26, .color = palette::kGoldLight};
   banner->addChild(makeLabel(title));

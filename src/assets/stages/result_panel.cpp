@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/kit/button.h"
 #include "assets/kit/coin.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -12,6 +11,7 @@
 #include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/result_parts.h"
 #include "assets/layout.h"
 #include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_layout.h"
@@ -59,23 +59,14 @@ engine::NodePtr makeBadge() {
   return badge;
 }
 
+// Each medal with the points it takes below it.
 void addMedals(engine::Node& panel) {
-  for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * kMedalSpacing;
-    MedalDef slot{.name = std::string("slot") + std::to_string(i + 1), .tier = MedalTier::None, .x = x, .y = kMedalY,
-                  .radius = kMedalRadius};
-    panel.addChild(makeMedal(slot));
-  }
-  for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * kMedalSpacing;
-    MedalDef medal{.name = kTiers[i].icon, .tier = kTiers[i].tier, .x = x, .y = kMedalY, .radius = kMedalRadius};
-    engine::NodePtr node = makeMedal(medal);
-    node->alpha = 0;
-    panel.addChild(std::move(node));
-    LabelDef need{.text = std::to_string(kTiers[i].threshold) + " PTS", .x = x, .y = kMedalY + 54, .size = 16,
-                  .color = palette::kMuted};
-    panel.addChild(makeLabel(need));
-  }
+  addMedalRow(panel, {.y = kMedalY, .gap = kMedalSpacing, .radius = kMedalRadius, .slotName = "slot"},
+              [](engine::Node& p, int medal, double x) {
+                LabelDef need{.text = std::to_string(kTiers[medal].threshold) + " PTS", .x = x, .y = kMedalY + 54,
+                              .size = 16, .color = palette::kMuted};
+                p.addChild(makeLabel(need));
+              });
 }
 
 void addCoins(engine::Node& panel) {
@@ -200,9 +191,7 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
   if (stage.stage < 10) panel->addChild(makeNextStageHint());
   panel->addChild(makeBadge());
 
-  ButtonDef next{.name = "menuF1", .label = "CONTINUE", .y = 238, .width = 300, .height = 78, .labelSize = 30,
-                 .style = buttons::kGreen, .icon = Icon::Play};
-  panel->addChild(makeButton(next));
+  panel->addChild(makeContinueButton({.y = 238, .height = 78, .labelSize = 30}));
   return panel;
 }
 
