@@ -1,21 +1,17 @@
 #include "assets/bonus/bonus_hud.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
 #include "assets/bonus/bonus_art.h"
+#include "assets/bonus/bonus_cards.h"
 #include "assets/bonus/bonus_palette.h"
-#include "assets/kit/banner.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
 #include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
-#include "assets/kit/panel.h"
-#include "assets/kit/result_parts.h"
 #include "assets/layout.h"
 #include "engine/tween.h"
 
@@ -25,45 +21,9 @@ namespace {
 using engine::DrawItem;
 using engine::Path;
 
+using bonus::label;
+
 constexpr double kHudY = 50;
-constexpr double kPanelHiddenY = 1500;  // the veil stays wholly below the view
-constexpr double kBannerY = 375;
-constexpr engine::Vec2 kViewCentre{layout::kScreenWidth / 2, layout::kResultY};
-
-const std::array<BonusStageText, 4> kStages = {{
-    {"FENCE CANS", "Knock all 9 cans and bottles off the\nfence and the barrels, as fast as you can.",
-     "11.0 s or less", "12.1 to 15.0 s", "15.1 to 20.0 s", 9},
-    {"BOTTLE TOSS", "Bottles fly up from behind the wall.\nEvery hit sends the bottle up again.", "5 hits",
-     "3 hits", "1 hit", 2},
-    {"TABLE BOTTLES", "Shoot the 6 bottles off the tables.\nThe plates behind them count for nothing.",
-     "9.0 s or less", "9.1 to 12.0 s", "12.1 to 15.0 s", 6},
-    {"LONG SHOT", "Find the 7 cans and bottles across\nthe valley through your scope.", "8.0 s or less",
-     "8.1 to 12.0 s", "12.1 to 15.0 s", 7},
-}};
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-engine::TextPtr label(const std::string& name, const std::string& text, double x, double y, double size,
-                      engine::Color color, double width = 0) {
-  LabelDef def{.name = name, .text = text, .x = x, .y = y, .width = width, .size = size, .color = color};
-  engine::TextPtr t = makeLabel(def);
-  t->mouseEnabled = false;
-  return t;
-}
-
-void addLines(engine::Node& parent, const std::string& text, double y, double size, engine::Color color) {
-  const auto all = lines(text);
-  for (size_t i = 0; i < all.size(); ++i) parent.addChild(label("", all[i], 0, y + i * size * 1.35, size, color));
-}
 
 // A dark pill of the stage's top bar, centred on (0, 0).
 engine::NodePtr hudPlate(double width, double height = 58) {
@@ -85,84 +45,7 @@ std::vector<DrawItem> stopwatchIcon(double cx, double cy, double r) {
   return items;
 }
 
-engine::NodePtr makeNewBestBadge(double x, double y) {
-  engine::NodePtr badge = engine::makeSprite("new1");
-  badge->x = x;
-  badge->y = y;
-  badge->rotation = 14;
-  badge->alpha = 0;
-  std::vector<DrawItem> items;
-  const Path burst = draw::star(0, 0, 78, 56);
-  items.push_back(draw::solid(draw::moved(burst, 0, 4), palette::kShadow));
-  Path many;
-  for (int i = 0; i < 16; ++i) {
-    const double a = i * engine::kPi / 8, r = i % 2 == 0 ? 74 : 58;
-    if (i == 0) many.moveTo(r * std::sin(a), -r * std::cos(a));
-    else many.lineTo(r * std::sin(a), -r * std::cos(a));
-  }
-  many.close();
-  items.push_back(draw::solid(std::move(many), palette::kRed));
-  items.push_back(draw::solid(draw::circle(0, 0, 52), palette::kRedDark));
-  items.push_back(draw::solid(draw::circle(0, -2, 50), palette::kRed));
-  badge->addChild(draw::shape("burst", std::move(items)));
-  badge->addChild(label("", "NEW", 0, -14, 26, palette::kWhite));
-  badge->addChild(label("", "BEST!", 0, 16, 24, palette::kGoldLight));
-  return badge;
-}
-
-// The medal line of a banner or panel: what each medal takes.
-void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
-  constexpr double kColumn = 190;
-  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
-  for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * kColumn;
-    parent.addChild(makeMedal({"", tiers[i], x - 62, y + 6, 15}));
-    LabelDef def{.text = *takes[i], .x = x - 40, .y = y + 4, .size = 17, .color = palette::kCream,
-                 .align = engine::TextAlign::Left};
-    engine::TextPtr t = makeLabel(def);
-    t->mouseEnabled = false;
-    parent.addChild(t);
-  }
-}
-
-// A result panel as a clip, so that its first frame can hide the medals and the badge again.
-engine::ClipPtr makeResultCard(const std::string& title, double width, double height) {
-  engine::ClipPtr clip = engine::makeClip("finish1", 1);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = kPanelHiddenY;
-  PanelDef def{.name = "card", .title = title, .width = width, .height = height, .veilAt = kViewCentre};
-  clip->addChild(makePanel(def));
-  clip->setFrameScript(1, [](engine::Clip& c) {
-    for (const char* name : {"new1", "med1", "med2", "med3"}) {
-      if (engine::Node* n = c.child(name)) n->alpha = 0;
-    }
-  });
-  return clip;
-}
-
-// What a result panel shows big: the run's time, or its hits.
-struct ResultLine {
-  const char* caption;
-  const char* name;
-  const char* text;  // before the game writes the run's own
-  double width;
-};
-
-engine::ClipPtr makeResultPanel(const BonusStageText& s, const ResultLine& result) {
-  engine::ClipPtr panel = makeResultCard(s.title, 640, 500);
-  panel->addChild(label("", result.caption, 0, -128, 22, palette::kMuted));
-  panel->addChild(label(result.name, result.text, 0, -76, 68, palette::kGoldLight, result.width));
-  addMedalRow(*panel, {.y = 52});
-  addMedalTimes(*panel, s, 124);
-  panel->addChild(makeNewBestBadge(250, -150));
-  panel->addChild(makeContinueButton({.y = 196, .radius = 38}));
-  return panel;
-}
-
 }  // namespace
-
-const BonusStageText& bonusStageText(int stage) { return kStages[static_cast<size_t>(std::clamp(stage, 1, 4) - 1)]; }
 
 engine::ClipPtr makeStopwatch() {
   engine::ClipPtr clip = draw::untouchableClip("timer1", 1, {layout::kScreenWidth / 2, kHudY});
@@ -178,26 +61,6 @@ engine::NodePtr makeMillisecondText() {
   engine::TextPtr t = label("timer_numb", "0", layout::kScreenWidth / 2, 96, 16, palette::kMuted, 120);
   t->visible = false;
   return t;
-}
-
-engine::ClipPtr makeStartBanner(int stage) {
-  const BonusStageText& s = bonusStageText(stage);
-  PanelDef def{.name = "card", .title = s.title, .width = 760, .height = 440, .veilAt = kViewCentre};
-  engine::ClipPtr banner = makeBanner("timebanner1", {layout::kScreenWidth / 2, kBannerY}, def);
-  banner->addChild(label("", "TIMED RUN", 0, -110, 22, palette::kGoldLight));
-  addLines(*banner, s.task, -66, 24, palette::kCream);
-  addMedalTimes(*banner, s, 30);
-  banner->addChild(
-      makeStartButton({.label = "TAP TO START THE STOPWATCH", .y = 130, .width = 600, .height = 92, .radius = 46}));
-  return banner;
-}
-
-engine::ClipPtr makeTimedResultPanel(int stage) {
-  return makeResultPanel(bonusStageText(stage), {"YOUR TIME", "finaltime1", "00:00.0", 360});
-}
-
-engine::ClipPtr makeHitsResultPanel() {
-  return makeResultPanel(bonusStageText(2), {"BOTTLES HIT", "finalscore1", "0", 240});
 }
 
 engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
