@@ -37,7 +37,9 @@ void addBarn(std::vector<DrawItem>& items, double x, double ground, double s) {
 }  // namespace
 
 engine::NodePtr makeFarmBackdrop(bool dusk) {
-  engine::NodePtr back = draw::untouchable("backpic");
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   std::vector<DrawItem> items;
   const Color top = dusk ? palette::kDuskTop : palette::kFarmSkyTop;
   const Color low = dusk ? palette::kDuskLow : palette::kFarmSkyLow;

@@ -19,7 +19,9 @@ using engine::Vec2;
 using bonus::box;
 
 engine::NodePtr makeScopeBackdrop() {
-  engine::NodePtr back = draw::untouchable("backpic");
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   back->addChild(draw::shape("dark", {draw::solid(box(0, 0, 2200, 1300), palette::kScopeDark)}));
   return back;
 }
@@ -33,7 +35,9 @@ engine::NodePtr makeScopeMask() {
 engine::NodePtr makeScopeRim() {
   const double r = bonus::kScopeRadius;
   const Vec2 c = layout::kScopeCrosshair;
-  engine::NodePtr rim = draw::untouchable("scope_rim");
+  engine::NodePtr rim = engine::makeSprite("scope_rim");
+  rim->mouseEnabled = false;
+  rim->mouseChildren = false;
   std::vector<DrawItem> items;
   Path housing = box(0, 0, layout::kScreenWidth, layout::kScreenHeight);
   housing.circle(c.x, c.y, r);

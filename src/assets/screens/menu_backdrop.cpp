@@ -66,7 +66,9 @@ std::vector<DrawItem> landItems() {
 }  // namespace
 
 engine::NodePtr makeMenuBackdrop(const std::string& name) {
-  engine::NodePtr back = draw::untouchable(name);
+  engine::NodePtr back = engine::makeSprite(name);
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
   return back;

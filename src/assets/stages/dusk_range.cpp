@@ -163,7 +163,9 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
 }  // namespace
 
 engine::NodePtr makeDuskBackdrop() {
-  engine::NodePtr back = draw::untouchable("backpic");
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("hills", hillItems()));
   return back;

@@ -195,7 +195,9 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
 }  // namespace
 
 engine::NodePtr makeIndoorBackdrop() {
-  engine::NodePtr back = draw::untouchable("backpic");
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   back->addChild(draw::shape("ceiling", ceilingItems()));
   return back;
 }

@@ -223,7 +223,9 @@ engine::NodePtr makeStand(const TargetDef& t) {
 }  // namespace
 
 engine::NodePtr makeOutdoorBackdrop() {
-  engine::NodePtr back = draw::untouchable("backpic");
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
   return back;

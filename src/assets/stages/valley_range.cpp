@@ -192,7 +192,9 @@ std::vector<DrawItem> grassItems() {
 }  // namespace
 
 engine::NodePtr makeValleyBackdrop() {
-  engine::NodePtr back = draw::untouchable("backpic");
+  engine::NodePtr back = engine::makeSprite("backpic");
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("peaks", peakItems()));
   return back;
