@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "assets/screen_table.h"
+#include "assets/catalog/placed_objects.h"
+#include "assets/screen_numbers.h"
 #include "engine/node_path.h"
 
 namespace game {

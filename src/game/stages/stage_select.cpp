@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/economy/purse.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/stage_keys.h"
