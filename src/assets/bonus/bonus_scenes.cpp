@@ -8,6 +8,7 @@
 #include "assets/bonus/bonus_art.h"
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/bonus_targets.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -94,6 +95,32 @@ std::vector<DrawItem> farmGround(double width, double horizon, double bottom) {
   return items;
 }
 
+// The same field and grass on past the scene's sides, for wide windows.
+std::vector<DrawItem> farmGroundBleed(double width, double horizon, double bottom) {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 6; ++i) {
+    const double y0 = horizon + i * 34;
+    items.push_back(draw::solid(bleed::sides(0, width, y0, y0 + 34), i % 2 == 0 ? palette::kFarmField : palette::kFarmFieldDark));
+  }
+  items.push_back(draw::gradient(bleed::sides(0, width, horizon + 204, bottom), palette::kMeadow, palette::kMeadowDark));
+  Path trees;
+  for (double x : bleed::beyond(40, 70, 0, width)) trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));
+  items.push_back(draw::solid(std::move(trees), palette::kTreelineDark));
+  return items;
+}
+
+// The fence on past the scene's sides, for wide windows.
+std::vector<DrawItem> boardFenceBleed(double width, double cap, double foot) {
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(bleed::sides(0, width, foot - 8, foot + 14), palette::kShadow));
+  int seed = 7;
+  for (double x : bleed::beyond(0, 56, 0, width)) art::addPlank(items, x + 2, cap + 18, x + 54, foot, seed++);
+  items.push_back(draw::solid(bleed::sides(0, width, cap, cap + 24), palette::kBoardDark));
+  items.push_back(draw::solid(bleed::sides(0, width, cap, cap + 16), palette::kBoardLight));
+  items.push_back(draw::solid(bleed::sides(0, width, cap + 24, cap + 34, bleed::kReach, 0), palette::kBoardGap.withAlpha(0.5)));
+  return items;
+}
+
 // A fence of upright boards under a cap rail, posts between; what falls behind it is hidden.
 std::vector<DrawItem> boardFence(double width, double cap, double foot) {
   std::vector<DrawItem> items;
@@ -126,6 +153,9 @@ engine::NodePtr fenceScene() {
   const Vec2 size = bonus::kSceneSize[0];
   const Vec2 park{3060, 1000};
   engine::NodePtr scene = sceneBase(1);
+  std::vector<DrawItem> wide = farmGroundBleed(size.x, 930, size.y);
+  for (DrawItem& item : boardFenceBleed(size.x, kCap, kFoot)) wide.push_back(std::move(item));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   scene->addChild(draw::shape("ground", farmGround(size.x, 930, size.y)));
   std::vector<DrawItem> props;
   art::addHayBale(props, 420, 1760, 110);
@@ -175,6 +205,16 @@ engine::NodePtr tossScene() {
   constexpr double kWallTop = 1870;
   const Vec2 size = bonus::kSceneSize[1];
   engine::NodePtr scene = sceneBase(2);
+  std::vector<DrawItem> wide = farmGroundBleed(size.x, 960, size.y);
+  wide.push_back(draw::solid(bleed::sides(0, size.x, kWallTop + 10, size.y), palette::kStoneDark));
+  for (int row = 0; row < 5; ++row) {
+    const double y = kWallTop + row * 56, y1 = std::min(size.y, y + 52);
+    for (double x : bleed::beyond((row % 2) * -60, 120, 0, size.x)) {
+      wide.push_back(draw::solid(draw::roundRect(x + 60, (y + y1) / 2, 112, y1 - y, 14),
+                                 row == 0 ? palette::kStoneLight : palette::kStone));
+    }
+  }
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   scene->addChild(draw::shape("ground", farmGround(size.x, 960, size.y)));
   std::vector<DrawItem> props;
   art::addHayBale(props, 600, 1420, 90);
@@ -265,6 +305,13 @@ engine::NodePtr tableScene() {
   ground.push_back(draw::solid(std::move(hedge), palette::kDuskTrees));
   ground.push_back(draw::gradient(box(0, 760, size.x, size.y), palette::kDuskGroundLight, palette::kDuskGround));
   for (double x = 80; x < size.x; x += 170) art::addTuft(ground, x, 1200 + std::fmod(x * 3.7, 200), 14, palette::kDuskTrees);
+  std::vector<DrawItem> wide;
+  Path wideHedge;
+  for (double x : bleed::beyond(50, 60, 0, size.x)) wideHedge.circle(x, 700 + 10 * std::sin(x * 0.03), 46);
+  bleed::addSides(wideHedge, 0, size.x, 700, 780);
+  wide.push_back(draw::solid(std::move(wideHedge), palette::kDuskTrees));
+  wide.push_back(draw::gradient(bleed::sides(0, size.x, 760, size.y), palette::kDuskGroundLight, palette::kDuskGround));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   scene->addChild(draw::shape("garden", std::move(ground)));
   scene->addChild(draw::shape("lights", gardenLights(520, 1700, 560)));
 
@@ -427,6 +474,21 @@ engine::NodePtr makeFarmBackdrop(bool dusk) {
     items.push_back(draw::solid(box(0, y, kBackWidth, std::min(kBackHeight, y + step)), palette::kBoardDark.withAlpha(dusk ? 0.12 : 0.07)));
   }
   back->addChild(draw::shape("farm", std::move(items)));
+  // The sky and the fields on past the backdrop's sides, for wide windows.
+  const double w = kBackWidth, r = bleed::kReach, t = bleed::kTuck;
+  std::vector<DrawItem> wide;
+  wide.push_back(draw::gradient(bleed::sides(0, w, 0, 520), top, low));
+  wide.push_back(draw::solid(hills({{-r, 410}, {-120, 440}, {t, 430}}, 700), dusk ? palette::kDuskHillFar : palette::kFarmHillFar));
+  wide.push_back(draw::solid(hills({{w - t, 390}, {w + 120, 420}, {w + r, 400}}, 700), dusk ? palette::kDuskHillFar : palette::kFarmHillFar));
+  wide.push_back(draw::solid(hills({{-r, 490}, {-110, 510}, {t, 500}}, 700), dusk ? palette::kDuskHill : palette::kFarmHill));
+  wide.push_back(draw::solid(hills({{w - t, 505}, {w + 130, 486}, {w + r, 500}}, 700), dusk ? palette::kDuskHill : palette::kFarmHill));
+  wide.push_back(draw::gradient(bleed::sides(0, w, 520, kBackHeight), dusk ? palette::kDuskGroundLight : palette::kFarmField,
+                                dusk ? palette::kDuskGround : palette::kFarmFieldDark));
+  for (double y = 530, step = 14; y < kBackHeight; y += step * 2, step *= 1.18) {
+    wide.push_back(draw::solid(bleed::sides(0, w, y, std::min(kBackHeight, y + step), r, 0),
+                               palette::kBoardDark.withAlpha(dusk ? 0.12 : 0.07)));
+  }
+  back->addChildAt(bleed::shape("wide", std::move(wide)), 0);
   return back;
 }
 
@@ -476,6 +538,8 @@ engine::NodePtr makeScopeRim() {
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 26), palette::kScopeDark.withAlpha(0.35)));
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 10), palette::kScopeDark.withAlpha(0.45)));
   rim->addChild(draw::shape("housing", std::move(items)));
+  rim->addChild(bleed::shape("wide", {draw::solid(bleed::sides(0, layout::kScreenWidth, 0, layout::kScreenHeight),
+                                                  palette::kScopeDark)}));
   return rim;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/marked_target.h"
@@ -204,18 +205,45 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
   return sign;
 }
 
+// The ceiling on past the backdrop's sides, for wide windows.
+std::vector<DrawItem> ceilingBleedItems() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(bleed::sides(-120, 2000, -120, 1300), palette::kCeiling, palette::kCeilingLow));
+  for (double y : {40.0, 200.0, 350.0, 520.0}) {
+    items.push_back(draw::solid(bleed::sides(-180, 2060, y - 13, y + 13), palette::kBaffleDark));
+  }
+  items.push_back(draw::solid(bleed::sides(-120, 2000, 600, 1300), palette::kCeiling));
+  return items;
+}
+
+// The baffles and the next lanes' partitions on past the scene's sides, for wide windows.
+std::vector<DrawItem> sceneBleedItems() {
+  std::vector<DrawItem> items;
+  for (const Band& b : kBaffles) {
+    const double h = b.bottom - b.top;
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, b.top, b.bottom), palette::kBaffle));
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, b.top, b.top + h * 0.3), palette::kBaffleDark));
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, b.bottom - h * 0.14, b.bottom), palette::kBaffleEdge));
+  }
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, 300, kSceneH), palette::kPartition));
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, 300, 312), palette::kPartitionDark));
+  return items;
+}
+
 }  // namespace
 
 engine::NodePtr makeIndoorBackdrop() {
   engine::NodePtr back = engine::makeSprite("backpic");
   back->mouseEnabled = false;
   back->mouseChildren = false;
+  back->addChild(bleed::shape("wide", ceilingBleedItems()));
   back->addChild(draw::shape("ceiling", ceilingItems()));
   return back;
 }
 
 engine::NodePtr makeIndoorScene(const StageArt& stage) {
   engine::NodePtr scene = makeSceneBase(categoryArt(stage.category).sceneSize);
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   scene->addChild(draw::shape("baffles", baffleItems()));
   scene->addChild(draw::shape("lamps", lampItems()));
   scene->addChild(draw::shape("wall", wallItems()));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/marked_target.h"
@@ -118,6 +119,10 @@ engine::NodePtr makeScopeReticle() {
   }
   items.push_back(draw::solid(draw::circle(0, 0, 2.4), palette::kRed));
   reticle->addChild(draw::shape("view", std::move(items)));
+  // Opaque beside the screen: nothing of the valley needs to show through there.
+  reticle->addChild(bleed::shape("wide", {draw::solid(bleed::sides(-c.x - 40, layout::kScreenWidth - c.x + 40, -c.y - 40,
+                                                                   layout::kScreenHeight - c.y + 40),
+                                                      palette::kScopeBlack)}));
   return reticle;
 }
 
