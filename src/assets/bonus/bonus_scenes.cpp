@@ -155,7 +155,6 @@ engine::NodePtr fenceScene() {
   engine::NodePtr scene = sceneBase(1);
   std::vector<DrawItem> wide = farmGroundBleed(size.x, 930, size.y);
   for (DrawItem& item : boardFenceBleed(size.x, kCap, kFoot)) wide.push_back(std::move(item));
-  scene->addChild(bleed::shape("wide", std::move(wide)));
   scene->addChild(draw::shape("ground", farmGround(size.x, 930, size.y)));
   std::vector<DrawItem> props;
   art::addHayBale(props, 420, 1760, 110);
@@ -197,6 +196,7 @@ engine::NodePtr fenceScene() {
   addShelfPost(fence, 1180, 900, kFoot);
   addShelfPost(fence, 1450, 820, kFoot);
   scene->addChild(draw::shape("fence", std::move(fence)));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;
 }
 
@@ -214,7 +214,6 @@ engine::NodePtr tossScene() {
                                  row == 0 ? palette::kStoneLight : palette::kStone));
     }
   }
-  scene->addChild(bleed::shape("wide", std::move(wide)));
   scene->addChild(draw::shape("ground", farmGround(size.x, 960, size.y)));
   std::vector<DrawItem> props;
   art::addHayBale(props, 600, 1420, 90);
@@ -254,6 +253,7 @@ engine::NodePtr tossScene() {
                                palette::kGoldLight.withAlpha(0.85)));
   }
   scene->addChild(draw::shape("wall", std::move(wall)));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;
 }
 
@@ -311,7 +311,6 @@ engine::NodePtr tableScene() {
   bleed::addSides(wideHedge, 0, size.x, 700, 780);
   wide.push_back(draw::solid(std::move(wideHedge), palette::kDuskTrees));
   wide.push_back(draw::gradient(bleed::sides(0, size.x, 760, size.y), palette::kDuskGroundLight, palette::kDuskGround));
-  scene->addChild(bleed::shape("wide", std::move(wide)));
   scene->addChild(draw::shape("garden", std::move(ground)));
   scene->addChild(draw::shape("lights", gardenLights(520, 1700, 560)));
 
@@ -353,6 +352,7 @@ engine::NodePtr tableScene() {
     in->addChild(std::move(bottle));
   }
   scene->addChild(std::move(in));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;
 }
 
@@ -480,7 +480,7 @@ engine::NodePtr makeFarmBackdrop(bool dusk) {
   wide.push_back(draw::solid(hills({{w - t, 505}, {w + 130, 486}, {w + r, 500}}, 700), dusk ? palette::kDuskHill : palette::kFarmHill));
   wide.push_back(draw::gradient(bleed::sides(0, w, 520, kBackHeight), dusk ? palette::kDuskGroundLight : palette::kFarmField,
                                 dusk ? palette::kDuskGround : palette::kFarmFieldDark));
-  back->addChildAt(bleed::shape("wide", std::move(wide)), 0);
+  back->addChild(bleed::shape("wide", std::move(wide)));
   // Furrows widen toward the viewer, so the far fields read as flat ground. They run on
   // through the margins in one piece each: translucent pieces would show their seams there.
   std::vector<DrawItem> furrows;

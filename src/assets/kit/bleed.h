@@ -14,13 +14,14 @@ namespace assets::bleed {
 // How far bleed reaches past an edge: the widest margin a window shows, with room for the
 // antialiased edge and for a scene kicked past its aim bounds by the recoil.
 inline constexpr double kReach = engine::kSideMargin + 40;
-// Bleed tucks this far under the art it continues, so no seam shows where the two meet.
+// Bleed reaches this far over the edge of the art it continues and is drawn after it, so that
+// the art's antialiased edge is covered and no seam shows where the two meet.
 inline constexpr double kTuck = 2;
 
 // A bleed shape holding the items; it takes no input.
 engine::NodePtr shape(std::string name, std::vector<engine::DrawItem> items);
-// The two strips beside [left, right] over the rows top..bottom, each `reach` wide and tucked
-// `tuck` under the span (none for translucent art, which would show the overlap).
+// The two strips beside [left, right] over the rows top..bottom, each `reach` wide and reaching
+// `tuck` into the span (none for translucent art, which would show the overlap).
 engine::Path sides(double left, double right, double top, double bottom, double reach = kReach, double tuck = kTuck);
 void addSides(engine::Path& path, double left, double right, double top, double bottom, double reach = kReach,
               double tuck = kTuck);

@@ -92,9 +92,9 @@ engine::NodePtr makeMenuBackdrop(const std::string& name) {
   engine::NodePtr back = engine::makeSprite(name);
   back->mouseEnabled = false;
   back->mouseChildren = false;
-  back->addChild(bleed::shape("wide", bleedItems()));
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
+  back->addChild(bleed::shape("wide", bleedItems()));
   return back;
 }
 

@@ -291,9 +291,9 @@ engine::NodePtr makeOutdoorBackdrop() {
   engine::NodePtr back = engine::makeSprite("backpic");
   back->mouseEnabled = false;
   back->mouseChildren = false;
-  back->addChild(bleed::shape("wide", backBleedItems()));
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
+  back->addChild(bleed::shape("wide", backBleedItems()));
   return back;
 }
 
@@ -304,7 +304,6 @@ engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& dis
   Path base;
   base.rect(0, 0, size.x, size.y);
   scene->graphics.push_back(draw::solid(std::move(base), palette::kClear));
-  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   scene->addChild(draw::shape("berm", bermItems()));
   scene->addChild(makeBushes());
   scene->addChild(draw::shape("ground", groundItems()));
@@ -318,6 +317,7 @@ engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& dis
   engine::NodePtr in = engine::makeSprite("mc_in");
   in->addChild(makeTarget(target));
   scene->addChild(std::move(in));
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   return scene;
 }
 

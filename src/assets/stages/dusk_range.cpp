@@ -223,15 +223,14 @@ engine::NodePtr makeDuskBackdrop() {
   engine::NodePtr back = engine::makeSprite("backpic");
   back->mouseEnabled = false;
   back->mouseChildren = false;
-  back->addChild(bleed::shape("wide", skyBleedItems()));
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("hills", hillItems()));
+  back->addChild(bleed::shape("wide", skyBleedItems()));
   return back;
 }
 
 engine::NodePtr makeDuskScene(const StageArt& stage) {
   engine::NodePtr scene = makeSceneBase(categoryArt(stage.category).sceneSize);
-  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   scene->addChild(draw::shape("berm", bermItems()));
   scene->addChild(draw::shape("ground", groundItems()));
   scene->addChild(makeDistanceBoard(distanceText(stage)));
@@ -240,6 +239,7 @@ engine::NodePtr makeDuskScene(const StageArt& stage) {
   scene->addChild(draw::shape("fireflies", fireflyItems()));
   scene->addChild(draw::shape("bench", benchItems()));
   scene->addChild(makeTargetHolder(stage));
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   return scene;
 }
 

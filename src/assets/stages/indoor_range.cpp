@@ -236,14 +236,13 @@ engine::NodePtr makeIndoorBackdrop() {
   engine::NodePtr back = engine::makeSprite("backpic");
   back->mouseEnabled = false;
   back->mouseChildren = false;
-  back->addChild(bleed::shape("wide", ceilingBleedItems()));
   back->addChild(draw::shape("ceiling", ceilingItems()));
+  back->addChild(bleed::shape("wide", ceilingBleedItems()));
   return back;
 }
 
 engine::NodePtr makeIndoorScene(const StageArt& stage) {
   engine::NodePtr scene = makeSceneBase(categoryArt(stage.category).sceneSize);
-  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   scene->addChild(draw::shape("baffles", baffleItems()));
   scene->addChild(draw::shape("lamps", lampItems()));
   scene->addChild(draw::shape("wall", wallItems()));
@@ -253,6 +252,7 @@ engine::NodePtr makeIndoorScene(const StageArt& stage) {
   scene->addChild(makeLaneSign(stage));
   scene->addChild(draw::shape("carrier", carrierItems(targetDef(stage))));
   scene->addChild(makeTargetHolder(stage));
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   return scene;
 }
 
