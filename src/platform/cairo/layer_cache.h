@@ -47,6 +47,9 @@ struct Layer {
 struct ClipMask {
   cairo_surface_t* surface = nullptr;  // owned; A8, its device offset placing it in the frame
   std::uint64_t usedInFrame = 0;
+  ClipMask() = default;
+  ClipMask(const ClipMask&) = delete;
+  ClipMask& operator=(const ClipMask&) = delete;
   ~ClipMask() {
     if (surface) cairo_surface_destroy(surface);
   }
