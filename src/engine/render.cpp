@@ -4,7 +4,7 @@
 
 #include "engine/bounds.h"
 #include "engine/frame_digest.h"
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 #include "engine/transform.h"
 
 namespace engine {

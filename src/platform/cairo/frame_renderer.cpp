@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 #include "engine/render.h"
 #include "platform/cairo/cairo_canvas.h"
 
