@@ -92,43 +92,65 @@ Module.marksmanBrowser = (function () {
 Module.marksmanAudio = (function () {
   'use strict';
 
-  var context = null, gain = null, buffers = [];
+  // Opening an audio context takes a long task on some devices, and a context opened before
+  // the player's first touch could not play anyway: it is opened by that touch. The sounds are
+  // made before it at this rate, which most phones' audio runs at; a context of another rate
+  // plays them resampled.
+  var SYNTHESIS_RATE = 48000;
+  var GESTURES = ['touchend', 'mousedown', 'keydown', 'pointerup'];
+
+  var Context = null, context = null, gain = null, buffers = [], waiting = [];
   var wanted = 1, muted = false;
 
   function apply() {
     if (gain) gain.gain.value = muted ? 0 : wanted;
   }
 
-  // Browsers start audio suspended until the player touches the page.
+  function makeBuffer(clip) {
+    var buffer = context.createBuffer(1, Math.max(1, clip.samples.length), clip.rate);
+    buffer.copyToChannel(clip.samples, 0);
+    buffers.push(buffer);
+  }
+
+  function openContext() {
+    try {
+      context = new Context();
+    } catch (e) {
+      Context = null;
+      waiting = [];
+      return;
+    }
+    gain = context.createGain();
+    gain.connect(context.destination);
+    // The volume and the pause may have been set before the context was opened.
+    apply();
+    if (muted) context.suspend().catch(function () {});
+    waiting.forEach(makeBuffer);
+    waiting = [];
+  }
+
+  // Browsers keep audio suspended until the player touches the page, and may suspend it again.
   function unlock() {
+    if (!Context) return;
+    if (!context) openContext();
     if (context && context.state !== 'running' && !muted) context.resume().catch(function () {});
   }
 
   return {
-    // The context's sample rate, or 0 where the browser has no WebAudio.
+    // The rate to make the sounds at, or 0 where the browser has no WebAudio.
     open: function () {
-      var Context = window.AudioContext || window.webkitAudioContext;
+      Context = window.AudioContext || window.webkitAudioContext || null;
       if (!Context) return 0;
-      try {
-        context = new Context();
-      } catch (e) {
-        return 0;
-      }
-      gain = context.createGain();
-      gain.connect(context.destination);
-      // The volume and the pause may have been set before the context was opened.
-      apply();
-      if (muted) context.suspend().catch(function () {});
-      ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
+      GESTURES.forEach(function (type) {
         window.addEventListener(type, unlock, true);
       });
-      return context.sampleRate;
+      return SYNTHESIS_RATE;
     },
     add: function (samples, rate) {
-      if (!context) return;
-      var buffer = context.createBuffer(1, Math.max(1, samples.length), rate);
-      buffer.copyToChannel(samples, 0);
-      buffers.push(buffer);
+      if (!Context) return;
+      var clip = { samples: samples, rate: rate };
+      if (context) makeBuffer(clip);
+      else waiting.push(clip);
     },
     play: function (index) {
       // A sound asked for before the player touched the page would all come at once on the

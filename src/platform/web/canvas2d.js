@@ -286,10 +286,9 @@ Module.marksmanCanvas = (function () {
     ctx.lineCap = 'round';
   }
 
-  function draw(n, text) {
-    if (!main) return;
-    var i = 0, length = n.length;
-    while (i < length) {
+  // Runs the operations from i up to end on the current surface.
+  function run(n, text, i, end) {
+    while (i < end) {
       var op = n[i++];
       switch (op) {
         case 1: beginFrame(n, i); i += 14; break;
@@ -330,21 +329,213 @@ Module.marksmanCanvas = (function () {
         case 12: endGroup(); break;
         case 13: i = definePath(n, i); break;
         case 14: paths.delete(n[i]); i += 1; break;
-        case 15: beginLayer(n, i); i += 8; break;
+        case 15: beginLayer(n, i); i += 10; break;
         case 16: endLayer(); break;
         case 17: {
           var layer = kept.get(n[i]);
           if (layer && n[i + 3] > 0) composite(layer, n[i + 1], n[i + 2], n[i + 3]);
-          i += 4;
+          i += 6;
           break;
         }
         case 18: compositeScaled(n, i); i += 8; break;
         case 19: kept.delete(n[i]); i += 1; break;
         default:
           console.error('marksman: unknown drawing operation ' + op);
-          return;
+          return false;
       }
     }
+    return true;
+  }
+
+  // Operands of each fixed-size operation (Clip and DefinePath say their own length).
+  var OPERANDS = [0, 14, 0, 0, 0, 6, 6, 14, 6, 11, -1, 6, 0, -1, 1, 10, 0, 6, 8, 1];
+
+  function after(n, i) {
+    var op = n[i];
+    if (op === 10) return i + 2 + 7 * n[i + 1];
+    if (op === 13) return i + 3 + 7 * n[i + 2];
+    var count = OPERANDS[op];
+    return count === undefined || count < 0 ? -1 : i + 1 + count;
+  }
+
+  // Still runs: consecutive screen objects that stand exactly as in the last frame (the same
+  // kept layers with the same content at the same place, the same direct drawings) are drawn
+  // together onto a surface of their own, which later frames composite in one call for as long
+  // as the run stands, instead of each of its layers. While the player aims, the HUD, the scope
+  // frame and the buttons stand still over a scene that moves. The run is made the same way
+  // whether its layers are kept or drawn afresh, so the two pictures stay the same.
+  // Layers a run holds at the least: plain drawings alone cost less drawn than composited.
+  var MIN_RUN = 3;
+  var MAX_RUNS = 3;
+  var runs = [];
+  // What the last frame's items drew: an item found among them stands still, wherever it now
+  // comes in the frame.
+  var lastDrawn = new Set();
+  // Moves on whenever a path or a layer is forgotten or a path changes, which a run's drawing
+  // cannot tell from its operations alone.
+  var epoch = 0;
+
+  // What an item draws, the same whether its layers are composited or drawn afresh.
+  function signatureOf(n, text, start, end) {
+    var sig = [];
+    for (var i = start; i < end;) {
+      var op = n[i], next = after(n, i);
+      if (op === 15 || op === 17) {
+        var o = op === 15 ? 6 : 2;
+        sig.push(17, n[i + 1], n[i + o], n[i + o + 1], n[i + o + 2], n[i + o + 3], n[i + o + 4]);
+        if (op === 15) {
+          while (next < end && n[next] !== 16) next = after(n, next);
+          next += 1;
+        }
+      } else if (op === 9) {
+        // A text by its characters: where they lie in the frame's text depends on what came before.
+        for (var k = i; k < next; ++k) if (k !== i + 1) sig.push(n[k]);
+        for (var c = n[i + 1], e = c + n[i + 2]; c < e; ++c) sig.push(text[c]);
+      } else if (op !== 13 && op !== 14 && op !== 19) {
+        for (var k = i; k < next; ++k) sig.push(n[k]);
+      }
+      i = next;
+    }
+    return sig;
+  }
+
+  function sameNumbers(a, b) {
+    if (!a || !b || a.length !== b.length) return false;
+    for (var i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  // The frame's top-level items between BeginFrame and EndFrame: a composited layer, a layer
+  // drawn, a block of saves or groups, or a stretch of plain drawings.
+  function itemsOf(n, text, from, to) {
+    var items = [];
+    var depth = 0, item = null;
+    for (var i = from; i < to;) {
+      var op = n[i], next = after(n, i);
+      if (next < 0) return null;
+      if (op === 13) {
+        if (paths.has(n[i + 1])) ++epoch;
+      } else if (op === 14 || op === 19) {
+        ++epoch;
+      }
+      var opens = op === 3 || op === 11 || op === 15;
+      var closes = op === 4 || op === 12 || op === 16;
+      var plain = op === 5 || op === 6 || op === 7 || op === 8 || op === 9 || op === 13 || op === 14 || op === 19;
+      // Each plain drawing under its own transform is an item of its own, so that one that moves
+      // does not unsettle its neighbours.
+      if (depth === 0 && !(plain && op !== 5 && item && item.plain)) {
+        item = { start: i, end: next, plain: plain, layers: 0, drawsLayer: false, barrier: op === 10 || closes };
+        items.push(item);
+      }
+      if (op === 15) item.drawsLayer = true;
+      if (op === 15 || op === 17) ++item.layers;
+      // A scaled layer is a passing likeness, drawn anew each frame.
+      if (op === 18) item.barrier = true;
+      if (opens) ++depth;
+      if (closes && depth > 0) --depth;
+      item.end = next;
+      i = next;
+    }
+    for (var k = 0; k < items.length; ++k) {
+      items[k].sig = signatureOf(n, text, items[k].start, items[k].end);
+      items[k].hash = hashOf(items[k].sig);
+    }
+    return items;
+  }
+
+  function hashOf(sig) {
+    var h = 2166136261 ^ sig.length;
+    for (var i = 0; i < sig.length; ++i) h = Math.imul(h ^ ((sig[i] * 4096) | 0), 16777619);
+    return h;
+  }
+
+  function runSurface(index, width, height) {
+    var slot = runs[index];
+    if (!slot || slot.surface.width !== width || slot.surface.height !== height) {
+      var surface = surfaceOf(width, height);
+      slot = { surface: surface, ctx: surface.getContext('2d'), sigs: null, epoch: -1, screen: '' };
+      runs[index] = slot;
+    }
+    return slot;
+  }
+
+  // Draws a still run onto its surface, or reuses the surface when the run stands as it was
+  // drawn there, then composites it on the canvas.
+  function drawRun(n, text, items, first, last, index, frame) {
+    var slot = runSurface(index, frame.width, frame.height);
+    var sigs = [];
+    var screen = frame.x + ',' + frame.y + ',' + frame.w + ',' + frame.h;
+    var reusable = slot.epoch === epoch && slot.screen === screen && slot.sigs && slot.sigs.length === last - first;
+    for (var k = first; k < last; ++k) {
+      sigs.push(items[k].sig);
+      if (items[k].drawsLayer || (reusable && !sameNumbers(slot.sigs[k - first], items[k].sig))) reusable = false;
+    }
+    var start = items[first].start, end = items[last - 1].end;
+    if (reusable) {
+      // Paths defined inside the run are still wanted later.
+      for (var i = start; i < end; i = after(n, i)) {
+        if (n[i] === 13) definePath(n, i + 1);
+        else if (n[i] === 14) paths.delete(n[i + 1]);
+        else if (n[i] === 19) kept.delete(n[i + 1]);
+      }
+    } else {
+      var target = slot.ctx;
+      target.setTransform(1, 0, 0, 1, 0, 0);
+      target.clearRect(0, 0, frame.width, frame.height);
+      target.save();
+      target.beginPath();
+      target.rect(frame.x, frame.y, frame.w, frame.h);
+      target.clip();
+      target.globalAlpha = 1;
+      target.lineJoin = 'round';
+      target.lineCap = 'round';
+      ctx = target;
+      var ok = run(n, text, start, end);
+      endLayer();
+      while (groups.length) endGroup();
+      target.restore();
+      ctx = main;
+      slot.sigs = ok ? sigs : null;
+      slot.epoch = epoch;
+      slot.screen = screen;
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(slot.surface, 0, 0);
+  }
+
+  function draw(n, text) {
+    if (!main) return;
+    var length = n.length;
+    if (length < 15 || n[0] !== 1 || n[length - 1] !== 2) {
+      run(n, text, 0, length);
+      return;
+    }
+    var frame = { width: n[1], height: n[2], x: n[7], y: n[8], w: n[9], h: n[10] };
+    var items = itemsOf(n, text, 15, length - 1);
+    if (!items) {
+      lastDrawn.clear();
+      run(n, text, 0, length);
+      return;
+    }
+    run(n, text, 0, 15);
+    var still = items.map(function (item) { return !item.barrier && lastDrawn.has(item.hash); });
+    var used = 0;
+    for (var k = 0; k < items.length;) {
+      var end = k, layers = 0;
+      while (end < items.length && still[end]) layers += items[end++].layers;
+      if (layers >= MIN_RUN && used < MAX_RUNS) {
+        drawRun(n, text, items, k, end, used++, frame);
+        k = end;
+        continue;
+      }
+      var upTo = Math.max(end, k + 1);
+      run(n, text, items[k].start, items[upTo - 1].end);
+      k = upTo;
+    }
+    run(n, text, length - 1, length);
+    lastDrawn.clear();
+    items.forEach(function (item) { lastDrawn.add(item.hash); });
   }
 
   return {

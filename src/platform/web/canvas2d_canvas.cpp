@@ -296,6 +296,11 @@ void Canvas2dCanvas::forgetLayer(Layer& layer) {
   layer.drawn = false;
 }
 
+void Canvas2dCanvas::putContent(std::uint64_t content) {
+  list_.put(static_cast<double>(content & 0xffffffffU));
+  list_.put(static_cast<double>(content >> 32));
+}
+
 void Canvas2dCanvas::drewLayer(const engine::Rect& deviceBox) {
   drew(deviceBox);
   // A bitmap is not one simple drawing that globalAlpha could fade exactly.
@@ -335,6 +340,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     list_.put(originX);
     list_.put(originY);
     list_.put(alpha);
+    putContent(request.content);
     drewLayer(engine::Rect::of(originX + layer.box.left, originY + layer.box.top, layer.box.width,
                                layer.box.height));
     return engine::LayerUse::Composited;
@@ -376,6 +382,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   list_.put(originX);
   list_.put(originY);
   list_.put(alpha);
+  putContent(request.content);
 
   recording_.layer = &layer;
   recording_.frameBase = base_;

@@ -114,6 +114,8 @@ class Canvas2dCanvas final : public engine::Canvas {
   void forgetLayer(Layer& layer);
   // Notes a layer composited over that device box.
   void drewLayer(const engine::Rect& deviceBox);
+  // A layer's content digest, as two exact 32-bit halves.
+  void putContent(std::uint64_t content);
 
   DrawList list_;
   PathCache paths_;

@@ -31,9 +31,9 @@ enum class DrawOp {
   ForgetPath = 14,  // id
   // A kept layer is a bitmap of its own under an id; its box is in device pixels around the
   // device pixel of the layer's origin, where it is composited.
-  BeginLayer = 15,       // id box-x box-y box-w box-h origin-x origin-y alpha (draws into it)
+  BeginLayer = 15,       // id box-x box-y box-w box-h origin-x origin-y alpha content-lo content-hi
   EndLayer = 16,         // composites the layer being drawn
-  CompositeLayer = 17,   // id origin-x origin-y alpha
+  CompositeLayer = 17,   // id origin-x origin-y alpha content-lo content-hi
   CompositeScaled = 18,  // id a b c d e f alpha (layer pixels to device pixels)
   ForgetLayer = 19,      // id
 };

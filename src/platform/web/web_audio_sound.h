@@ -1,11 +1,11 @@
 #pragma once
-// The game's sounds on the web: the synthesized library in WebAudio buffers at the context's own
-// rate, every voice through one gain node that is the global volume. The browser keeps audio
-// suspended until the first touch; sounds asked for before it are dropped, not queued.
+// The game's sounds on the web: the synthesized library in WebAudio buffers, every voice through
+// one gain node that is the global volume. The browser keeps audio suspended until the first
+// touch; sounds asked for before it are dropped, not queued.
 //
-// Nothing is opened on construction: the page shows its first frame without waiting for the
-// audio context and the synthesis, which then run one step an animation frame. No sound could
-// play before the player's first touch anyway.
+// Nothing is made on construction: the page shows its first frame without waiting for the
+// synthesis, which then runs one step an animation frame. The audio context itself is opened by
+// the player's first touch (browser.js), as no sound could play before it anyway.
 
 #include <cstddef>
 #include <map>
@@ -17,8 +17,8 @@ namespace platform {
 
 class WebAudioSound final : public engine::Sound {
  public:
-  // One step of getting ready: the first opens the page's audio context, each later one adds a
-  // library sound. Answers true once nothing is left to do (at once where there is no audio).
+  // One step of getting ready: the first asks the page for the rate to make sounds at, each
+  // later one adds a library sound. Answers true once nothing is left to do (at once where there is no audio).
   bool prepare();
   bool ready() const { return ready_; }
 
@@ -30,7 +30,7 @@ class WebAudioSound final : public engine::Sound {
   double volume() const override { return volume_; }
   // Silences everything (and lets the audio device sleep) while the page is away.
   void setMuted(bool muted);
-  // Whether the browser gave the page an audio context at all; known once prepare() has run.
+  // Whether the browser offers WebAudio at all; known once prepare() has run.
   bool hasAudio() const { return rate_ > 0; }
 
  private:

@@ -64,12 +64,12 @@ describe('frames', () => {
 describe('kept layers', () => {
   const phone = gameForSuite();
 
-  // The whole canvas from the layers the game's frames kept, and then drawn again with every
-  // layer afresh. A layer that grows or shrinks (the scene's pulse) is scaled, a likeness only,
-  // and an object that changed frame after frame is drawn directly, off the whole pixels a
-  // layer stands on. A page that falls behind runs several ticks a frame, so even a slow
-  // animation can leave either behind: two draws of the standing tree settle them (a kept
-  // layer stays kept through both), and the comparison still skips a frame that has one.
+  // The whole canvas from the layers (and the still runs of them) the game's frames kept, and
+  // then drawn again with every layer afresh. A layer that grows or shrinks (the scene's pulse)
+  // is scaled, a likeness only, and an object that changed frame after frame is drawn directly,
+  // off the whole pixels a layer stands on. A page that falls behind runs several ticks a frame,
+  // so even a slow animation can leave either behind: two draws of the standing tree settle them
+  // (a kept layer stays kept through both), and the comparison still skips a frame that has one.
   const keptAndAfresh = async (page) => {
     for (let tries = 0; tries < 300; ++tries) {
       const compared = await compare(page);

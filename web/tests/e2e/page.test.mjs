@@ -117,9 +117,14 @@ describe('the page going away', () => {
   for (const [how, [away, back]] of Object.entries(ways)) {
     test(`holds the game still while ${how}, and goes on where it stood`, async () => {
       const { page } = phone;
-      await reloadGame(page);
-      await page.evaluate(away);
-      const held = await introFrame(page);
+      // A page that falls behind (a loaded machine) may run the whole title before the page
+      // can be sent away; it is then loaded again, so the hold is seen while ticks are left.
+      let held = 26;
+      for (let tries = 0; tries < 5 && held >= 26; ++tries) {
+        await reloadGame(page);
+        await page.evaluate(away);
+        held = await introFrame(page);
+      }
       assert.ok(held < 26, `the intro still runs when the page goes away (frame ${held})`);
       await frames(page, 15);
       assert.equal(await introFrame(page), held);
