@@ -3,7 +3,7 @@
 // whole pixels. device pixel = logical unit * scale + offset.
 
 #include "engine/geometry.h"
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 
 namespace engine {
 

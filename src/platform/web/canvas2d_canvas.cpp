@@ -1,13 +1,11 @@
 #include "platform/web/canvas2d_canvas.h"
 
-#include "engine/path_direction.h"
-
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input.h"
+#include "engine/path_direction.h"
 #include "engine/text.h"
 
 namespace platform {
