@@ -4,6 +4,7 @@
 
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
 
@@ -42,7 +43,7 @@ void defineAdHandlers(GameRoot& game) {
                showText(kLargestReward) + " are paid");
       return;
     }
-    game.save().replace("levelC1", {{"coin1", coins(game) + event.rewardAmount}});
+    game.save().replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, coins(game) + event.rewardAmount}});
     showCoins(game);
   });
   game.define("onRewardVideoStarted", [&game] {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
 
@@ -17,15 +18,17 @@ constexpr double kLit = 1.0;
 // The indicator's y by sensitivity 10, 20, ... 100; between 50 and 60 the step is 19.
 constexpr std::array<double, 10> kIndicatorY = {161, 143, 125, 107, 89, 70, 52, 34, 16, -2};
 
-engine::FieldValue option(GameRoot& game, const char* field) { return game.save().field("levelO1", field); }
+engine::FieldValue option(GameRoot& game, const char* field) {
+  return game.save().field(save_keys::kOptionsRecord, field);
+}
 
 // Sensitivity, divisors, and the switch fields as they stand (or as changed).
 void storeOptions(GameRoot& game, engine::Record changes = {}) {
   const GameState& s = game.state();
-  changes.emplace("sensNum", static_cast<double>(s._radius));
-  changes.emplace("speedXNum", static_cast<double>(s._speedSensX));
-  changes.emplace("speedYNum", static_cast<double>(s._speedSensY));
-  game.save().replace("levelO1", changes);
+  changes.emplace(save_keys::kSensitivityField, static_cast<double>(s._radius));
+  changes.emplace(save_keys::kSpeedXField, static_cast<double>(s._speedSensX));
+  changes.emplace(save_keys::kSpeedYField, static_cast<double>(s._speedSensY));
+  game.save().replace(save_keys::kOptionsRecord, changes);
 }
 
 // The working values are 32-bit and a stored step can sit at the limit; they wrap there as the
@@ -57,15 +60,15 @@ void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue
 }
 
 void refreshPanel(GameRoot& game) {
-  const engine::FieldValue sens = option(game, "sensNum");
+  const engine::FieldValue sens = option(game, save_keys::kSensitivityField);
   if (engine::Node* indicator = game.find("menu99/strelica1")) {
     for (size_t i = 0; i < kIndicatorY.size(); ++i) {
       if (storedEqual(sens, static_cast<double>((i + 1) * 10))) indicator->y = kIndicatorY[i];
     }
   }
-  const engine::FieldValue sound = option(game, "sound1");
+  const engine::FieldValue sound = option(game, save_keys::kSoundField);
   lightSwitch(game, sound, 1, "menu99/sndON", "menu99/sndOFF");
-  lightSwitch(game, option(game, "vibra1"), 50, "menu99/vibON", "menu99/vibOFF");
+  lightSwitch(game, option(game, save_keys::kVibrationField), 50, "menu99/vibON", "menu99/vibOFF");
   if (game.services().sound) {
     if (const auto volume = numberOf(sound)) game.services().sound->setVolume(*volume);
   }
@@ -82,10 +85,10 @@ void enforceLimits(GameRoot& game) {
 void defineOptionsHandlers(GameRoot& game) {
   game.define("SensUP1", [&game] { stepSensitivity(game, +1); });
   game.define("sensDOWN1", [&game] { stepSensitivity(game, -1); });
-  game.define("sndONGO", [&game] { storeOptions(game, {{"sound1", 1.0}}); });
-  game.define("sndOFFGO", [&game] { storeOptions(game, {{"sound1", 0.0}}); });
-  game.define("vibONGO", [&game] { storeOptions(game, {{"vibra1", 50.0}}); });
-  game.define("vibOFFGO", [&game] { storeOptions(game, {{"vibra1", 0.0}}); });
+  game.define("sndONGO", [&game] { storeOptions(game, {{save_keys::kSoundField, 1.0}}); });
+  game.define("sndOFFGO", [&game] { storeOptions(game, {{save_keys::kSoundField, 0.0}}); });
+  game.define("vibONGO", [&game] { storeOptions(game, {{save_keys::kVibrationField, 50.0}}); });
+  game.define("vibOFFGO", [&game] { storeOptions(game, {{save_keys::kVibrationField, 0.0}}); });
   game.define("UGscore1", [&game] { enforceLimits(game); });
   game.define("Strelica1", [&game] { refreshPanel(game); });
 }
@@ -95,16 +98,16 @@ void attachOptionsPanelHooks(GameRoot& game) {
 }
 
 void showSensitivity(GameRoot& game) {
-  setText(game, "menu99/sensText", showText(option(game, "sensNum")));
+  setText(game, "menu99/sensText", showText(option(game, save_keys::kSensitivityField)));
 }
 
 void wireOptionsPanel(GameRoot& game) {
   GameState& s = game.state();
   game.on("menu99/sensUP", EventKind::Click, "SensUP1");
   game.on("menu99/sensDOWN", EventKind::Click, "sensDOWN1");
-  s._radius = toWholeNumber(option(game, "sensNum"));
-  s._speedSensX = toWholeNumber(option(game, "speedXNum"));
-  s._speedSensY = toWholeNumber(option(game, "speedYNum"));
+  s._radius = toWholeNumber(option(game, save_keys::kSensitivityField));
+  s._speedSensX = toWholeNumber(option(game, save_keys::kSpeedXField));
+  s._speedSensY = toWholeNumber(option(game, save_keys::kSpeedYField));
   game.off("menu99/close1", EventKind::Click, "c2Click");
   game.on("menu99/close1", EventKind::Click, "c1Click");
   game.on("menu99/sndON", EventKind::Click, "sndONGO");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
@@ -46,14 +47,14 @@ void fillProfilePanel(GameRoot& game) {
   s.statsB = s.statsS = s.statsG = 0;
   for (int category = 1; category <= 4; ++category) {
     for (int stage = 1; stage <= 10; ++stage) {
-      const engine::FieldValue medal = game.save().field(medalKey(category, stage), "medal1");
+      const engine::FieldValue medal = game.save().field(medalKey(category, stage), save_keys::kMedalField);
       if (storedEqual(medal, std::string("bronze"))) ++s.statsB;
       if (storedEqual(medal, std::string("silver"))) ++s.statsS;
       if (storedEqual(medal, std::string("gold"))) ++s.statsG;
     }
   }
-  const double hits = shotCount(game.save().field("levelSt1", "SF1"));
-  const double misses = shotCount(game.save().field("levelSt1", "SM1"));
+  const double hits = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kHitsField));
+  const double misses = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kMissesField));
   setText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
   setText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
   setText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));

@@ -7,6 +7,8 @@
 #include "assets/layout.h"
 #include "game/economy/purse.h"
 #include "game/save/best_time.h"
+#include "game/save/save_keys.h"
+#include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
 #include "game/shell/placed_objects.h"
@@ -76,7 +78,7 @@ void showMedals(GameRoot& game) {
     if (ms) lightMedal(game, b.stage, static_cast<int>(timeMedal(*stage, *ms)));
   }
   static const char* const kMedals[] = {"bronze", "silver", "gold"};
-  const engine::FieldValue hits = game.save().field("levelMe2", "medal1");
+  const engine::FieldValue hits = game.save().field(medalKey(kBonusCategory, 2), save_keys::kMedalField);
   for (int m = 0; m < 3; ++m) {
     if (storedEqual(hits, std::string(kMedals[m]))) lightMedal(game, 2, m + 1);
   }
@@ -110,7 +112,8 @@ void enterBonusSelect(GameRoot& game) {
   game.off("menu99/close1", EventKind::Click, "c2Click");
   clearStageWiring(game, kBonusCategory);
   showCoins(game);
-  setText(game, "score_txt2e", showText(game.save().field("levelU5", "score2e")) + " hits");
+  setText(game, "score_txt2e",
+          showText(game.save().field(scoreKey(kBonusCategory), scoreField(kBonusCategory, 2))) + " hits");
   // Every bonus stage is open from the start.
   game.on("back1a", EventKind::Click, "back1aClick");
   game.on("menu1a", EventKind::Click, "menu1aClick");

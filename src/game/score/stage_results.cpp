@@ -6,6 +6,7 @@
 #include "assets/screen_table.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
@@ -43,7 +44,8 @@ void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().cpuScore;
   setText(game, "cpuScoreText", std::to_string(s));
   setText(game, "finish1/finalscore1", std::to_string(s));
-  if (r.paysCoins) setText(game, "finish1/cash1", showText(game.save().field(r.medalKey, "money1")) + "/100");
+  if (r.paysCoins)
+    setText(game, "finish1/cash1", showText(game.save().field(r.medalKey, save_keys::kEarningsField)) + "/100");
   // The icons follow this run's score alone.
   const auto& t = r.thresholds;
   if (s > t[0] && s <= t[1]) setAlpha(game, "finish1/med1", 1);
@@ -71,16 +73,18 @@ void saveResult(GameRoot& game, const ResultStage& r) {
   // Each step sees the medal as the step before left it, so one tick may climb several.
   for (size_t i = 0; i < kMedalChain.size(); ++i) {
     const MedalStep& step = kMedalChain[i];
-    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, "medal1"), std::string(step.from))) continue;
+    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, save_keys::kMedalField), std::string(step.from)))
+      continue;
     if (engine::Clip* notice = engine::asClip(game.find("medalNotif1"))) notice->gotoAndPlay(std::string(step.label));
     if (!r.paysCoins) {
-      save.replace(r.medalKey, {{"medal1", std::string(step.to)}});
+      save.replace(r.medalKey, {{save_keys::kMedalField, std::string(step.to)}});
       continue;
     }
-    const double earned = numberOf(save.field(r.medalKey, "money1")).value_or(0);
-    save.replace(r.medalKey, {{"medal1", std::string(step.to)}, {"money1", earned + step.coins}});
-    const double purse = numberOf(save.field("levelC1", "coin1")).value_or(0);
-    save.replace("levelC1", {{"coin1", purse + step.coins}});
+    const double earned = numberOf(save.field(r.medalKey, save_keys::kEarningsField)).value_or(0);
+    save.replace(r.medalKey,
+                 {{save_keys::kMedalField, std::string(step.to)}, {save_keys::kEarningsField, earned + step.coins}});
+    const double purse = numberOf(save.field(save_keys::kPurseRecord, save_keys::kCoinsField)).value_or(0);
+    save.replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, purse + step.coins}});
   }
 }
 

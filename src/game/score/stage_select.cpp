@@ -5,6 +5,7 @@
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "game/economy/purse.h"
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
@@ -44,8 +45,7 @@ void showMedals(GameRoot& game, int category) {
     }
   }
   for (int stage = 1; stage <= 10; ++stage) {
-    const engine::FieldValue medal =
-        game.save().field(medalKey(category, stage), "medal1");
+    const engine::FieldValue medal = game.save().field(medalKey(category, stage), save_keys::kMedalField);
     for (int m = 0; m < 3; ++m) {
       if (!storedEqual(medal, std::string(kMedals[m]))) continue;
       setAlpha(game, button(stage) + "/" + kIcons[m], 1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/hit_test.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
 
@@ -47,9 +48,9 @@ void countShot(GameRoot& game) {
     }
   }
   if (!hit && !engine::pointTest(*scene, p)) return;
-  const char* field = hit ? "SF1" : "SM1";
-  const double count = numberOf(game.save().field("levelSt1", field)).value_or(0);
-  game.save().replace("levelSt1", {{field, count + 1}});
+  const char* field = hit ? save_keys::kHitsField : save_keys::kMissesField;
+  const double count = numberOf(game.save().field(save_keys::kStatisticsRecord, field)).value_or(0);
+  game.save().replace(save_keys::kStatisticsRecord, {{field, count + 1}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/economy/unlocks.h"
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
+#include "game/save/save_keys.h"
 #include "game/shell/game_root.h"
 #include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
@@ -50,7 +51,7 @@ void enterMainMenu(GameRoot& game) {
   s._speedSensY = 6;
   // Every record is read back, and the missing ones created, in the store's order.
   game.save().loadOrCreate(*game.services().store, *game.services().log);
-  if (!game.save().created("levelO1")) showSensitivity(game);
+  if (!game.save().created(save_keys::kOptionsRecord)) showSensitivity(game);
   wireOptionsPanel(game);
   game.addTick("moneyRefresh1");
   fillProfilePanel(game);

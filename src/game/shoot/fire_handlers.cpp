@@ -1,6 +1,7 @@
 #include "game/shoot/fire_handlers.h"
 
 #include "engine/clip.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
 
@@ -37,7 +38,7 @@ void fire(GameRoot& game, const FireHandler& h) {
   playClip(game, "Fbtn_mc");
   game.playSound(h.secondSound);
   if (!h.scored) return;
-  const int length = toWholeNumber(game.save().field("levelO1", "vibra1"));
+  const int length = toWholeNumber(game.save().field(save_keys::kOptionsRecord, save_keys::kVibrationField));
   if (engine::Vibration* vibe = game.state().vibe; vibe && length > 0) vibe->vibrate(length);
 }
 
