@@ -6,8 +6,8 @@
 
 #include "assets/screen_table.h"
 #include "engine/clip.h"
-#include "engine/transform.h"
 #include "engine/text.h"
+#include "engine/transform.h"
 #include "game/game_fixture.h"
 #include "game/save/stored_values.h"
 

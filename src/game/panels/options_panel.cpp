@@ -1,4 +1,3 @@
-#include "game/shell/placed_objects.h"
 #include "game/panels/options_panel.h"
 
 #include <array>
@@ -6,6 +5,7 @@
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

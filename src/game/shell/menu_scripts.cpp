@@ -1,4 +1,3 @@
-#include "game/shell/placed_objects.h"
 #include "assets/layout.h"
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
@@ -7,6 +6,7 @@
 #include "game/panels/profile_panel.h"
 #include "game/save/save_keys.h"
 #include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 #include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
 
@@ -26,7 +26,6 @@ void removeResolvers(GameRoot& game, const std::vector<std::string>& names) {
 void unregisterStageExits(GameRoot& game) {
   for (int k = 1; k <= 5; ++k) game.off("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(k) + "Click");
 }
-
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include "game/shell/placed_objects.h"
 #include "game/shell/navigation.h"
 
 #include <string>
@@ -6,6 +5,7 @@
 #include "assets/layout.h"
 #include "game/economy/advertising.h"
 #include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

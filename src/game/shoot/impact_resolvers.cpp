@@ -1,4 +1,3 @@
-#include "game/shell/placed_objects.h"
 #include "game/shoot/impact_resolvers.h"
 
 #include <string>
@@ -7,6 +6,7 @@
 #include "engine/clip.h"
 #include "engine/hit_test.h"
 #include "game/shell/game_root.h"
+#include "game/shell/placed_objects.h"
 #include "game/shoot/impact.h"
 
 namespace game {
