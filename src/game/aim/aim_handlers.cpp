@@ -2,12 +2,13 @@
 
 #include "game/aim/aim_bounds.h"
 #include "game/aim/joystick.h"
+#include "game/kernel/handler_names.h"
 #include "game/shell/game_root.h"
 
 namespace game {
 namespace {
 
-void defineBounds(GameRoot& game, const std::string& name, AimBounds bounds) {
+void defineBounds(GameRoot& game, HandlerName name, AimBounds bounds) {
   game.define(name, [&game, bounds] {
     if (engine::Node* aim = game.find("mcPlayer")) keepInside(aim->x, aim->y, bounds);
   });
@@ -31,21 +32,21 @@ void followAim(GameRoot& game) {
 
 void defineAimHandlers(GameRoot& game) {
   GameState& s = game.state();
-  game.define("on_mouseDown", [&s] { s._isDragging = true; });
-  game.define("on_mouseUp", [&s] { s._isDragging = false; });
-  game.define("on_mouseOut", [&s] { s._isDragging = false; });
+  game.define(handlers::kOnMouseDown, [&s] { s._isDragging = true; });
+  game.define(handlers::kOnMouseUp, [&s] { s._isDragging = false; });
+  game.define(handlers::kOnMouseOut, [&s] { s._isDragging = false; });
   // The knob jumps to the press's screen coordinates, whatever was pressed.
-  game.define("Down", [&game] {
+  game.define(handlers::kDown, [&game] {
     if (engine::Node* knob = game.find("joystick/knob")) {
       knob->x = game.pointer().x;
       knob->y = game.pointer().y;
     }
   });
-  game.define("on_enterFrame", [&game] { joystickTick(game); });
-  game.define("followMouse", [&game] { followAim(game); });
-  defineBounds(game, "followKeep", kFollowKeep);
-  defineBounds(game, "followKeep2", kFollowKeep2);
-  defineBounds(game, "followKeepB1", kFollowKeepB1);
+  game.define(handlers::kOnEnterFrame, [&game] { joystickTick(game); });
+  game.define(handlers::kFollowMouse, [&game] { followAim(game); });
+  defineBounds(game, handlers::kFollowKeep, kFollowKeep);
+  defineBounds(game, handlers::kFollowKeep2, kFollowKeep2);
+  defineBounds(game, handlers::kFollowKeepB1, kFollowKeepB1);
 }
 
 }  // namespace game

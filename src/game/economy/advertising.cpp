@@ -4,6 +4,7 @@
 
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
@@ -29,12 +30,12 @@ void loadRewardedVideo(GameRoot& game) {
 }  // namespace
 
 void defineAdHandlers(GameRoot& game) {
-  game.define("onReceiveAd", [&game] {
+  game.define(handlers::kOnReceiveAd, [&game] {
     if (game.runtime().currentAdEvent().adType != "rewarded") return;
     game.log("Rewarded video received");
     setAlpha(game, "rew1", 1);
   });
-  game.define("onRewardReceived", [&game] {
+  game.define(handlers::kOnRewardReceived, [&game] {
     const engine::AdEvent& event = game.runtime().currentAdEvent();
     if (event.rewardType != "coins") return;
     game.log("Reward received: " + showText(event.rewardAmount) + " coins");
@@ -46,21 +47,20 @@ void defineAdHandlers(GameRoot& game) {
     game.save().replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, coins(game) + event.rewardAmount}});
     showCoins(game);
   });
-  game.define("onRewardVideoStarted", [&game] {
+  game.define(handlers::kOnRewardVideoStarted, [&game] {
     setAlpha(game, "rew1", 0);
     game.log("Rewarded video started");
   });
-  game.define("onRewardVideoClosed", [&game] {
+  game.define(handlers::kOnRewardVideoClosed, [&game] {
     loadRewardedVideo(game);
     game.log("Rewarded video closed");
   });
-  game.define("rew1go", [&game] {
+  game.define(handlers::kRew1Go, [&game] {
     engine::AdService* ads = game.services().ads;
     if (ads && ads->rewardedVideoReady()) ads->showRewardedVideo();
   });
   for (int unit = 1; unit <= 5; ++unit) {
-    const std::string name = "onReceiveAd" + std::to_string(unit * 2);
-    game.define(name, [&game, unit] {
+    game.define(handlers::stageAdReceived(unit), [&game, unit] {
       if (game.runtime().currentAdEvent().adType == "interstitial") {
         game.log("Interstitial received for stage unit " + std::to_string(unit));
       }
@@ -71,11 +71,11 @@ void defineAdHandlers(GameRoot& game) {
 void wireRewardedVideo(GameRoot& game) {
   loadRewardedVideo(game);
   setAlpha(game, "rew1", 0);
-  game.onAd(AdEventKind::ReceivedAd, "onReceiveAd");
-  game.onAd(AdEventKind::Rewarded, "onRewardReceived");
-  game.onAd(AdEventKind::VideoStarted, "onRewardVideoStarted");
-  game.onAd(AdEventKind::VideoClosed, "onRewardVideoClosed");
-  game.on("rew1", engine::EventKind::Click, "rew1go");
+  game.onAd(AdEventKind::ReceivedAd, handlers::kOnReceiveAd);
+  game.onAd(AdEventKind::Rewarded, handlers::kOnRewardReceived);
+  game.onAd(AdEventKind::VideoStarted, handlers::kOnRewardVideoStarted);
+  game.onAd(AdEventKind::VideoClosed, handlers::kOnRewardVideoClosed);
+  game.on("rew1", engine::EventKind::Click, handlers::kRew1Go);
 }
 
 void showWaitingInterstitial(GameRoot& game) {

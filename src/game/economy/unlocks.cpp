@@ -5,6 +5,7 @@
 #include "assets/layout.h"
 #include "engine/clip.h"
 #include "game/economy/purse.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
@@ -13,17 +14,17 @@ namespace game {
 namespace {
 
 struct Unlock {
-  const char* handler;
+  HandlerName handler;
   const char* overlay;
   double price;
   std::vector<const char*> freedFields;
 };
 
 const Unlock kUnlocks[] = {
-    {"un2Click", "unlock2", 300, {save_keys::kCategory2LockField}},
-    {"un3Click", "unlock3", 700, {save_keys::kCategory3LockField}},
-    {"un4Click", "unlock4", 1200, {save_keys::kCategory4LockField, save_keys::kMenuLock2Field}},
-    {"un1CClick", "unlock1C", 1800, {save_keys::kMenuLock1Field}},
+    {handlers::kUn2Click, "unlock2", 300, {save_keys::kCategory2LockField}},
+    {handlers::kUn3Click, "unlock3", 700, {save_keys::kCategory3LockField}},
+    {handlers::kUn4Click, "unlock4", 1200, {save_keys::kCategory4LockField, save_keys::kMenuLock2Field}},
+    {handlers::kUn1CClick, "unlock1C", 1800, {save_keys::kMenuLock1Field}},
 };
 
 void buy(GameRoot& game, const Unlock& unlock) {
@@ -54,8 +55,8 @@ void defineUnlockHandlers(GameRoot& game) {
   for (const Unlock& unlock : kUnlocks) {
     game.define(unlock.handler, [&game, &unlock] { buy(game, unlock); });
   }
-  game.define("moneyRefresh1", [&game] { showCoins(game); });
-  game.define("moneyRefresh2", [&game] { showCoins(game); });
+  game.define(handlers::kMoneyRefresh1, [&game] { showCoins(game); });
+  game.define(handlers::kMoneyRefresh2, [&game] { showCoins(game); });
 }
 
 void placeMainMenuLocks(GameRoot& game) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/kernel/handler_names.h"
+#include "game/kernel/wiring_table.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
@@ -11,6 +13,17 @@ namespace game {
 namespace {
 
 using engine::EventKind;
+
+constexpr ObjectHandler kSensitivityButtons[] = {
+    {"menu99/sensUP", EventKind::Click, handlers::kSensUp1},
+    {"menu99/sensDOWN", EventKind::Click, handlers::kSensDown1},
+};
+
+constexpr ObjectHandler kPanelButtons[] = {
+    {"menu99/close1", EventKind::Click, handlers::kC1Click}, {"menu99/sndON", EventKind::Click, handlers::kSndOnGo},
+    {"menu99/sndOFF", EventKind::Click, handlers::kSndOffGo}, {"menu99/vibON", EventKind::Click, handlers::kVibOnGo},
+    {"menu99/vibOFF", EventKind::Click, handlers::kVibOffGo},
+};
 
 constexpr double kDimmed = 0.3;
 constexpr double kLit = 1.0;
@@ -83,18 +96,18 @@ void enforceLimits(GameRoot& game) {
 }  // namespace
 
 void defineOptionsHandlers(GameRoot& game) {
-  game.define("SensUP1", [&game] { stepSensitivity(game, +1); });
-  game.define("sensDOWN1", [&game] { stepSensitivity(game, -1); });
-  game.define("sndONGO", [&game] { storeOptions(game, {{save_keys::kSoundField, 1.0}}); });
-  game.define("sndOFFGO", [&game] { storeOptions(game, {{save_keys::kSoundField, 0.0}}); });
-  game.define("vibONGO", [&game] { storeOptions(game, {{save_keys::kVibrationField, 50.0}}); });
-  game.define("vibOFFGO", [&game] { storeOptions(game, {{save_keys::kVibrationField, 0.0}}); });
-  game.define("UGscore1", [&game] { enforceLimits(game); });
-  game.define("Strelica1", [&game] { refreshPanel(game); });
+  game.define(handlers::kSensUp1, [&game] { stepSensitivity(game, +1); });
+  game.define(handlers::kSensDown1, [&game] { stepSensitivity(game, -1); });
+  game.define(handlers::kSndOnGo, [&game] { storeOptions(game, {{save_keys::kSoundField, 1.0}}); });
+  game.define(handlers::kSndOffGo, [&game] { storeOptions(game, {{save_keys::kSoundField, 0.0}}); });
+  game.define(handlers::kVibOnGo, [&game] { storeOptions(game, {{save_keys::kVibrationField, 50.0}}); });
+  game.define(handlers::kVibOffGo, [&game] { storeOptions(game, {{save_keys::kVibrationField, 0.0}}); });
+  game.define(handlers::kUgScore1, [&game] { enforceLimits(game); });
+  game.define(handlers::kStrelica1, [&game] { refreshPanel(game); });
 }
 
 void attachOptionsPanelHooks(GameRoot& game) {
-  game.screens().onCreate("menu99", [&game](engine::Node&) { game.addTick("UGscore1"); });
+  game.screens().onCreate("menu99", [&game](engine::Node&) { game.addTick(handlers::kUgScore1); });
 }
 
 void showSensitivity(GameRoot& game) {
@@ -103,18 +116,13 @@ void showSensitivity(GameRoot& game) {
 
 void wireOptionsPanel(GameRoot& game) {
   GameState& s = game.state();
-  game.on("menu99/sensUP", EventKind::Click, "SensUP1");
-  game.on("menu99/sensDOWN", EventKind::Click, "sensDOWN1");
+  wire(game, kSensitivityButtons);
   s._radius = toWholeNumber(option(game, save_keys::kSensitivityField));
   s._speedSensX = toWholeNumber(option(game, save_keys::kSpeedXField));
   s._speedSensY = toWholeNumber(option(game, save_keys::kSpeedYField));
-  game.off("menu99/close1", EventKind::Click, "c2Click");
-  game.on("menu99/close1", EventKind::Click, "c1Click");
-  game.on("menu99/sndON", EventKind::Click, "sndONGO");
-  game.on("menu99/sndOFF", EventKind::Click, "sndOFFGO");
-  game.on("menu99/vibON", EventKind::Click, "vibONGO");
-  game.on("menu99/vibOFF", EventKind::Click, "vibOFFGO");
-  game.addTick("Strelica1");
+  game.off("menu99/close1", EventKind::Click, handlers::kC2Click);
+  wire(game, kPanelButtons);
+  game.addTick(handlers::kStrelica1);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "assets/layout.h"
+#include "assets/screen_table.h"
 #include "game/economy/purse.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/best_time.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
@@ -39,7 +41,7 @@ constexpr std::array<TimedButton, 3> kTimedButtons = {{
 }};
 
 std::string button(int stage) { return "start" + std::to_string(stage); }
-std::string opener(int stage) { return "s" + std::to_string(stage) + "Clicke"; }
+HandlerName opener(int stage) { return handlers::stageOpener(kBonusCategory, stage); }
 
 // A stored best time as a field; no text form (nothing, an empty text, a record) counts as none.
 std::optional<engine::FieldValue> storedTime(GameRoot& game, std::string_view key) {
@@ -101,22 +103,22 @@ void attachBonusHooks(GameRoot& game) {
 
 void enterBonusSelect(GameRoot& game) {
   setX(game, "rew1", assets::layout::kRewardStageSelectX);
-  for (const char* letter : {"b", "c", "d", "e"}) {
-    const std::string l = letter;
-    game.on("info1" + l, EventKind::Click, "i1" + l + "Click");
-    game.on("info1a" + l, EventKind::Click, "i1a" + l + "Click");
+  for (int category = 2; category <= kBonusCategory; ++category) {
+    const std::string l = assets::categorySuffix(category);
+    game.on("info1" + l, EventKind::Click, handlers::infoShow(category));
+    game.on("info1a" + l, EventKind::Click, handlers::infoHide(category));
   }
-  game.on("menu99/Mmenu1", EventKind::Click, "Mm5Click");
+  game.on("menu99/Mmenu1", EventKind::Click, handlers::stageExit(kBonusCategory));
   showBestTimes(game);
   // Closing the options panel here must start no stopwatch.
-  game.off("menu99/close1", EventKind::Click, "c2Click");
+  game.off("menu99/close1", EventKind::Click, handlers::kC2Click);
   clearStageWiring(game, kBonusCategory);
   showCoins(game);
   setText(game, "score_txt2e",
           showText(game.save().field(scoreKey(kBonusCategory), scoreField(kBonusCategory, 2))) + " hits");
   // Every bonus stage is open from the start.
-  game.on("back1a", EventKind::Click, "back1aClick");
-  game.on("menu1a", EventKind::Click, "menu1aClick");
+  game.on("back1a", EventKind::Click, handlers::kBack1aClick);
+  game.on("menu1a", EventKind::Click, handlers::kMenu1aClick);
   for (int stage = 1; stage <= kBonusStages; ++stage) game.on(button(stage), EventKind::Click, opener(stage));
   showMedals(game);
 }

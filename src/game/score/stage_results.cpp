@@ -6,6 +6,7 @@
 #include "assets/screen_table.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
@@ -89,9 +90,8 @@ void saveResult(GameRoot& game, const ResultStage& r) {
 }
 
 void defineFor(GameRoot& game, const ResultStage& r) {
-  const std::string id = std::to_string(r.stage) + assets::categorySuffix(r.category);
-  game.define("cpuScore" + id, [&game, r] { showLiveResult(game, r); });
-  game.define("saveScore" + id, [&game, r] { saveResult(game, r); });
+  game.define(handlers::liveResult(r.category, r.stage), [&game, r] { showLiveResult(game, r); });
+  game.define(handlers::resultSaver(r.category, r.stage), [&game, r] { saveResult(game, r); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/hit_test.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/game_root.h"
@@ -56,9 +57,9 @@ void countShot(GameRoot& game) {
 }  // namespace
 
 void defineZoneScoring(GameRoot& game) {
-  game.define("metaBod1", [&game] { scoreRings(game, kAllRings); });
-  game.define("metaBod2", [&game] { scoreRings(game, kGoldRings); });
-  game.define("stats1a", [&game] { countShot(game); });
+  game.define(handlers::kMetaBod1, [&game] { scoreRings(game, kAllRings); });
+  game.define(handlers::kMetaBod2, [&game] { scoreRings(game, kGoldRings); });
+  game.define(handlers::kStats1a, [&game] { countShot(game); });
 }
 
 }  // namespace game

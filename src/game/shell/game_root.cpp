@@ -2,6 +2,7 @@
 
 #include "assets/screen_table.h"
 #include "engine/node_path.h"
+#include "game/kernel/handler_names.h"
 #include "game/shell/wiring.h"
 
 namespace game {
@@ -45,41 +46,39 @@ void GameRoot::log(const std::string& line) {
 
 double GameRoot::random() { return services_.random ? services_.random->next() : 0.0; }
 
-void GameRoot::define(const std::string& name, std::function<void()> fn) { catalog_[name] = std::move(fn); }
+void GameRoot::define(HandlerName name, std::function<void()> fn) { catalog_[name.str()] = std::move(fn); }
 
-engine::Handler GameRoot::handler(const std::string& name) {
-  const auto it = catalog_.find(name);
-  if (it != catalog_.end()) return {name, it->second};
-  // The wiring names only defined handlers; a slip shows in the log instead of failing later.
-  log("No handler is defined under the name " + name);
-  return {name, [] {}};
+std::vector<std::string> GameRoot::definedNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : catalog_) names.push_back(entry.first);
+  return names;
 }
 
-void GameRoot::addTick(const std::string& name) { runtime_.tickList().add(handler(name)); }
-void GameRoot::removeTick(const std::string& name) { runtime_.tickList().remove(name); }
+engine::Handler GameRoot::handler(HandlerName name) {
+  const auto it = catalog_.find(name.str());
+  if (it != catalog_.end()) return {name.str(), it->second};
+  // The wiring names only defined handlers; a slip shows in the log instead of failing later.
+  log("No handler is defined under the name " + name.str());
+  return {name.str(), [] {}};
+}
 
-void GameRoot::on(std::string_view path, engine::EventKind kind, const std::string& name) {
+void GameRoot::addTick(HandlerName name) { runtime_.tickList().add(handler(name)); }
+void GameRoot::removeTick(HandlerName name) { runtime_.tickList().remove(name.str()); }
+
+void GameRoot::on(std::string_view path, engine::EventKind kind, HandlerName name) {
   if (engine::Node* node = find(path)) node->handlers(kind).add(handler(name));
 }
 
-void GameRoot::off(std::string_view path, engine::EventKind kind, const std::string& name) {
-  if (engine::Node* node = find(path)) node->handlers(kind).remove(name);
+void GameRoot::off(std::string_view path, engine::EventKind kind, HandlerName name) {
+  if (engine::Node* node = find(path)) node->handlers(kind).remove(name.str());
 }
 
-void GameRoot::onRoot(engine::EventKind kind, const std::string& name) {
-  runtime_.root().handlers(kind).add(handler(name));
-}
+void GameRoot::onRoot(engine::EventKind kind, HandlerName name) { runtime_.root().handlers(kind).add(handler(name)); }
 
-void GameRoot::offRoot(engine::EventKind kind, const std::string& name) {
-  runtime_.root().handlers(kind).remove(name);
-}
+void GameRoot::offRoot(engine::EventKind kind, HandlerName name) { runtime_.root().handlers(kind).remove(name.str()); }
 
-void GameRoot::onAd(engine::AdEventKind kind, const std::string& name) {
-  runtime_.adHandlers(kind).add(handler(name));
-}
+void GameRoot::onAd(engine::AdEventKind kind, HandlerName name) { runtime_.adHandlers(kind).add(handler(name)); }
 
-void GameRoot::offAd(engine::AdEventKind kind, const std::string& name) {
-  runtime_.adHandlers(kind).remove(name);
-}
+void GameRoot::offAd(engine::AdEventKind kind, HandlerName name) { runtime_.adHandlers(kind).remove(name.str()); }
 
 }  // namespace game

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/runtime.h"
 #include "engine/screens.h"
+#include "game/kernel/handler_name.h"
 #include "game/save/save_data.h"
 #include "game/shell/game_state.h"
 #include "game/shell/services.h"
@@ -45,20 +47,22 @@ class GameRoot {
   double random();
 
   // Every handler is defined once under its name; registration refers to it by that name.
-  void define(const std::string& name, std::function<void()> fn);
+  void define(HandlerName name, std::function<void()> fn);
+  // Every name defined so far, in no particular order.
+  std::vector<std::string> definedNames() const;
 
-  void addTick(const std::string& handler);
-  void removeTick(const std::string& handler);
+  void addTick(HandlerName handler);
+  void removeTick(HandlerName handler);
   // Object handlers; a path that is not present makes these do nothing.
-  void on(std::string_view path, engine::EventKind kind, const std::string& handler);
-  void off(std::string_view path, engine::EventKind kind, const std::string& handler);
-  void onRoot(engine::EventKind kind, const std::string& handler);
-  void offRoot(engine::EventKind kind, const std::string& handler);
-  void onAd(engine::AdEventKind kind, const std::string& handler);
-  void offAd(engine::AdEventKind kind, const std::string& handler);
+  void on(std::string_view path, engine::EventKind kind, HandlerName handler);
+  void off(std::string_view path, engine::EventKind kind, HandlerName handler);
+  void onRoot(engine::EventKind kind, HandlerName handler);
+  void offRoot(engine::EventKind kind, HandlerName handler);
+  void onAd(engine::AdEventKind kind, HandlerName handler);
+  void offAd(engine::AdEventKind kind, HandlerName handler);
 
  private:
-  engine::Handler handler(const std::string& name);
+  engine::Handler handler(HandlerName name);
   std::vector<engine::ScreenDef> screenDefs();
 
   engine::Runtime& runtime_;

@@ -1,51 +1,52 @@
 #include "game/shell/stage_cleanup.h"
 
-#include <string>
+#include <vector>
 
-#include "assets/screen_table.h"
+#include "game/kernel/handler_names.h"
 #include "game/shell/game_root.h"
 #include "game/shoot/impact_resolvers.h"
 
 namespace game {
 namespace {
 
-void removeResultPair(GameRoot& game, int stage, const std::string& suffix, bool liveToo) {
-  if (liveToo) game.removeTick("cpuScore" + std::to_string(stage) + suffix);
-  game.removeTick("saveScore" + std::to_string(stage) + suffix);
+void removeResultPair(GameRoot& game, int category, int stage, bool liveToo) {
+  if (liveToo) game.removeTick(handlers::liveResult(category, stage));
+  game.removeTick(handlers::resultSaver(category, stage));
 }
 
-void removeTicks(GameRoot& game, const std::vector<std::string>& names) {
-  for (const std::string& n : names) game.removeTick(n);
+void removeTicks(GameRoot& game, const std::vector<HandlerName>& names) {
+  for (HandlerName n : names) game.removeTick(n);
 }
 
 }  // namespace
 
 void clearStageWiring(GameRoot& game, int category) {
-  for (const char* n : {"on_enterFrame", "followMouse", "arrayFrame", "metaBod1", "metaBod2", "moneyRefresh2"}) {
+  for (HandlerName n : {handlers::kOnEnterFrame, handlers::kFollowMouse, handlers::kArrayFrame, handlers::kMetaBod1,
+                        handlers::kMetaBod2, handlers::kMoneyRefresh2}) {
     game.removeTick(n);
   }
-  game.offRoot(engine::EventKind::Press, "Down");
+  game.offRoot(engine::EventKind::Press, handlers::kDown);
   for (int unit = 1; unit <= 5; ++unit) {
-    game.offAd(engine::AdEventKind::ReceivedAd, "onReceiveAd" + std::to_string(unit * 2));
+    game.offAd(engine::AdEventKind::ReceivedAd, handlers::stageAdReceived(unit));
   }
-  const std::string suffix = assets::categorySuffix(category);
   if (category <= 3) {
-    game.removeTick("followKeep");
+    game.removeTick(handlers::kFollowKeep);
     removeTicks(game, rangeResolverNames());
-    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, suffix, true);
+    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, category, stage, true);
   } else if (category == 4) {
-    game.removeTick("followKeep2");
+    game.removeTick(handlers::kFollowKeep2);
     removeTicks(game, scopeResolverNames());
-    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, suffix, true);
+    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, category, stage, true);
   } else {
-    for (const char* n : {"followKeep", "followKeep2", "followKeepB1", "moveBulletBulletB1", "moveBulletBulletB2",
-                          "moveBulletBulletB3", "moveBulletBulletB4", "moneyRefresh1"}) {
+    for (HandlerName n : {handlers::kFollowKeep, handlers::kFollowKeep2, handlers::kFollowKeepB1,
+                          handlers::kMoveBulletBulletB1, handlers::kMoveBulletBulletB2, handlers::kMoveBulletBulletB3,
+                          handlers::kMoveBulletBulletB4, handlers::kMoneyRefresh1}) {
       game.removeTick(n);
     }
     // The bonus range also clears the savers of the long-range stages.
-    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, stage, "d", false);
-    removeResultPair(game, 2, "e", true);
-    game.off("menu99/close1", engine::EventKind::Click, "c2Click");
+    for (int stage = 1; stage <= 10; ++stage) removeResultPair(game, 4, stage, false);
+    removeResultPair(game, 5, 2, true);
+    game.off("menu99/close1", engine::EventKind::Click, handlers::kC2Click);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/node.h"
 #include "game/economy/ad_units.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/wiring_table.h"
 #include "game/shell/game_root.h"
 #include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
@@ -7,6 +9,21 @@
 namespace game {
 
 using engine::EventKind;
+using namespace handlers;
+
+namespace {
+
+// One touch on the intro's fire button runs all seven: four on its tap, three on its click.
+constexpr ObjectHandler kIntroFireButton[] = {
+    {"Fbtn_mc/F_btn1", EventKind::Tap, kRClick},    {"Fbtn_mc/F_btn1", EventKind::Tap, kRpClick},
+    {"Fbtn_mc/F_btn1", EventKind::Click, kR2Click}, {"Fbtn_mc/F_btn1", EventKind::Click, kR3Click},
+    {"Fbtn_mc/F_btn1", EventKind::Click, kR4Click}, {"Fbtn_mc/F_btn1", EventKind::Tap, kR5Click},
+    {"Fbtn_mc/F_btn1", EventKind::Tap, kR6Click},
+};
+
+constexpr HandlerName kIntroAim[] = {kFollowMouse, kFollowKeep, kFollowKeep2, kFollowKeepB1};
+
+}  // namespace
 
 void runStartup(GameRoot& game) {
   GameState& s = game.state();
@@ -20,32 +37,25 @@ void runStartup(GameRoot& game) {
   // The sequence rests on the intro; input is in touch-point mode throughout.
   // The play button answers at once, though the intro animation only reveals it later.
   if (engine::Node* play = game.find("play1")) play->alpha = 0;
-  game.on("play1", EventKind::Click, "p1Click");
+  game.on("play1", EventKind::Click, kP1Click);
   if (engine::Node* joystick = game.find("joystick")) {
     s._startX = joystick->x;
     s._startY = joystick->y;
   }
-  game.on("Joy_okvir", EventKind::Press, "on_mouseDown");
-  game.on("Joy_okvir", EventKind::Release, "on_mouseUp");
-  game.addTick("on_enterFrame");
+  game.on("Joy_okvir", EventKind::Press, kOnMouseDown);
+  game.on("Joy_okvir", EventKind::Release, kOnMouseUp);
+  game.addTick(kOnEnterFrame);
   s.num_speed = 1;
   s.num_speed2 = 1.5;
-  for (const char* name : {"followMouse", "followKeep", "followKeep2", "followKeepB1"}) game.addTick(name);
-  game.onRoot(EventKind::Press, "Down");
-  // One touch on the intro's fire button runs all seven: four on its tap, three on its click.
-  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "rClick");
-  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "rpClick");
-  game.on("Fbtn_mc/F_btn1", EventKind::Click, "r2Click");
-  game.on("Fbtn_mc/F_btn1", EventKind::Click, "r3Click");
-  game.on("Fbtn_mc/F_btn1", EventKind::Click, "r4Click");
-  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "r5Click");
-  game.on("Fbtn_mc/F_btn1", EventKind::Tap, "r6Click");
-  game.addTick("arrayFrame");
+  addTicks(game, kIntroAim);
+  game.onRoot(EventKind::Press, kDown);
+  wire(game, kIntroFireButton);
+  game.addTick(kArrayFrame);
   s.holes.clear();
   // Every scored resolver, ahead of both zone scorers, so a shot here never scores.
-  for (const std::string& resolver : scoredResolverNames()) game.addTick(resolver);
-  game.addTick("metaBod1");
-  game.addTick("metaBod2");
+  addTicks(game, scoredResolverNames());
+  game.addTick(kMetaBod1);
+  game.addTick(kMetaBod2);
   // The ad network starts with the start-up unit, or the game runs without ads.
   if (engine::AdService* ads = game.services().ads) {
     ads->initialise(kStartupAdUnit);

@@ -1,6 +1,7 @@
 #include "game/shoot/fire_handlers.h"
 
 #include "engine/clip.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 #include "game/shell/placed_objects.h"
@@ -9,7 +10,7 @@ namespace game {
 namespace {
 
 struct FireHandler {
-  const char* name;
+  HandlerName name;
   double offsetX, offsetY;  // from the crosshair
   const char* firstSound;
   const char* secondSound;
@@ -17,14 +18,13 @@ struct FireHandler {
 };
 
 constexpr FireHandler kFireHandlers[] = {
-    {"rpClick", 0, 0, "G2fire", "C2fire", true},  {"rClick", 0, 0, "Gfire", "Cfire", true},
-    {"r2Click", 4, 0, "Gfire", "Cfire", true},    {"r3Click", -5, 0, "Gfire", "Cfire", true},
-    {"r4Click", 8, 8, "G2fire", "C2fire", true},  {"r5Click", 9, -9, "Gfire", "Cfire", true},
-    {"r6Click", -12, 12, "Gfire", "Cfire", true}, {"rpBClick", 0, 0, "G2fire", "C2fire", false},
-    {"rBClick", 0, 0, "Gfire", "Cfire", false},   {"rB2Click", 0, 0, "Gfire", "Cfire", false},
-    {"rB4Click", 0, 0, "Gfire", "Cfire", false},
+    {handlers::kRpClick, 0, 0, "G2fire", "C2fire", true},  {handlers::kRClick, 0, 0, "Gfire", "Cfire", true},
+    {handlers::kR2Click, 4, 0, "Gfire", "Cfire", true},    {handlers::kR3Click, -5, 0, "Gfire", "Cfire", true},
+    {handlers::kR4Click, 8, 8, "G2fire", "C2fire", true},  {handlers::kR5Click, 9, -9, "Gfire", "Cfire", true},
+    {handlers::kR6Click, -12, 12, "Gfire", "Cfire", true}, {handlers::kRpBClick, 0, 0, "G2fire", "C2fire", false},
+    {handlers::kRBClick, 0, 0, "Gfire", "Cfire", false},   {handlers::kRB2Click, 0, 0, "Gfire", "Cfire", false},
+    {handlers::kRB4Click, 0, 0, "Gfire", "Cfire", false},
 };
-
 
 void fire(GameRoot& game, const FireHandler& h) {
   engine::Node* probe = game.find("Bullet");

@@ -5,6 +5,7 @@
 
 #include "engine/clip.h"
 #include "engine/hit_test.h"
+#include "game/kernel/handler_names.h"
 #include "game/shell/game_root.h"
 #include "game/shell/placed_objects.h"
 #include "game/shoot/impact.h"
@@ -12,34 +13,42 @@
 namespace game {
 namespace {
 
+// The scope's resolvers come last, one per stage of category 4.
+constexpr int kScopeStages = 10;
+
 struct ScoredResolver {
-  std::string name;
+  HandlerName name;
   double holeSize;
   double offsetX, offsetY;  // where a hole lands, from the aim point
   Kick kickX;
   Pulse pulse;
 };
 
+// A range resolver differs from the others only in its hole and where the hole lands.
+struct RangeHole {
+  HandlerName name;
+  double holeSize;
+  double offsetX, offsetY;
+};
+
+constexpr RangeHole kRangeHoles[] = {
+    {handlers::kMoveBulletBullet, 12, 667, 506},      {handlers::kMoveBulletBullet2, 9, 667, 506},
+    {handlers::kMoveBulletBullet3, 7, 667, 506},      {handlers::kMoveBulletBullet4, 6, 667, 506},
+    {handlers::kMoveBulletBullet5, 5, 667, 506},      {handlers::kMoveBulletBullet6, 4, 667, 506},
+    {handlers::kMoveBulletBullet7, 3, 667, 506},      {handlers::kMoveBulletBullet8, 2.5, 667, 506},
+    // The intro's extra resolvers pair with its offset fire handlers.
+    {handlers::kMoveBulletBullet8L11, 2.5, 671, 506}, {handlers::kMoveBulletBullet8L12, 2.5, 662, 506},
+    {handlers::kMoveBulletBullet8L13, 2.5, 675, 514}, {handlers::kMoveBulletBullet9L14, 2, 676, 497},
+    {handlers::kMoveBulletBullet9L15, 2, 655, 518},
+};
+
 std::vector<ScoredResolver> scoredResolvers() {
-  std::vector<ScoredResolver> r = {
-      {"moveBulletBullet", 12, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet2", 9, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet3", 7, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet4", 6, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet5", 5, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet6", 4, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet7", 3, 667, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet8", 2.5, 667, 506, kRangeKickX, kRangePulse},
-      // The intro's extra resolvers pair with its offset fire handlers.
-      {"moveBulletBullet8L11", 2.5, 671, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet8L12", 2.5, 662, 506, kRangeKickX, kRangePulse},
-      {"moveBulletBullet8L13", 2.5, 675, 514, kRangeKickX, kRangePulse},
-      {"moveBulletBullet9L14", 2, 676, 497, kRangeKickX, kRangePulse},
-      {"moveBulletBullet9L15", 2, 655, 518, kRangeKickX, kRangePulse},
-  };
-  const double scopeHoles[] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
-  for (int i = 0; i < 10; ++i) {
-    r.push_back({"moveBulletBulletS" + std::to_string(i + 1), scopeHoles[i], 667, 375, kScopeKickX, kScopePulse});
+  std::vector<ScoredResolver> r;
+  for (const RangeHole& h : kRangeHoles)
+    r.push_back({h.name, h.holeSize, h.offsetX, h.offsetY, kRangeKickX, kRangePulse});
+  const double scopeHoles[kScopeStages] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
+  for (int i = 0; i < kScopeStages; ++i) {
+    r.push_back({handlers::scopeResolver(i + 1), scopeHoles[i], 667, 375, kScopeKickX, kScopePulse});
   }
   return r;
 }
@@ -77,7 +86,7 @@ void resolveScored(GameRoot& game, const ScoredResolver& r) {
 
 // The bonus resolvers act on the first of their targets under the probe.
 struct BonusResolver {
-  const char* name;
+  HandlerName name;
   const char* container;  // the path of the targets' parent, in mc_scene
   std::vector<std::string> targets;
   Kick sceneKickY;
@@ -147,42 +156,50 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
 
 const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
-      {"moveBulletBulletB1", "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
+      {handlers::kMoveBulletBulletB1,
+       "mc_scene/in1",
+       names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}),
+       kSceneKickY,
        {3180, 3211.75, 2180, 2150},
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
-      {"moveBulletBulletB2", "mc_scene/in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); },
+       nullptr},
+      {handlers::kMoveBulletBulletB2,
+       "mc_scene/in1",
+       names({"b1", "b2"}),
+       kTargetKickY,
+       {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
          g.state().cpuScore += 1;
          return "Hit Occurs2";
        },
        [](GameRoot& g) { g.playSound("Bott1"); }},
-      {"moveBulletBulletB3", "mc_scene/mc_in",
+      {handlers::kMoveBulletBulletB3, "mc_scene/mc_in",
        names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
        kRangePulse, hitThirdBonusTarget, nullptr},
-      {"moveBulletBulletB4", "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
+      {handlers::kMoveBulletBulletB4, "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY,
+       kScopePulse, [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
   };
   return r;
 }
 
 }  // namespace
 
-std::vector<std::string> scoredResolverNames() {
-  std::vector<std::string> names;
+std::vector<HandlerName> scoredResolverNames() {
+  std::vector<HandlerName> names;
   for (const ScoredResolver& r : scoredResolvers()) names.push_back(r.name);
   return names;
 }
 
-std::vector<std::string> rangeResolverNames() {
-  std::vector<std::string> names = scoredResolverNames();
-  std::erase_if(names, [](const std::string& n) { return n.starts_with("moveBulletBulletS"); });
+std::vector<HandlerName> rangeResolverNames() {
+  std::vector<HandlerName> names = scoredResolverNames();
+  names.resize(names.size() - kScopeStages);
   return names;
 }
 
-std::vector<std::string> scopeResolverNames() {
-  std::vector<std::string> names = scoredResolverNames();
-  std::erase_if(names, [](const std::string& n) { return !n.starts_with("moveBulletBulletS"); });
+std::vector<HandlerName> scopeResolverNames() {
+  std::vector<HandlerName> names = scoredResolverNames();
+  names.erase(names.begin(), names.end() - kScopeStages);
   return names;
 }
 
@@ -198,7 +215,7 @@ void defineImpactResolvers(GameRoot& game) {
 void defineHoleListPass(GameRoot& game) {
   // The pass over the run's holes changes nothing, so it keeps only its place in the tick
   // list; visiting a list that grows all session would cost more with every shot for nothing.
-  game.define("arrayFrame", [] {});
+  game.define(handlers::kArrayFrame, [] {});
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "assets/layout.h"
 #include "game/economy/ad_units.h"
+#include "game/kernel/handler_names.h"
 #include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
 
@@ -15,15 +16,15 @@ void enterStage(GameRoot& game, const StageRow& row) {
   if (!row.liveResult.empty()) game.addTick(row.liveResult);
   if (!row.resultSaver.empty()) game.addTick(row.resultSaver);
   if (!row.unlockHandler.empty()) game.removeTick(row.unlockHandler);
-  game.on("Joy_okvir", EventKind::Press, "on_mouseDown");
-  game.on("Joy_okvir", EventKind::Release, "on_mouseUp");
-  game.on("Joy_okvir", EventKind::ReleaseOutside, "on_mouseOut");
-  game.addTick("on_enterFrame");
-  game.addTick("followMouse");
+  game.on("Joy_okvir", EventKind::Press, handlers::kOnMouseDown);
+  game.on("Joy_okvir", EventKind::Release, handlers::kOnMouseUp);
+  game.on("Joy_okvir", EventKind::ReleaseOutside, handlers::kOnMouseOut);
+  game.addTick(handlers::kOnEnterFrame);
+  game.addTick(handlers::kFollowMouse);
   game.addTick(row.boundsHandler);
-  game.onRoot(EventKind::Press, "Down");
+  game.onRoot(EventKind::Press, handlers::kDown);
   game.on("Fbtn_mc/F_btn1", EventKind::Tap, row.fireHandler);
-  game.addTick("arrayFrame");
+  game.addTick(handlers::kArrayFrame);
   if (!row.zoneScorer.empty()) game.addTick(row.zoneScorer);
   game.addTick(row.resolver);
   // The scope: the scene shows only through the crosshair's shape.
@@ -41,7 +42,7 @@ void enterStage(GameRoot& game, const StageRow& row) {
     ads->setBannerUnit(unit);
     ads->loadInterstitial(unit);
   }
-  game.onAd(engine::AdEventKind::ReceivedAd, "onReceiveAd" + std::to_string(row.adSlot * 2));
+  game.onAd(engine::AdEventKind::ReceivedAd, handlers::stageAdReceived(row.adSlot));
 }
 
 }  // namespace game

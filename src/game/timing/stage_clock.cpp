@@ -3,6 +3,7 @@
 #include "assets/layout.h"
 #include "assets/stages/hud.h"
 #include "engine/clip.h"
+#include "game/kernel/handler_names.h"
 #include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
 
@@ -48,10 +49,10 @@ void wireBanner(GameRoot& game, engine::Clip& banner, const char* button, bool s
     engine::Node* target = b.child(button);
     if (!target) return;
     const std::string name = b.name;
-    target->handlers(engine::EventKind::Click).add({"tm2Click", [&game, name, startsClock] {
-      if (startsClock) playClip(game, "timer1");
-      setY(game, name, assets::layout::kBannerHiddenY);
-    }});
+    target->handlers(engine::EventKind::Click).add({handlers::kTm2Click.str(), [&game, name, startsClock] {
+                                                      if (startsClock) playClip(game, "timer1");
+                                                      setY(game, name, assets::layout::kBannerHiddenY);
+                                                    }});
   });
 }
 

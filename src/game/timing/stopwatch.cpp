@@ -8,6 +8,7 @@
 #include "assets/layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/kernel/handler_names.h"
 #include "game/save/best_time.h"
 #include "game/shell/game_root.h"
 #include "game/shell/placed_objects.h"
@@ -120,15 +121,15 @@ void toTimeCode(GameRoot& game, std::int32_t ms) {
 }
 
 void defineStopwatchHandlers(GameRoot& game) {
-  game.define("tm1Click", [&game] {
+  game.define(handlers::kTm1Click, [&game] {
     startStopwatch(game);
     setY(game, "timebanner1", assets::layout::kBannerHiddenY);
   });
-  game.define("m1Clicke", [&game] {
+  game.define(handlers::kM1Clicke, [&game] {
     stopStopwatch(game);
     setX(game, "menu99", assets::layout::kOptionsShownX);
   });
-  game.define("c2Click", [&game] {
+  game.define(handlers::kC2Click, [&game] {
     startStopwatch(game);
     setX(game, "menu99", assets::layout::kOptionsHiddenX);
     setY(game, "timebanner1", assets::layout::kBannerHiddenY);
@@ -141,7 +142,7 @@ void attachStopwatchHooks(GameRoot& game) {
     if (clip && onTimedStage(game)) wireStopwatch(game, *clip);
   });
   game.screens().onCreate("timebanner1", [&game](engine::Node&) {
-    if (onTimedStage(game)) game.on("timebanner1/timestart1", engine::EventKind::Click, "tm1Click");
+    if (onTimedStage(game)) game.on("timebanner1/timestart1", engine::EventKind::Click, handlers::kTm1Click);
   });
 }
 

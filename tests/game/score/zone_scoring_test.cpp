@@ -63,7 +63,7 @@ TEST_F(ZoneScoring, AMissingRingStopsTheOrder) {
 }
 
 TEST_F(ZoneScoring, StatisticsCountHitsMissesAndNothingBesideTheScene) {
-  game().addTick("stats1a");
+  use("stats1a");
   auto shoot = [&](double x, double y) {
     aimAt(x, y);
     fireProbe();

@@ -15,7 +15,7 @@ TEST_F(ScreenFlow, StartUpWiresTheIntroAndKeepsTheStoreUntouched) {
   EXPECT_EQ(headless.game().screens().current(), 1);
   std::vector<std::string> expected = {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1",
                                        "arrayFrame"};
-  for (const std::string& r : game::scoredResolverNames()) expected.push_back(r);
+  for (game::HandlerName r : game::scoredResolverNames()) expected.push_back(r.str());
   expected.insert(expected.end(), {"metaBod1", "metaBod2"});
   EXPECT_EQ(tickList(), expected);
   EXPECT_EQ(expected.size(), 31u);
