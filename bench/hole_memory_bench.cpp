@@ -2,13 +2,11 @@
 // it, beside the plain list of weak references that keeps every dead hole's block.
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
-
 #include <vector>
 
 #include "assets/library.h"
-#include "game/shoot/hole_list.h"
+#include "game/kernel/hole_list.h"
 
 namespace {
 

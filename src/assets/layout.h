@@ -1,5 +1,6 @@
 #pragma once
-// Positions the artwork of several screens must share, and the ones the game moves objects to.
+// Positions the artwork of several screens must share, the ones the game moves objects to, and
+// the frame counts of the clips the game scripts.
 
 #include "engine/geometry.h"
 #include "engine/input.h"
@@ -55,3 +56,23 @@ inline constexpr double kRewardStageSelectX = 839;
 inline constexpr double kRewardStageX = 3000;
 
 }  // namespace assets::layout
+
+// The lengths of the clips on whose frames the game hangs its scripts; the artwork builds each
+// clip that long.
+namespace assets::frames {
+
+// The stage clock "timer1": 900 frames at 60 ticks a second are its 15 seconds.
+inline constexpr int kStageClock = 900;
+// The shot counter "brojac1": frames 1 to 10 count a stage's shots, the rest lead to the panel.
+inline constexpr int kShots = 10;
+inline constexpr int kShotCounter = 30;
+// A can falls, a bottle breaks, a tossed bottle flies and lands on frame 19; the last frame is
+// where each rests, spent.
+inline constexpr int kCan = 23;
+inline constexpr int kBottle = 19;
+inline constexpr int kToss = 20;
+inline constexpr int kTossLanded = 19;
+// The toss stage's target mover "in1": its loop of tosses.
+inline constexpr int kTossMover = 860;
+
+}  // namespace assets::frames

@@ -183,7 +183,7 @@ engine::NodePtr tossScene() {
   for (double x : {380.0, 1300.0, 1900.0, 2600.0}) art::addTuft(props, x, 1700 + std::fmod(x, 120), 20, palette::kMeadowDark);
   scene->addChild(draw::shape("props", std::move(props)));
 
-  engine::ClipPtr mover = engine::makeClip("in1", bonus::kTossMoverFrames);
+  engine::ClipPtr mover = engine::makeClip("in1", frames::kTossMover);
   TossDef toss;
   toss.name = "b1";
   toss.x = 1000;

@@ -15,8 +15,6 @@ inline constexpr engine::Vec2 kSceneSize[4] = {{3211.75, 2150}, {3374.75, 2150},
 // Where the aim point starts: the middle of each stage's aim bounds.
 inline constexpr engine::Vec2 kAimStart[4] = {{675, 700}, {675, 700}, {440, 385}, {630, 350}};
 inline constexpr double kScopeRadius = 330;
-// The toss stage's target mover "in1": the frames of its loop of tosses.
-inline constexpr int kTossMoverFrames = 860;
 }  // namespace bonus
 
 // "backpic": the farm in the afternoon (stages 1 and 2) or at dusk (stage 3), big enough for

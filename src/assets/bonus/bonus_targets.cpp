@@ -8,6 +8,7 @@
 #include "assets/bonus/bonus_art.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
+#include "assets/layout.h"
 
 namespace assets {
 namespace {
@@ -116,7 +117,7 @@ void poseShards(engine::Node& shards, const std::array<Shard, kShardCount>& flig
 }  // namespace
 
 engine::ClipPtr makeCan(const CanDef& def) {
-  engine::ClipPtr can = engine::makeClip(def.name, kCanFrames);
+  engine::ClipPtr can = engine::makeClip(def.name, frames::kCan);
   can->x = def.x;
   can->y = def.y;
   can->addChild(sprite("body", canItems(def.scale, def.band)));
@@ -126,7 +127,7 @@ engine::ClipPtr makeCan(const CanDef& def) {
     engine::Node* body = clip.child("body");
     if (!body) return;
     if (frame == 1) return place(*body, {0, 0});
-    if (frame == kCanFrames) return place(*body, park, 0, 0);
+    if (frame == frames::kCan) return place(*body, park, 0, 0);
     // Knocked back off its perch, it tumbles and drops out of sight behind it.
     const double t = (frame - 2) / 20.0;
     const double tip = std::min(1.0, t * 3);
@@ -137,7 +138,7 @@ engine::ClipPtr makeCan(const CanDef& def) {
 }
 
 engine::ClipPtr makeBottle(const BottleDef& def) {
-  engine::ClipPtr bottle = engine::makeClip(def.name, kBottleFrames);
+  engine::ClipPtr bottle = engine::makeClip(def.name, frames::kBottle);
   bottle->x = def.x;
   bottle->y = def.y;
   bottle->addChild(sprite("glass", bottleItems(def.scale, def.colours)));
@@ -149,7 +150,7 @@ engine::ClipPtr makeBottle(const BottleDef& def) {
     engine::Node* whole = clip.child("glass");
     engine::Node* shards = clip.child("shards");
     if (!whole || !shards) return;
-    const bool burst = frame > 1 && frame < kBottleFrames;
+    const bool burst = frame > 1 && frame < frames::kBottle;
     place(*whole, frame == 1 ? Vec2{0, 0} : park, 0, frame == 1 ? 1 : 0);
     // Parked shards gather at the park itself, so none strays out of the scene.
     place(*shards, burst ? Vec2{0, 0} : park, 0, burst ? 1 : 0);
@@ -159,7 +160,7 @@ engine::ClipPtr makeBottle(const BottleDef& def) {
 }
 
 engine::ClipPtr makeTossedBottle(const TossDef& def) {
-  engine::ClipPtr bottle = engine::makeClip(def.name, kTossFrames);
+  engine::ClipPtr bottle = engine::makeClip(def.name, frames::kToss);
   bottle->x = def.x;
   bottle->y = def.y;
   engine::NodePtr body = sprite("glass", bottleItems(def.scale, glass::kGreen));

@@ -16,12 +16,6 @@
 
 namespace assets {
 
-// The length of each target's clip: a can falls, a bottle breaks, a tossed bottle flies; the
-// last frame is where it rests, spent.
-inline constexpr int kCanFrames = 23;
-inline constexpr int kBottleFrames = 19;
-inline constexpr int kTossFrames = 20;
-
 struct GlassColours {
   engine::Color glass;
   engine::Color light;

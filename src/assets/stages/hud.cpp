@@ -9,6 +9,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/layout.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
@@ -48,7 +49,7 @@ engine::NodePtr makeRound(int index) {
 
 void poseCounter(engine::Clip& clip, int frame) {
   const int left = roundsLeft(frame);
-  for (int i = 1; i <= kShots; ++i) {
+  for (int i = 1; i <= frames::kShots; ++i) {
     if (engine::Node* round = clip.child("round" + std::to_string(i))) round->alpha = i <= left ? 1 : 0.2;
   }
   if (engine::Text* count = engine::asText(clip.child("left"))) {
@@ -66,8 +67,8 @@ engine::Path dialArc(double fraction) {
 
 void poseClock(engine::Clip& clip, int frame) {
   const int seconds = clockSecondsLeft(frame);
-  const bool hurry = (kClockFrames - frame) < kWarnSeconds * kTicksPerSecond;
-  const double fraction = static_cast<double>(kClockFrames - frame) / (kClockFrames - 1);
+  const bool hurry = (frames::kStageClock - frame) < kWarnSeconds * kTicksPerSecond;
+  const double fraction = static_cast<double>(frames::kStageClock - frame) / (frames::kStageClock - 1);
   if (engine::Node* hand = clip.child("hand")) {
     hand->graphics.clear();
     if (fraction > 0) hand->graphics.push_back(draw::outline(dialArc(fraction), hurry ? palette::kRed : palette::kGreenLight, 7));
@@ -82,11 +83,11 @@ void poseClock(engine::Clip& clip, int frame) {
 }  // namespace
 
 int clockSecondsLeft(int frame) {
-  const int left = kClockFrames - std::clamp(frame, 1, kClockFrames);
+  const int left = frames::kStageClock - std::clamp(frame, 1, frames::kStageClock);
   return (left + kTicksPerSecond - 1) / kTicksPerSecond;
 }
 
-int roundsLeft(int frame) { return frame >= 1 && frame <= kShots ? kShots + 1 - frame : 0; }
+int roundsLeft(int frame) { return frame >= 1 && frame <= frames::kShots ? frames::kShots + 1 - frame : 0; }
 
 engine::NodePtr makeMenuButton() {
   engine::NodePtr button = makeInStageMenuButton(place::kMenuButton.x, place::kMenuButton.y);
@@ -96,16 +97,16 @@ engine::NodePtr makeMenuButton() {
 }
 
 engine::NodePtr makeShotCounter() {
-  engine::ClipPtr clip = engine::makeClip("brojac1", kCounterFrames);
+  engine::ClipPtr clip = engine::makeClip("brojac1", frames::kShotCounter);
   clip->x = place::kShotCounter.x;
   clip->y = place::kShotCounter.y;
   clip->mouseEnabled = false;
   clip->mouseChildren = false;
   clip->addChild(draw::shape("plate", {plate(330, kPlateHeight)}));
-  for (int i = 1; i <= kShots; ++i) clip->addChild(makeRound(i));
+  for (int i = 1; i <= frames::kShots; ++i) clip->addChild(makeRound(i));
   LabelDef count;
   count.name = "left";
-  count.text = std::to_string(kShots);
+  count.text = std::to_string(frames::kShots);
   count.x = 128;
   count.size = 30;
   count.width = 52;
@@ -143,7 +144,7 @@ engine::NodePtr makeScoreText() {
 }
 
 engine::NodePtr makeStageClock() {
-  engine::ClipPtr clip = engine::makeClip("timer1", kClockFrames);
+  engine::ClipPtr clip = engine::makeClip("timer1", frames::kStageClock);
   clip->x = place::kClock.x;
   clip->y = place::kClock.y;
   clip->mouseEnabled = false;

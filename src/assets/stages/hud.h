@@ -5,11 +5,6 @@
 
 namespace assets::stages {
 
-// The stage clock's frames: 900 at 60 ticks a second are its 15 seconds.
-inline constexpr int kClockFrames = 900;
-inline constexpr int kCounterFrames = 30;
-inline constexpr int kShots = 10;
-
 // "menu1": the menu button at the top left, the same as on the bonus stages.
 engine::NodePtr makeMenuButton();
 // "brojac1": frame k of 1 to 10 shows 11 - k rounds left, frames 11 to 30 none.

@@ -2,8 +2,8 @@
 
 #include "game/aim/aim_bounds.h"
 #include "game/aim/joystick.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
-#include "game/shell/game_root.h"
 
 namespace game {
 namespace {

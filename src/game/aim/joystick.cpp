@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/transform.h"
+#include "game/kernel/game_root.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/economy/purse.h"
 
+#include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 

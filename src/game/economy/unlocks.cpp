@@ -5,10 +5,10 @@
 #include "assets/layout.h"
 #include "engine/clip.h"
 #include "game/economy/purse.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
 
 namespace game {
 namespace {

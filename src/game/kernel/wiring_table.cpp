@@ -1,6 +1,6 @@
 #include "game/kernel/wiring_table.h"
 
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/kernel/wiring_table.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include "assets/screen_table.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/hit_test.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/clip.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
 
 namespace game {
 namespace {

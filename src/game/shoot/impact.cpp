@@ -3,7 +3,8 @@
 #include "assets/library.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
-#include "game/shell/game_root.h"
+#include "engine/hit_test.h"
+#include "game/kernel/game_root.h"
 
 namespace game {
 
@@ -44,6 +45,16 @@ HolePoint holePoint(GameRoot& game, double offsetX, double offsetY) {
   engine::Node* aim = game.find("mcPlayer");
   if (!aim) return {offsetX, offsetY};
   return {aim->x + offsetX, aim->y + offsetY};
+}
+
+bool resolveSceneHit(GameRoot& game, engine::Node& probe, Kick kickX, Kick kickY, const Pulse& pulse) {
+  engine::Node* scene = game.find("mc_scene");
+  if (!scene || !engine::boxTest(probe, *scene)) return false;
+  game.log("Hit Occurs");
+  parkProbe(game);
+  kickAim(game, kickX, kickY);
+  pulseScene(game, pulse);
+  return true;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // What every resolver does with a shot it resolves: park the probe, kick the aim, pulse.
 
+#include "engine/node.h"
 #include "engine/tween.h"
 #include "game/shoot/random_kick.h"
 
@@ -35,5 +36,11 @@ struct HolePoint {
   double x, y;
 };
 HolePoint holePoint(GameRoot& game, double offsetX, double offsetY);
+
+// Where the probe stands: the point every resolver tests.
+inline engine::Vec2 probePoint(const engine::Node& probe) { return {probe.x, probe.y}; }
+// A shot beside every target: a scene hit when the probe's box meets the scene's. Answers
+// whether it was one.
+bool resolveSceneHit(GameRoot& game, engine::Node& probe, Kick kickX, Kick kickY, const Pulse& pulse);
 
 }  // namespace game

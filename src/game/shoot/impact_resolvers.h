@@ -8,8 +8,8 @@ namespace game {
 
 class GameRoot;
 
-// The scored-stage resolvers, the scope resolvers and the four bonus resolvers.
-void defineImpactResolvers(GameRoot& game);
+// The resolvers of the ranges, the intro and the scope.
+void defineScoredResolvers(GameRoot& game);
 // The 23 resolvers of the scored stages and the intro, in the intro's order: the thirteen of
 // the ranges (categories 1 to 3 and the intro), then the ten of the scope (category 4).
 std::vector<HandlerName> scoredResolverNames();

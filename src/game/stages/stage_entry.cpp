@@ -3,7 +3,7 @@
 #include "assets/layout.h"
 #include "game/economy/ad_units.h"
 #include "game/kernel/handler_names.h"
-#include "game/shell/placed_objects.h"
+#include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
 namespace game {

@@ -1,18 +1,15 @@
 #include "game/timing/stage_clock.h"
 
 #include "assets/layout.h"
-#include "assets/stages/hud.h"
 #include "engine/clip.h"
 #include "game/kernel/handler_names.h"
-#include "game/shell/placed_objects.h"
+#include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
 namespace game {
 namespace {
 
-using assets::stages::kClockFrames;
-constexpr int kShotsPerStage = assets::stages::kShots;
-constexpr int kCounterEnd = assets::stages::kCounterFrames;
+namespace frames = assets::frames;
 
 void stop(engine::Clip& clip) { clip.stop(); }
 
@@ -25,25 +22,27 @@ bool onScoredStage(GameRoot& game) {
 
 void wireClock(GameRoot& game, engine::Clip& clock) {
   clock.setFrameScript(1, stop);
-  clock.setFrameScript(kClockFrames, [&game](engine::Clip& c) {
+  clock.setFrameScript(frames::kStageClock, [&game](engine::Clip& c) {
     c.stop();
     showResultPanel(game);
   });
 }
 
 void wireCounter(GameRoot& game, engine::Clip& counter) {
-  for (int frame = 1; frame <= kShotsPerStage; ++frame) counter.setFrameScript(frame, stop);
+  for (int frame = 1; frame <= frames::kShots; ++frame) counter.setFrameScript(frame, stop);
   // The tenth shot spends the fire button; the counter itself plays on to the panel.
-  counter.setFrameScript(kShotsPerStage + 1, [&game](engine::Clip&) {
+  counter.setFrameScript(frames::kShots + 1, [&game](engine::Clip&) {
     if (engine::Clip* fire = engine::asClip(game.find("Fbtn_mc"))) fire->gotoAndStop(2);
   });
-  counter.setFrameScript(kCounterEnd, [&game](engine::Clip& c) {
+  counter.setFrameScript(frames::kShotCounter, [&game](engine::Clip& c) {
     c.stop();
     showResultPanel(game);
   });
 }
 
-// Each banner carries its own click handler on its button, registered by its first frame.
+// Each banner carries its own click handler on its button, registered by its first frame. Both
+// answer to the one name tm2Click but each hides its own banner, so the handler lives on the
+// button rather than in the catalogue, whose names hold one function each.
 void wireBanner(GameRoot& game, engine::Clip& banner, const char* button, bool startsClock) {
   banner.setFrameScript(1, [&game, button, startsClock](engine::Clip& b) {
     engine::Node* target = b.child(button);

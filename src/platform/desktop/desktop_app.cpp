@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/sounds/sound_library.h"
+#include "game/wiring/game.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
@@ -68,7 +69,7 @@ bool DesktopApp::start() {
   services.ads = ads_.get();
   services.log = &log_;
   services.random = &random_;
-  game_ = std::make_unique<game::GameRoot>(*runtime_, services);
+  game_ = game::makeGame(*runtime_, services);
   game_->launch();
   runtime_->deliverDeferred();
   return true;

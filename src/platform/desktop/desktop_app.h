@@ -5,19 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/fixed_step_clock.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/store.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
+#include "platform/ads/house_ads.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/desktop_log.h"
-#include "platform/desktop/instance_lock.h"
 #include "platform/desktop/desktop_options.h"
-#include "engine/fixed_step_clock.h"
+#include "platform/desktop/frame_stats.h"
+#include "platform/desktop/instance_lock.h"
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
-#include "platform/ads/house_ads.h"
-#include "platform/desktop/frame_stats.h"
 #include "platform/desktop/window.h"
 
 namespace platform {

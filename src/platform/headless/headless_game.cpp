@@ -1,5 +1,6 @@
 #include "platform/headless/headless_game.h"
 
+#include "game/wiring/game.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
@@ -37,7 +38,7 @@ void HeadlessGame::launch() {
   services.ads = options_.ads ? &ads_->service() : nullptr;
   services.log = &log_;
   services.random = &random_;
-  game_ = std::make_unique<game::GameRoot>(*runtime_, services);
+  game_ = game::makeGame(*runtime_, services);
   game_->launch();
   deliver();
 }

@@ -9,7 +9,7 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/store.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 #include "platform/headless/memory_log.h"
 #include "platform/headless/recording_sound.h"
 #include "platform/headless/recording_vibration.h"

@@ -11,7 +11,7 @@
 #include "engine/node.h"
 #include "engine/runtime.h"
 #include "engine/store.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/sound.h"
 #include "engine/vibration.h"
-#include "game/shell/services.h"
+#include "game/kernel/services.h"
 #include "platform/seam/ad_recorder.h"
 #include "platform/seam/queries.h"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/render.h"
+#include "game/wiring/game.h"
 #include "platform/seam/queries.h"
 
 namespace platform {
@@ -57,7 +58,7 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
 
   runtime_ = std::make_unique<engine::Runtime>();
   input_ = std::make_unique<WebInput>(runtime_->input());
-  game_ = std::make_unique<game::GameRoot>(*runtime_, services);
+  game_ = game::makeGame(*runtime_, services);
   game_->launch();
   runtime_->deliverDeferred();
 }

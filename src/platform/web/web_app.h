@@ -10,7 +10,7 @@
 #include "engine/frame_digest.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 #include "platform/ads/house_ads.h"
 #include "platform/seam/recorders.h"
 #include "platform/web/canvas2d_canvas.h"

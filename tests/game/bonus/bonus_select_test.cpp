@@ -1,6 +1,6 @@
-#include "game/bonus/bonus_fixture.h"
-
 #include <string>
+
+#include "game/bonus/bonus_fixture.h"
 
 namespace {
 

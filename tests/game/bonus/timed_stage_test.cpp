@@ -1,7 +1,7 @@
-#include "game/bonus/bonus_fixture.h"
-#include "game/timing/end_counters.h"
-
 #include <string>
+
+#include "game/bonus/bonus_fixture.h"
+#include "game/bonus/timed_stages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/score/stage_select.h"
+#include "game/stages/stage_select.h"
 
 #include <string>
 
@@ -6,11 +6,11 @@
 #include "assets/screen_table.h"
 #include "game/economy/purse.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/placed_objects.h"
-#include "game/shell/stage_cleanup.h"
+#include "game/stages/stage_cleanup.h"
 
 namespace game {
 namespace {

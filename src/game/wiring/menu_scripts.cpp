@@ -2,15 +2,15 @@
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/kernel/wiring_table.h"
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
 #include "game/save/save_keys.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
-#include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
+#include "game/wiring/screen_scripts.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/score/bonus_select.h"
+#include "game/bonus/bonus_select.h"
 
 #include <array>
 #include <optional>
@@ -6,17 +6,19 @@
 
 #include "assets/layout.h"
 #include "assets/screen_table.h"
+#include "game/bonus/end_counters.h"
+#include "game/bonus/stopwatch.h"
+#include "game/bonus/target_clips.h"
+#include "game/bonus/timed_stages.h"
 #include "game/economy/purse.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
-#include "game/shell/stage_cleanup.h"
-#include "game/timing/end_counters.h"
-#include "game/timing/stopwatch.h"
+#include "game/stages/stage_cleanup.h"
 
 namespace game {
 namespace {
@@ -99,6 +101,7 @@ void defineBonusHandlers(GameRoot& game) {
 void attachBonusHooks(GameRoot& game) {
   attachStopwatchHooks(game);
   attachEndCounterHooks(game);
+  attachTargetClipHooks(game);
 }
 
 void enterBonusSelect(GameRoot& game) {

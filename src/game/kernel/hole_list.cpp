@@ -1,4 +1,4 @@
-#include "game/shoot/hole_list.h"
+#include "game/kernel/hole_list.h"
 
 #include <algorithm>
 

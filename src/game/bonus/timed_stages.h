@@ -1,7 +1,6 @@
 #pragma once
-// How the bonus stages end: the end counters stepped by each counted target, the best times
-// and time medals of the timed stages, and the frame scripts of the cans, bottles and tossed
-// bottles that step them.
+// The timed bonus stages: their end counter, where their best time is kept and the limits of
+// their time medals; and what a finished run earns of both.
 
 #include <cstdint>
 #include <string_view>
@@ -34,9 +33,7 @@ struct TimedStage {
 const TimedStage* timedStage(std::string_view label);
 // The time medal that ms earns on the stage.
 TimeMedal timeMedal(const TimedStage& stage, double ms);
-
-// The end counters' frame scripts and the bonus targets' frame scripts, given to each clip as
-// its bonus stage creates it.
-void attachEndCounterHooks(GameRoot& game);
+// Keeps ms as the stage's best time when it beats the stored one, and shows the medal it earns.
+void recordTimedRun(GameRoot& game, const TimedStage& stage, std::int32_t ms);
 
 }  // namespace game

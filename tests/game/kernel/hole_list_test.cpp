@@ -1,12 +1,11 @@
 // The holes list counts every hole of the run but must not keep a dead hole's memory: a weak
 // reference to a node made with make_shared holds the node's whole block.
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
+#include <gtest/gtest.h>
 #include <memory>
 
-#include "game/shoot/hole_list.h"
+#include "game/kernel/hole_list.h"
 
 namespace game {
 namespace {

@@ -11,16 +11,27 @@
 
 #include "engine/runtime.h"
 #include "engine/screens.h"
+#include "game/kernel/game_state.h"
 #include "game/kernel/handler_name.h"
+#include "game/kernel/services.h"
 #include "game/save/save_data.h"
-#include "game/shell/game_state.h"
-#include "game/shell/services.h"
 
 namespace game {
 
+class GameRoot;
+
+// What the game above the kernel plugs in: the handlers, the creation hooks of placed objects
+// and each screen's entry script. The kernel calls them and knows none of them by name.
+struct Wiring {
+  void (*defineHandlers)(GameRoot& game) = nullptr;
+  void (*attachHooks)(GameRoot& game) = nullptr;
+  // The entry script of the screen with that number and label (empty for screens not wired).
+  std::function<void()> (*entryScript)(GameRoot& game, int number, const std::string& label) = nullptr;
+};
+
 class GameRoot {
  public:
-  GameRoot(engine::Runtime& runtime, Services services);
+  GameRoot(engine::Runtime& runtime, Services services, const Wiring& wiring);
   GameRoot(const GameRoot&) = delete;
   GameRoot& operator=(const GameRoot&) = delete;
 
@@ -48,8 +59,6 @@ class GameRoot {
 
   // Every handler is defined once under its name; registration refers to it by that name.
   void define(HandlerName name, std::function<void()> fn);
-  // Every name defined so far, in no particular order.
-  std::vector<std::string> definedNames() const;
 
   void addTick(HandlerName handler);
   void removeTick(HandlerName handler);
@@ -60,10 +69,12 @@ class GameRoot {
   void offRoot(engine::EventKind kind, HandlerName handler);
   void onAd(engine::AdEventKind kind, HandlerName handler);
   void offAd(engine::AdEventKind kind, HandlerName handler);
+  // The names of every defined handler, sorted.
+  std::vector<std::string> definedNames() const;
 
  private:
   engine::Handler handler(HandlerName name);
-  std::vector<engine::ScreenDef> screenDefs();
+  std::vector<engine::ScreenDef> screenDefs(const Wiring& wiring);
 
   engine::Runtime& runtime_;
   Services services_;

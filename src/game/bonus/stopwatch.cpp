@@ -1,4 +1,4 @@
-#include "game/timing/stopwatch.h"
+#include "game/bonus/stopwatch.h"
 
 #include <functional>
 #include <memory>
@@ -8,12 +8,12 @@
 #include "assets/layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
+#include "game/bonus/timed_stages.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
 #include "game/stages/stage_table.h"
-#include "game/timing/end_counters.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/node.h"
 #include "game/economy/ad_units.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
 #include "game/kernel/wiring_table.h"
-#include "game/shell/game_root.h"
-#include "game/shell/screen_scripts.h"
 #include "game/shoot/impact_resolvers.h"
+#include "game/wiring/screen_scripts.h"
 
 namespace game {
 

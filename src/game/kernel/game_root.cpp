@@ -1,17 +1,17 @@
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
+
+#include <algorithm>
 
 #include "assets/screen_table.h"
 #include "engine/node_path.h"
-#include "game/kernel/handler_names.h"
-#include "game/shell/wiring.h"
 
 namespace game {
 
-GameRoot::GameRoot(engine::Runtime& runtime, Services services)
+GameRoot::GameRoot(engine::Runtime& runtime, Services services, const Wiring& wiring)
     : runtime_(runtime), services_(services) {
-  defineAllHandlers(*this);
-  screens_ = std::make_unique<engine::ScreenDirector>(runtime_.root(), screenDefs(), assets::placedObjects());
-  attachObjectHooks(*this);
+  if (wiring.defineHandlers) wiring.defineHandlers(*this);
+  screens_ = std::make_unique<engine::ScreenDirector>(runtime_.root(), screenDefs(wiring), assets::placedObjects());
+  if (wiring.attachHooks) wiring.attachHooks(*this);
   if (services_.ads) {
     services_.ads->setEventSink([this](const engine::AdEvent& event) {
       runtime_.defer([this, event] { runtime_.deliverAdEvent(event); });
@@ -19,10 +19,11 @@ GameRoot::GameRoot(engine::Runtime& runtime, Services services)
   }
 }
 
-std::vector<engine::ScreenDef> GameRoot::screenDefs() {
+std::vector<engine::ScreenDef> GameRoot::screenDefs(const Wiring& wiring) {
   std::vector<engine::ScreenDef> defs;
   for (const assets::ScreenSlot& slot : assets::screenSlots()) {
-    std::function<void()> entry = entryScript(*this, slot.number, slot.label);
+    std::function<void()> entry;
+    if (wiring.entryScript) entry = wiring.entryScript(*this, slot.number, slot.label);
     defs.push_back({slot.number, slot.label, std::move(entry)});
   }
   return defs;
@@ -50,7 +51,9 @@ void GameRoot::define(HandlerName name, std::function<void()> fn) { catalog_[nam
 
 std::vector<std::string> GameRoot::definedNames() const {
   std::vector<std::string> names;
+  names.reserve(catalog_.size());
   for (const auto& entry : catalog_) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
   return names;
 }
 

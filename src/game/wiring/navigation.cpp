@@ -1,13 +1,13 @@
-#include "game/shell/navigation.h"
+#include "game/wiring/navigation.h"
 
 #include <string>
 
 #include "assets/layout.h"
 #include "assets/screen_table.h"
 #include "game/economy/advertising.h"
+#include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
-#include "game/shell/game_root.h"
-#include "game/shell/placed_objects.h"
+#include "game/kernel/placed_objects.h"
 
 namespace game {
 namespace {

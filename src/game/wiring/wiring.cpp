@@ -1,22 +1,23 @@
-#include "game/shell/wiring.h"
+#include "game/wiring/wiring.h"
 
 #include "assets/screen_table.h"
 #include "game/aim/aim_handlers.h"
+#include "game/bonus/bonus_resolvers.h"
+#include "game/bonus/bonus_select.h"
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
+#include "game/kernel/game_root.h"
 #include "game/panels/options_panel.h"
-#include "game/score/bonus_select.h"
 #include "game/score/stage_results.h"
-#include "game/score/stage_select.h"
 #include "game/score/zone_scoring.h"
-#include "game/shell/game_root.h"
-#include "game/shell/navigation.h"
-#include "game/shell/screen_scripts.h"
 #include "game/shoot/fire_handlers.h"
 #include "game/shoot/impact_resolvers.h"
 #include "game/stages/stage_entry.h"
+#include "game/stages/stage_select.h"
 #include "game/stages/stage_table.h"
 #include "game/timing/stage_clock.h"
+#include "game/wiring/navigation.h"
+#include "game/wiring/screen_scripts.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ void defineAllHandlers(GameRoot& game) {
   defineUnlockHandlers(game);
   defineAdHandlers(game);
   defineFireHandlers(game);
-  defineImpactResolvers(game);
+  defineScoredResolvers(game);
+  defineBonusResolvers(game);
   defineHoleListPass(game);
   defineZoneScoring(game);
   defineStageResults(game);

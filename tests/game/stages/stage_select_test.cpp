@@ -1,6 +1,6 @@
-#include "game/stage_fixture.h"
-
 #include <string>
+
+#include "game/stage_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/game_root.h"
+#include "game/kernel/game_root.h"
 
 namespace game {
 

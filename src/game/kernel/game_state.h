@@ -7,7 +7,7 @@
 
 #include "engine/node.h"
 #include "engine/vibration.h"
-#include "game/shoot/hole_list.h"
+#include "game/kernel/hole_list.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/shell/placed_objects.h"
+#include "game/kernel/placed_objects.h"
 
 #include "engine/clip.h"
 #include "engine/text.h"

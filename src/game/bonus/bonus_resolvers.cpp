@@ -1,0 +1,102 @@
+#include "game/bonus/bonus_resolvers.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/hit_test.h"
+#include "game/bonus/end_counters.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/shoot/impact.h"
+
+namespace game {
+namespace {
+
+// The bonus resolvers act on the first of their targets under the probe.
+struct BonusResolver {
+  HandlerName name;
+  const char* container;  // the path of the targets' parent, in mc_scene
+  std::vector<std::string> targets;
+  Kick sceneKickY;
+  Pulse pulse;
+  // Acts on the target that was hit; answers the line to log once the scene has pulsed.
+  const char* (*onTarget)(GameRoot&, engine::Node& target);
+  void (*afterPulse)(GameRoot&);  // bonus 2 plays its sound after the pulse
+};
+
+const char* knockDown(GameRoot& game, engine::Node& target, const char* counter) {
+  if (engine::Clip* clip = engine::asClip(&target)) clip->play();
+  stepEndCounter(game, counter);
+  return "Hit Occurs2";
+}
+
+void resolveBonus(GameRoot& game, const BonusResolver& r) {
+  engine::Node* probe = game.find("Bullet");
+  engine::Node* container = game.find(r.container);
+  if (!probe || !container) return;
+  for (const std::string& name : r.targets) {
+    engine::Node* target = container->child(name);
+    if (!target) return;
+    if (!engine::pointTest(*target, probePoint(*probe))) continue;
+    const char* logLine = r.onTarget(game, *target);
+    parkProbe(game);
+    kickAim(game, kRangeKickX, kTargetKickY);
+    pulseScene(game, r.pulse);
+    if (r.afterPulse) r.afterPulse(game);
+    game.log(logLine);
+    return;
+  }
+  resolveSceneHit(game, *probe, kRangeKickX, r.sceneKickY, r.pulse);
+}
+
+std::vector<std::string> names(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+
+// The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
+const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
+  if (target.name.back() == 'b') {
+    stepEndCounter(game, "brojac2");
+    target.alpha = 0;
+    target.y = -500;
+    return "Hit Occurs3";
+  }
+  static const double kHoleSizes[] = {9, 13, 7, 6, 3, 2};
+  const int index = target.name[1] - '1';
+  const HolePoint at = holePoint(game, 667, 506);
+  if (engine::Node* scene = game.find("mc_scene"); scene && index >= 0 && index < 6) {
+    addHole(game, *scene, kHoleSizes[index], at.x, at.y);
+  }
+  return "Hit Occurs2";
+}
+
+const std::vector<BonusResolver>& bonusResolvers() {
+  static const std::vector<BonusResolver> r = {
+      {handlers::kMoveBulletBulletB1, "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
+       {3180, 3211.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
+      {handlers::kMoveBulletBulletB2, "mc_scene/in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) {
+         if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
+         g.state().cpuScore += 1;
+         return "Hit Occurs2";
+       },
+       [](GameRoot& g) { g.playSound("Bott1"); }},
+      {handlers::kMoveBulletBulletB3, "mc_scene/mc_in",
+       names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
+       kRangePulse, hitThirdBonusTarget, nullptr},
+      {handlers::kMoveBulletBulletB4, "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
+  };
+  return r;
+}
+
+}  // namespace
+
+void defineBonusResolvers(GameRoot& game) {
+  for (const BonusResolver& r : bonusResolvers()) {
+    game.define(r.name, [&game, &r] { resolveBonus(game, r); });
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/bonus/target_clips.h"
+
+#include <string_view>
+#include <vector>
+
+#include "assets/layout.h"
+#include "engine/clip.h"
+#include "game/kernel/game_root.h"
+#include "game/kernel/placed_objects.h"
+#include "game/stages/stage_table.h"
+
+namespace game {
+namespace {
+
+namespace frames = assets::frames;
+
+// Which clips of a bonus scene are cans, bottles, tossed bottles; the artwork builds them so.
+struct SceneTargets {
+  std::string_view stage;
+  std::vector<std::string_view> cans;
+  std::vector<std::string_view> bottles;
+  std::vector<std::string_view> tossed;  // inside the target mover in1
+};
+
+const std::vector<SceneTargets>& sceneTargets() {
+  static const std::vector<SceneTargets> scenes = {
+      {"lev1e", {"t1", "t2", "t3", "t4", "t5", "t6"}, {"b1", "b2", "b3"}, {}},
+      {"lev2e", {}, {}, {"b1", "b2"}},
+      {"lev4e", {"t2", "t4", "t6"}, {"t1", "t3", "t5", "t7"}, {}},
+  };
+  return scenes;
+}
+
+void stop(engine::Clip& clip) { clip.stop(); }
+
+void wireCan(GameRoot& game, engine::Clip& can) {
+  can.setFrameScript(1, stop);
+  can.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Can1"); });
+  can.setFrameScript(frames::kCan, stop);
+}
+
+void wireBottle(GameRoot& game, engine::Clip& bottle) {
+  bottle.setFrameScript(1, stop);
+  bottle.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Bott1"); });
+  bottle.setFrameScript(frames::kBottle, stop);
+}
+
+// A hit sends a tossed bottle back to frame 3, past the step of brojac1, so only fresh tosses count.
+void wireTossedBottle(GameRoot& game, engine::Clip& bottle) {
+  bottle.setFrameScript(1, stop);
+  bottle.setFrameScript(2, [&game](engine::Clip&) {
+    playClip(game, "brojac1");
+    game.playSound("Bott1");
+  });
+  bottle.setFrameScript(frames::kTossLanded, stop);
+  bottle.setFrameScript(frames::kToss, stop);
+}
+
+void wireMover(engine::Clip& mover) {
+  const auto launch = [](const char* bottle) {
+    return [bottle](engine::Clip& m) {
+      if (engine::Clip* b = engine::asClip(m.child(bottle))) b->play();
+    };
+  };
+  mover.setFrameScript(176, launch("b1"));
+  mover.setFrameScript(380, launch("b2"));
+  mover.setFrameScript(576, launch("b1"));
+  mover.setFrameScript(771, launch("b2"));
+  mover.setFrameScript(frames::kTossMover, [](engine::Clip& m) { m.gotoAndPlay(2); });
+}
+
+void wireTargets(GameRoot& game, engine::Node& scene) {
+  const StageRow* row = stageRow(game.screens().current());
+  if (!row) return;
+  for (const SceneTargets& s : sceneTargets()) {
+    if (s.stage != row->label) continue;
+    engine::Node* in = scene.child("in1");
+    if (!in) return;
+    const auto clipOf = [in](std::string_view name) { return engine::asClip(in->child(name)); };
+    for (std::string_view name : s.cans) {
+      if (engine::Clip* c = clipOf(name)) wireCan(game, *c);
+    }
+    for (std::string_view name : s.bottles) {
+      if (engine::Clip* c = clipOf(name)) wireBottle(game, *c);
+    }
+    if (s.tossed.empty()) return;
+    if (engine::Clip* mover = engine::asClip(in)) wireMover(*mover);
+    for (std::string_view name : s.tossed) {
+      if (engine::Clip* c = clipOf(name)) wireTossedBottle(game, *c);
+    }
+  }
+}
+
+}  // namespace
+
+void attachTargetClipHooks(GameRoot& game) {
+  game.screens().onCreate("mc_scene", [&game](engine::Node& scene) { wireTargets(game, scene); });
+}
+
+}  // namespace game
