@@ -3,6 +3,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 
 namespace assets {
@@ -55,7 +56,7 @@ namespace {
 
 bool modalPanelUp(const engine::Node& root) {
   for (const engine::NodePtr& c : root.children()) {
-    if (c->name == "menu99" && c->x == layout::kOptionsShownX) return true;
+    if (c->name == names::kOptionsPanel && c->x == layout::kOptionsShownX) return true;
     const bool lowPanel = c->name == "profile1b" || c->name.starts_with("info1a");
     if (lowPanel && c->y == layout::kPanelShownY) return true;
   }

@@ -11,6 +11,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/screen_table.h"
 #include "assets/screens/outdoor_range.h"
 #include "assets/screens/stage_controls.h"
@@ -132,13 +133,13 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   };
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // very first frame already shows the target under the crosshair.
-  add("backpic", [] {
+  add(names::kBackdrop, [] {
     engine::NodePtr back = makeOutdoorBackdrop();
     back->x = -layout::kAimStart.x / 1.5;
     back->y = -layout::kAimStart.y / 1.5;
     return back;
   }, 0);
-  add("mc_scene", [] {
+  add(names::kScene, [] {
     TargetDef target;
     target.x = layout::kCrosshair.x + layout::kAimStart.x;
     target.y = layout::kCrosshair.y + layout::kAimStart.y;
@@ -148,15 +149,15 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
     scene->y = -layout::kAimStart.y;
     return scene;
   }, 10);
-  add("mcPlayer", [] { return makeAimPoint(); }, 12);
-  add("Bullet", makeProbe, 12);
-  add("gun1", [] { return makeGun(); }, 18);
-  add("player2", [] { return makeCrosshair(); }, 20);
+  add(names::kAimPoint, [] { return makeAimPoint(); }, 12);
+  add(names::kProbe, makeProbe, 12);
+  add(names::kGun, [] { return makeGun(); }, 18);
+  add(names::kCrosshair, [] { return makeCrosshair(); }, 20);
   add("intro1", makeTitleAnimation, 25);
   // The touch frame lies under the joystick, which lets every press through to it.
-  add("Joy_okvir", makeJoystickFrame, 28);
-  add("joystick", makeJoystick, 29);
-  add("Fbtn_mc", makeFireButton, 30);
+  add(names::kJoystickFrame, makeJoystickFrame, 28);
+  add(names::kJoystick, makeJoystick, 29);
+  add(names::kFireButtonClip, makeFireButton, 30);
   add("play_plate", makePlayPlate, 30);
   add("play1", makePlayButton, 30);
 }

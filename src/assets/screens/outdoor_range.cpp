@@ -6,6 +6,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 
 namespace assets {
 namespace {
@@ -228,7 +229,7 @@ engine::NodePtr makeStand(const TargetDef& t) {
 }  // namespace
 
 engine::NodePtr makeOutdoorBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
+  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
   back->mouseEnabled = false;
   back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
@@ -238,7 +239,7 @@ engine::NodePtr makeOutdoorBackdrop() {
 
 engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& distance) {
   const engine::Vec2 size = layout::kSceneSize;
-  engine::NodePtr scene = engine::makeSprite("mc_scene");
+  engine::NodePtr scene = engine::makeSprite(names::kScene);
   // The clear base fixes the scene's bounds at its resting size, which the pulse relies on.
   Path base;
   base.rect(0, 0, size.x, size.y);
@@ -253,7 +254,7 @@ engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& dis
   scene->addChild(makeSandbags());
   scene->addChild(makeDistanceBoard(distance));
   scene->addChild(makeStand(target));
-  engine::NodePtr in = engine::makeSprite("mc_in");
+  engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->addChild(makeTarget(target));
   scene->addChild(std::move(in));
   return scene;

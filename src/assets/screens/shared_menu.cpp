@@ -11,6 +11,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/screen_table.h"
 #include "engine/clip.h"
 #include "engine/text.h"
@@ -152,7 +153,7 @@ void addSwitch(engine::Node& panel, const std::string& heading, const std::strin
 
 engine::NodePtr makeOptionsPanel() {
   PanelDef def;
-  def.name = "menu99";
+  def.name = names::kOptionsPanel;
   def.title = "OPTIONS";
   def.x = layout::kOptionsHiddenX;
   def.y = layout::kOptionsY;
@@ -172,7 +173,7 @@ engine::NodePtr makeOptionsPanel() {
   addSwitch(*panel, "VIBRATION", "vibON", "vibOFF", kRightColumn);
 
   ButtonDef exit;
-  exit.name = "Mmenu1";
+  exit.name = names::kExitButton;
   exit.label = "EXIT TO MENU";
   exit.icon = Icon::Home;
   exit.style = buttons::kRed;
@@ -184,7 +185,7 @@ engine::NodePtr makeOptionsPanel() {
   panel->addChild(makeButton(exit));
 
   ButtonDef close = exit;
-  close.name = "close1";
+  close.name = names::kCloseButton;
   close.label = "CLOSE";
   close.icon = Icon::Close;
   close.style = buttons::kGreen;
@@ -195,7 +196,7 @@ engine::NodePtr makeOptionsPanel() {
 
 engine::NodePtr makeRewardButton() {
   ButtonDef def;
-  def.name = "rew1";
+  def.name = names::kRewardButton;
   def.label = "FREE COINS";
   def.icon = Icon::Play;
   def.iconSize = 22;
@@ -322,9 +323,9 @@ void addSharedMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   defs.push_back({"money_txt", makeMoneyText, menus, 31, {}});
   defs.push_back({"back1a", [] { return makeNavButton("back1a", "BACK", Icon::Back, layout::kBackButton); }, belowMain, 30, {}});
   defs.push_back({"menu1a", [] { return makeNavButton("menu1a", "MENU", Icon::Home, layout::kMenuButton); }, belowMain, 30, {}});
-  defs.push_back({"menu99", makeOptionsPanel, everywhere, 90, {}});
+  defs.push_back({names::kOptionsPanel, makeOptionsPanel, everywhere, 90, {}});
   // Under every panel (60 and up), so no panel can be tapped through to a video.
-  defs.push_back({"rew1", makeRewardButton, everywhere, 50, {}});
+  defs.push_back({names::kRewardButton, makeRewardButton, everywhere, 50, {}});
 }
 
 }  // namespace assets

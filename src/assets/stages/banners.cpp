@@ -11,6 +11,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 
@@ -148,7 +149,7 @@ std::vector<DrawItem> roundsPicture() {
 }  // namespace
 
 engine::NodePtr makeStartBanner(const StageArt& stage) {
-  engine::ClipPtr banner = engine::makeClip("timebanner1", 1);
+  engine::ClipPtr banner = engine::makeClip(names::kTimeBanner, 1);
   banner->x = place::kStartBanner.x;
   banner->y = place::kStartBanner.y;
   PanelDef card;

@@ -7,6 +7,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 
@@ -168,7 +169,7 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
 }  // namespace
 
 engine::NodePtr makeDuskBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
+  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
   back->mouseEnabled = false;
   back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));

@@ -10,6 +10,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
@@ -97,7 +98,7 @@ engine::NodePtr makeMenuButton() {
 }
 
 engine::NodePtr makeShotCounter() {
-  engine::ClipPtr clip = engine::makeClip("brojac1", frames::kShotCounter);
+  engine::ClipPtr clip = engine::makeClip(names::kShotCounter, frames::kShotCounter);
   clip->x = place::kShotCounter.x;
   clip->y = place::kShotCounter.y;
   clip->mouseEnabled = false;
@@ -144,7 +145,7 @@ engine::NodePtr makeScoreText() {
 }
 
 engine::NodePtr makeStageClock() {
-  engine::ClipPtr clip = engine::makeClip("timer1", frames::kStageClock);
+  engine::ClipPtr clip = engine::makeClip(names::kStageClock, frames::kStageClock);
   clip->x = place::kClock.x;
   clip->y = place::kClock.y;
   clip->mouseEnabled = false;

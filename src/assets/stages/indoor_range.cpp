@@ -8,6 +8,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 
@@ -207,7 +208,7 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
 }  // namespace
 
 engine::NodePtr makeIndoorBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
+  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
   back->mouseEnabled = false;
   back->mouseChildren = false;
   back->addChild(draw::shape("ceiling", ceilingItems()));

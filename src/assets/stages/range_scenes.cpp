@@ -1,5 +1,6 @@
 #include "assets/stages/range_scenes.h"
 
+#include "assets/object_names.h"
 #include "assets/screens/outdoor_range.h"
 #include "assets/stages/scene_parts.h"
 
@@ -15,7 +16,7 @@ engine::NodePtr makeOutdoorStageScene(const StageArt& stage) {
   // The intro's stand is sized for its own card, 1.45 radii to the card's edge.
   stand.radius = targetCardHalf(target.radius) / 1.45;
   engine::NodePtr scene = makeOutdoorScene(stand, distanceText(stage));
-  if (engine::Node* in = scene->child("mc_in")) {
+  if (engine::Node* in = scene->child(names::kSceneInner)) {
     in->removeAllChildren();
     in->addChild(makeMarkedTarget(target));
   }

@@ -12,6 +12,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
@@ -198,7 +199,7 @@ engine::NodePtr makeNextStageHint() {
 // While the result panel is up a toast slides in below it, never over its title or score.
 bool resultPanelUp(const engine::Clip& toast) {
   const engine::Node* root = toast.parent();
-  const engine::Node* panel = root ? root->child("finish1") : nullptr;
+  const engine::Node* panel = root ? root->child(names::kResultPanel) : nullptr;
   return panel && panel->y == layout::kResultY;
 }
 
@@ -225,7 +226,7 @@ void poseToast(engine::Clip& clip, int frame) {
 
 engine::NodePtr makeResultPanel(const StageArt& stage) {
   PanelDef def;
-  def.name = "finish1";
+  def.name = names::kResultPanel;
   // The panel comes after the tenth shot or when the clock runs out: a title true of both.
   def.title = "STAGE RESULTS";
   def.x = layout::kScreenWidth / 2;

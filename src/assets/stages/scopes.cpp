@@ -8,6 +8,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/stage_layout.h"
 
 namespace assets::stages {
@@ -31,7 +32,7 @@ engine::NodePtr makeSpottingScope(const StageArt& stage) {
   const double scale = kSpotterFill * place::kSpotterRadius / shown;
   const double reach = place::kSpotterRadius / scale;
 
-  engine::NodePtr view = engine::makeSprite("mc_scene2");
+  engine::NodePtr view = engine::makeSprite(names::kScopeView);
   view->mouseEnabled = false;
   view->mouseChildren = false;
   view->scaleX = view->scaleY = scale;
@@ -76,7 +77,7 @@ engine::NodePtr makeSpottingScopeFrame() {
 }
 
 engine::NodePtr makeRifleScope() {
-  engine::NodePtr scope = engine::makeSprite("player2");
+  engine::NodePtr scope = engine::makeSprite(names::kCrosshair);
   scope->x = layout::kScopeCrosshair.x;
   scope->y = layout::kScopeCrosshair.y;
   scope->mouseEnabled = false;

@@ -7,6 +7,7 @@
 #include "assets/kit/marked_target.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 
@@ -197,7 +198,7 @@ std::vector<DrawItem> grassItems() {
 }  // namespace
 
 engine::NodePtr makeValleyBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
+  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
   back->mouseEnabled = false;
   back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));

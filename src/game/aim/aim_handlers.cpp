@@ -4,25 +4,26 @@
 #include "game/aim/joystick.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 
 namespace game {
 namespace {
 
 void defineBounds(GameRoot& game, HandlerName name, AimBounds bounds) {
   game.define(name, [&game, bounds] {
-    if (engine::Node* aim = game.find("mcPlayer")) keepInside(aim->x, aim->y, bounds);
+    if (engine::Node* aim = game.find(assets::names::kAimPoint)) keepInside(aim->x, aim->y, bounds);
   });
 }
 
 void followAim(GameRoot& game) {
-  engine::Node* aim = game.find("mcPlayer");
+  engine::Node* aim = game.find(assets::names::kAimPoint);
   if (!aim) return;
   const GameState& s = game.state();
-  if (engine::Node* scene = game.find("mc_scene"); scene && s.num_speed != 0) {
+  if (engine::Node* scene = game.find(assets::names::kScene); scene && s.num_speed != 0) {
     scene->x = -aim->x / s.num_speed;
     scene->y = -aim->y / s.num_speed;
   }
-  if (engine::Node* back = game.find("backpic"); back && s.num_speed2 != 0) {
+  if (engine::Node* back = game.find(assets::names::kBackdrop); back && s.num_speed2 != 0) {
     back->x = -aim->x / s.num_speed2;
     back->y = -aim->y / s.num_speed2;
   }
@@ -37,7 +38,7 @@ void defineAimHandlers(GameRoot& game) {
   game.define(handlers::kOnMouseOut, [&s] { s._isDragging = false; });
   // The knob jumps to the press's screen coordinates, whatever was pressed.
   game.define(handlers::kDown, [&game] {
-    if (engine::Node* knob = game.find("joystick/knob")) {
+    if (engine::Node* knob = game.find(paths::kKnob)) {
       knob->x = game.pointer().x;
       knob->y = game.pointer().y;
     }

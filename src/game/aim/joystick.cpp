@@ -4,6 +4,7 @@
 
 #include "engine/transform.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/object_paths.h"
 #include "game/save/stored_values.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void drag(GameRoot& game, engine::Node& joystick, engine::Node& knob) {
   knob.x = engine::globalToLocal(joystick, pointer).x;
   if (knob.x > s._radius) knob.x = s._radius;
 
-  engine::Node* aim = game.find("mcPlayer");
+  engine::Node* aim = game.find(assets::names::kAimPoint);
   if (!aim) return;
   const double k = knob.x;
   const double theta = s._angle * kDegree;
@@ -35,8 +36,8 @@ void drag(GameRoot& game, engine::Node& joystick, engine::Node& knob) {
 }  // namespace
 
 void joystickTick(GameRoot& game) {
-  engine::Node* joystick = game.find("joystick");
-  engine::Node* knob = game.find("joystick/knob");
+  engine::Node* joystick = game.find(assets::names::kJoystick);
+  engine::Node* knob = game.find(paths::kKnob);
   if (!joystick || !knob) return;
   GameState& s = game.state();
   if (s._isDragging) {

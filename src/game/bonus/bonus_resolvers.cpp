@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clip.h"
@@ -9,6 +10,7 @@
 #include "game/bonus/end_counters.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/shoot/impact.h"
 
 namespace game {
@@ -17,7 +19,7 @@ namespace {
 // The bonus resolvers act on the first of their targets under the probe.
 struct BonusResolver {
   HandlerName name;
-  const char* container;  // the path of the targets' parent, in mc_scene
+  std::string_view container;  // the path of the targets' parent, in mc_scene
   std::vector<std::string> targets;
   Kick sceneKickY;
   Pulse pulse;
@@ -33,7 +35,7 @@ const char* knockDown(GameRoot& game, engine::Node& target, const char* counter)
 }
 
 void resolveBonus(GameRoot& game, const BonusResolver& r) {
-  engine::Node* probe = game.find("Bullet");
+  engine::Node* probe = game.find(assets::names::kProbe);
   engine::Node* container = game.find(r.container);
   if (!probe || !container) return;
   for (const std::string& name : r.targets) {
@@ -64,7 +66,7 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   static const double kHoleSizes[] = {9, 13, 7, 6, 3, 2};
   const int index = target.name[1] - '1';
   const HolePoint at = holePoint(game, 667, 506);
-  if (engine::Node* scene = game.find("mc_scene"); scene && index >= 0 && index < 6) {
+  if (engine::Node* scene = game.find(assets::names::kScene); scene && index >= 0 && index < 6) {
     addHole(game, *scene, kHoleSizes[index], at.x, at.y);
   }
   return "Hit Occurs2";
@@ -72,20 +74,22 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
 
 const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
-      {handlers::kMoveBulletBulletB1, "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
-       {3180, 3211.75, 2180, 2150},
+      {handlers::kMoveBulletBulletB1, paths::kBonusTargets,
+       names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY, {3180, 3211.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
-      {handlers::kMoveBulletBulletB2, "mc_scene/in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
+      {handlers::kMoveBulletBulletB2, paths::kBonusTargets, names({"b1", "b2"}), kTargetKickY,
+       {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
          g.state().cpuScore += 1;
          return "Hit Occurs2";
        },
        [](GameRoot& g) { g.playSound("Bott1"); }},
-      {handlers::kMoveBulletBulletB3, "mc_scene/mc_in",
+      {handlers::kMoveBulletBulletB3, paths::kSceneInner,
        names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
        kRangePulse, hitThirdBonusTarget, nullptr},
-      {handlers::kMoveBulletBulletB4, "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
+      {handlers::kMoveBulletBulletB4, paths::kBonusTargets, names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}),
+       kSceneKickY, kScopePulse,
        [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
   };
   return r;

@@ -13,6 +13,7 @@
 #include "game/economy/purse.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/save/save_keys.h"
@@ -105,16 +106,16 @@ void attachBonusHooks(GameRoot& game) {
 }
 
 void enterBonusSelect(GameRoot& game) {
-  setX(game, "rew1", assets::layout::kRewardStageSelectX);
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardStageSelectX);
   for (int category = 2; category <= kBonusCategory; ++category) {
     const std::string l = assets::categorySuffix(category);
     game.on("info1" + l, EventKind::Click, handlers::infoShow(category));
     game.on("info1a" + l, EventKind::Click, handlers::infoHide(category));
   }
-  game.on("menu99/Mmenu1", EventKind::Click, handlers::stageExit(kBonusCategory));
+  game.on(paths::kExitButton, EventKind::Click, handlers::stageExit(kBonusCategory));
   showBestTimes(game);
   // Closing the options panel here must start no stopwatch.
-  game.off("menu99/close1", EventKind::Click, handlers::kC2Click);
+  game.off(paths::kCloseButton, EventKind::Click, handlers::kC2Click);
   clearStageWiring(game, kBonusCategory);
   showCoins(game);
   setText(game, "score_txt2e",

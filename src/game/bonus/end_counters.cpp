@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 #include "game/bonus/stopwatch.h"
 #include "game/bonus/timed_stages.h"
@@ -44,7 +45,7 @@ void wireCounter(GameRoot& game, engine::Clip& counter, const std::string& name)
     for (int frame = 1; frame < stage->counterFrames; ++frame) counter.setFrameScript(frame, stop);
     counter.setFrameScript(stage->counterFrames,
                            [&game, stage](engine::Clip& c) { finishTimedRun(game, *stage, c); });
-  } else if (row->label == "lev2e" && name == "brojac1") {
+  } else if (row->label == "lev2e" && name == assets::names::kShotCounter) {
     for (int frame = 1; frame < kTossCounterFrames; ++frame) counter.setFrameScript(frame, stop);
     counter.setFrameScript(kTossCounterFrames, [&game](engine::Clip& c) { finishTossRun(game, c); });
   }
@@ -67,7 +68,7 @@ void stepEndCounter(GameRoot& game, const char* counter) {
 }
 
 void attachEndCounterHooks(GameRoot& game) {
-  for (const char* name : {"brojac1", "brojac2", "brojac3"}) {
+  for (const char* name : {assets::names::kShotCounter, "brojac2", "brojac3"}) {
     game.screens().onCreate(name, [&game, counter = std::string(name)](engine::Node& node) {
       if (engine::Clip* clip = engine::asClip(&node)) wireCounter(game, *clip, counter);
     });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/placed_objects.h"
@@ -49,7 +50,7 @@ void wireBottle(GameRoot& game, engine::Clip& bottle) {
 void wireTossedBottle(GameRoot& game, engine::Clip& bottle) {
   bottle.setFrameScript(1, stop);
   bottle.setFrameScript(2, [&game](engine::Clip&) {
-    playClip(game, "brojac1");
+    playClip(game, assets::names::kShotCounter);
     game.playSound("Bott1");
   });
   bottle.setFrameScript(frames::kTossLanded, stop);
@@ -94,7 +95,7 @@ void wireTargets(GameRoot& game, engine::Node& scene) {
 }  // namespace
 
 void attachTargetClipHooks(GameRoot& game) {
-  game.screens().onCreate("mc_scene", [&game](engine::Node& scene) { wireTargets(game, scene); });
+  game.screens().onCreate(assets::names::kScene, [&game](engine::Node& scene) { wireTargets(game, scene); });
 }
 
 }  // namespace game

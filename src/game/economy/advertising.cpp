@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/object_names.h"
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
 #include "game/kernel/handler_names.h"
@@ -33,7 +34,7 @@ void defineAdHandlers(GameRoot& game) {
   game.define(handlers::kOnReceiveAd, [&game] {
     if (game.runtime().currentAdEvent().adType != "rewarded") return;
     game.log("Rewarded video received");
-    setAlpha(game, "rew1", 1);
+    setAlpha(game, assets::names::kRewardButton, 1);
   });
   game.define(handlers::kOnRewardReceived, [&game] {
     const engine::AdEvent& event = game.runtime().currentAdEvent();
@@ -48,7 +49,7 @@ void defineAdHandlers(GameRoot& game) {
     showCoins(game);
   });
   game.define(handlers::kOnRewardVideoStarted, [&game] {
-    setAlpha(game, "rew1", 0);
+    setAlpha(game, assets::names::kRewardButton, 0);
     game.log("Rewarded video started");
   });
   game.define(handlers::kOnRewardVideoClosed, [&game] {
@@ -70,12 +71,12 @@ void defineAdHandlers(GameRoot& game) {
 
 void wireRewardedVideo(GameRoot& game) {
   loadRewardedVideo(game);
-  setAlpha(game, "rew1", 0);
+  setAlpha(game, assets::names::kRewardButton, 0);
   game.onAd(AdEventKind::ReceivedAd, handlers::kOnReceiveAd);
   game.onAd(AdEventKind::Rewarded, handlers::kOnRewardReceived);
   game.onAd(AdEventKind::VideoStarted, handlers::kOnRewardVideoStarted);
   game.onAd(AdEventKind::VideoClosed, handlers::kOnRewardVideoClosed);
-  game.on("rew1", engine::EventKind::Click, handlers::kRew1Go);
+  game.on(assets::names::kRewardButton, engine::EventKind::Click, handlers::kRew1Go);
 }
 
 void showWaitingInterstitial(GameRoot& game) {

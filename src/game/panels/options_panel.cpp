@@ -4,6 +4,7 @@
 
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/kernel/wiring_table.h"
 #include "game/save/save_keys.h"
@@ -20,7 +21,7 @@ constexpr ObjectHandler kSensitivityButtons[] = {
 };
 
 constexpr ObjectHandler kPanelButtons[] = {
-    {"menu99/close1", EventKind::Click, handlers::kC1Click}, {"menu99/sndON", EventKind::Click, handlers::kSndOnGo},
+    {paths::kCloseButton, EventKind::Click, handlers::kC1Click}, {"menu99/sndON", EventKind::Click, handlers::kSndOnGo},
     {"menu99/sndOFF", EventKind::Click, handlers::kSndOffGo}, {"menu99/vibON", EventKind::Click, handlers::kVibOnGo},
     {"menu99/vibOFF", EventKind::Click, handlers::kVibOffGo},
 };
@@ -107,7 +108,7 @@ void defineOptionsHandlers(GameRoot& game) {
 }
 
 void attachOptionsPanelHooks(GameRoot& game) {
-  game.screens().onCreate("menu99", [&game](engine::Node&) { game.addTick(handlers::kUgScore1); });
+  game.screens().onCreate(assets::names::kOptionsPanel, [&game](engine::Node&) { game.addTick(handlers::kUgScore1); });
 }
 
 void showSensitivity(GameRoot& game) {
@@ -120,7 +121,7 @@ void wireOptionsPanel(GameRoot& game) {
   s._radius = toWholeNumber(option(game, save_keys::kSensitivityField));
   s._speedSensX = toWholeNumber(option(game, save_keys::kSpeedXField));
   s._speedSensY = toWholeNumber(option(game, save_keys::kSpeedYField));
-  game.off("menu99/close1", EventKind::Click, handlers::kC2Click);
+  game.off(paths::kCloseButton, EventKind::Click, handlers::kC2Click);
   wire(game, kPanelButtons);
   game.addTick(handlers::kStrelica1);
 }

@@ -6,6 +6,7 @@
 #include "engine/hit_test.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 
@@ -19,8 +20,8 @@ const std::vector<Ring> kGoldRings = {{"gbod9", 9}, {"gbod10", 10}};
 
 // Where rings overlap the earlier one in the order scores; a ring the target lacks ends the test.
 void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
-  engine::Node* probe = game.find("Bullet");
-  engine::Node* target = game.find("mc_scene/mc_in/t1");
+  engine::Node* probe = game.find(assets::names::kProbe);
+  engine::Node* target = game.find(paths::kTarget);
   if (!probe || !target) return;
   const engine::Vec2 p{probe->x, probe->y};
   for (const auto& [name, points] : order) {
@@ -34,9 +35,9 @@ void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
 }
 
 void countShot(GameRoot& game) {
-  engine::Node* probe = game.find("Bullet");
-  engine::Node* scene = game.find("mc_scene");
-  engine::Node* target = game.find("mc_scene/mc_in/t1");
+  engine::Node* probe = game.find(assets::names::kProbe);
+  engine::Node* scene = game.find(assets::names::kScene);
+  engine::Node* target = game.find(paths::kTarget);
   if (!probe || !scene || !target) return;
   const engine::Vec2 p{probe->x, probe->y};
   bool hit = false;

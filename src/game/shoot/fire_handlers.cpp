@@ -1,5 +1,6 @@
 #include "game/shoot/fire_handlers.h"
 
+#include "assets/object_names.h"
 #include "engine/clip.h"
 #include "game/kernel/handler_names.h"
 #include "game/kernel/placed_objects.h"
@@ -27,15 +28,15 @@ constexpr FireHandler kFireHandlers[] = {
 };
 
 void fire(GameRoot& game, const FireHandler& h) {
-  engine::Node* probe = game.find("Bullet");
-  engine::Node* crosshair = game.find("player2");
+  engine::Node* probe = game.find(assets::names::kProbe);
+  engine::Node* crosshair = game.find(assets::names::kCrosshair);
   if (!probe || !crosshair) return;
   probe->x = crosshair->x + h.offsetX;
   probe->y = crosshair->y + h.offsetY;
   game.playSound(h.firstSound);
-  playClip(game, "gun1");
-  if (h.scored) playClip(game, "brojac1");
-  playClip(game, "Fbtn_mc");
+  playClip(game, assets::names::kGun);
+  if (h.scored) playClip(game, assets::names::kShotCounter);
+  playClip(game, assets::names::kFireButtonClip);
   game.playSound(h.secondSound);
   if (!h.scored) return;
   const int length = toWholeNumber(game.save().field(save_keys::kOptionsRecord, save_keys::kVibrationField));

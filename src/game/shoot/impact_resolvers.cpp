@@ -6,6 +6,7 @@
 #include "engine/hit_test.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/shoot/impact.h"
 
@@ -53,8 +54,8 @@ std::vector<ScoredResolver> scoredResolvers() {
 }
 
 void resolveScored(GameRoot& game, const ScoredResolver& r) {
-  engine::Node* probe = game.find("Bullet");
-  engine::Node* target = game.find("mc_scene/mc_in/t1");
+  engine::Node* probe = game.find(assets::names::kProbe);
+  engine::Node* target = game.find(paths::kTarget);
   if (!probe || !target) return;
   if (!engine::pointTest(*target, probePoint(*probe))) {
     resolveSceneHit(game, *probe, r.kickX, kSceneKickY, r.pulse);
@@ -63,8 +64,8 @@ void resolveScored(GameRoot& game, const ScoredResolver& r) {
   parkProbe(game);
   // Both holes take the aim point from before the kick.
   const HolePoint at = holePoint(game, r.offsetX, r.offsetY);
-  if (engine::Node* scene = game.find("mc_scene")) addHole(game, *scene, r.holeSize, at.x, at.y);
-  if (engine::Node* view = game.find("mc_scene2")) addHole(game, *view, r.holeSize, at.x, at.y);
+  if (engine::Node* scene = game.find(assets::names::kScene)) addHole(game, *scene, r.holeSize, at.x, at.y);
+  if (engine::Node* view = game.find(assets::names::kScopeView)) addHole(game, *view, r.holeSize, at.x, at.y);
   kickAim(game, r.kickX, kTargetKickY);
   pulseScene(game, r.pulse);
   game.log("Hit Occurs2");

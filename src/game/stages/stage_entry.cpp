@@ -3,6 +3,7 @@
 #include "assets/layout.h"
 #include "game/economy/ad_units.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
@@ -11,30 +12,30 @@ namespace game {
 using engine::EventKind;
 
 void enterStage(GameRoot& game, const StageRow& row) {
-  setX(game, "rew1", assets::layout::kRewardStageX);
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardStageX);
   if (row.label == "lev1e") game.state().timerCount2 = 0;
   if (!row.liveResult.empty()) game.addTick(row.liveResult);
   if (!row.resultSaver.empty()) game.addTick(row.resultSaver);
   if (!row.unlockHandler.empty()) game.removeTick(row.unlockHandler);
-  game.on("Joy_okvir", EventKind::Press, handlers::kOnMouseDown);
-  game.on("Joy_okvir", EventKind::Release, handlers::kOnMouseUp);
-  game.on("Joy_okvir", EventKind::ReleaseOutside, handlers::kOnMouseOut);
+  game.on(assets::names::kJoystickFrame, EventKind::Press, handlers::kOnMouseDown);
+  game.on(assets::names::kJoystickFrame, EventKind::Release, handlers::kOnMouseUp);
+  game.on(assets::names::kJoystickFrame, EventKind::ReleaseOutside, handlers::kOnMouseOut);
   game.addTick(handlers::kOnEnterFrame);
   game.addTick(handlers::kFollowMouse);
   game.addTick(row.boundsHandler);
   game.onRoot(EventKind::Press, handlers::kDown);
-  game.on("Fbtn_mc/F_btn1", EventKind::Tap, row.fireHandler);
+  game.on(paths::kFireButton, EventKind::Tap, row.fireHandler);
   game.addTick(handlers::kArrayFrame);
   if (!row.zoneScorer.empty()) game.addTick(row.zoneScorer);
   game.addTick(row.resolver);
   // The scope: the scene shows only through the crosshair's shape.
   if (row.scopeMask) {
-    engine::Node* scene = game.find("mc_scene");
-    engine::Node* crosshair = game.find("player2");
+    engine::Node* scene = game.find(assets::names::kScene);
+    engine::Node* crosshair = game.find(assets::names::kCrosshair);
     if (scene && crosshair) scene->setMask(crosshair->shared_from_this());
   }
   game.on("menu1", EventKind::Click, row.menuHandler);
-  if (!row.closeHandler.empty()) game.on("menu99/close1", EventKind::Click, row.closeHandler);
+  if (!row.closeHandler.empty()) game.on(paths::kCloseButton, EventKind::Click, row.closeHandler);
   game.on("finish1/menuF1", EventKind::Click, row.resultMenuHandler);
   if (row.adSlot == 0) return;
   const char* unit = kStageAdUnits[row.adSlot - 1];

@@ -6,6 +6,7 @@
 #include "assets/screen_table.h"
 #include "game/economy/purse.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
@@ -66,8 +67,8 @@ void defineStageSelectHandlers(GameRoot& game) {
 }
 
 void enterStageSelect(GameRoot& game, int category) {
-  setX(game, "rew1", assets::layout::kRewardStageSelectX);
-  game.on("menu99/Mmenu1", EventKind::Click, handlers::stageExit(category));
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardStageSelectX);
+  game.on(paths::kExitButton, EventKind::Click, handlers::stageExit(category));
   clearStageWiring(game, category);
   showCoins(game);
   for (int stage = 2; stage <= 10; ++stage) {

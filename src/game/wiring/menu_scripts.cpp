@@ -4,6 +4,7 @@
 #include "game/economy/unlocks.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/kernel/wiring_table.h"
 #include "game/panels/options_panel.h"
@@ -40,14 +41,14 @@ void removeStageUnlockers(GameRoot& game) {
 }
 
 void unregisterStageExits(GameRoot& game) {
-  for (int k = 1; k <= 5; ++k) game.off("menu99/Mmenu1", EventKind::Click, stageExit(k));
+  for (int k = 1; k <= 5; ++k) game.off(paths::kExitButton, EventKind::Click, stageExit(k));
 }
 
 }  // namespace
 
 void enterMainMenu(GameRoot& game) {
   GameState& s = game.state();
-  setX(game, "rew1", assets::layout::kRewardMainMenuX);
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardMainMenuX);
   wire(game, kMainMenuButtons);
   game.removeTick(kStats1a);
   unregisterStageExits(game);
@@ -73,8 +74,8 @@ void enterMainMenu(GameRoot& game) {
 }
 
 void enterCategorySelect(GameRoot& game) {
-  setX(game, "rew1", assets::layout::kRewardCategoriesX);
-  setX(game, "menu99/Mmenu1", assets::layout::kExitButtonX);
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardCategoriesX);
+  setX(game, paths::kExitButton, assets::layout::kExitButtonX);
   game.state().cpuScore = 0;
   unregisterStageExits(game);
   for (int k = 1; k <= 4; ++k) game.on("kateg" + std::to_string(k), EventKind::Click, categoryOpener(k));

@@ -7,6 +7,7 @@
 #include "game/economy/advertising.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 
 namespace game {
@@ -53,8 +54,8 @@ void defineNavigationHandlers(GameRoot& game) {
 
   game.define(kOpti1Click, [&game] {
     game.playSound("Click1");
-    setX(game, "menu99", assets::layout::kOptionsShownX);
-    setX(game, "menu99/Mmenu1", assets::layout::kOptionsHiddenX);
+    setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX);
+    setX(game, paths::kExitButton, assets::layout::kOptionsHiddenX);
   });
   game.define(kProfile1aClick, [&game] {
     game.playSound("Click1");
@@ -71,17 +72,17 @@ void defineNavigationHandlers(GameRoot& game) {
 
   // The in-stage menu button only brings the options panel into view; the stage plays on.
   for (HandlerName name : {kM1Click, kM1Clickb, kM1Clickc, kM1Clickd, kM2Clicke}) {
-    game.define(name, [&game] { setX(game, "menu99", assets::layout::kOptionsShownX); });
+    game.define(name, [&game] { setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX); });
   }
   game.define(kC1Click, [&game] {
     game.playSound("Click1");
-    setX(game, "menu99", assets::layout::kOptionsHiddenX);
+    setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
   });
 
   for (int k = 1; k <= 5; ++k) {
     const std::string select = "kateg" + std::to_string(k);
     game.define(stageExit(k), [&game, select] {
-      setX(game, "menu99", assets::layout::kOptionsHiddenX);
+      setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
       leaveStage(game, select);
     });
   }

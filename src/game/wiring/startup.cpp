@@ -2,6 +2,7 @@
 #include "game/economy/ad_units.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/wiring_table.h"
 #include "game/shoot/impact_resolvers.h"
 #include "game/wiring/screen_scripts.h"
@@ -15,10 +16,10 @@ namespace {
 
 // One touch on the intro's fire button runs all seven: four on its tap, three on its click.
 constexpr ObjectHandler kIntroFireButton[] = {
-    {"Fbtn_mc/F_btn1", EventKind::Tap, kRClick},    {"Fbtn_mc/F_btn1", EventKind::Tap, kRpClick},
-    {"Fbtn_mc/F_btn1", EventKind::Click, kR2Click}, {"Fbtn_mc/F_btn1", EventKind::Click, kR3Click},
-    {"Fbtn_mc/F_btn1", EventKind::Click, kR4Click}, {"Fbtn_mc/F_btn1", EventKind::Tap, kR5Click},
-    {"Fbtn_mc/F_btn1", EventKind::Tap, kR6Click},
+    {paths::kFireButton, EventKind::Tap, kRClick},    {paths::kFireButton, EventKind::Tap, kRpClick},
+    {paths::kFireButton, EventKind::Click, kR2Click}, {paths::kFireButton, EventKind::Click, kR3Click},
+    {paths::kFireButton, EventKind::Click, kR4Click}, {paths::kFireButton, EventKind::Tap, kR5Click},
+    {paths::kFireButton, EventKind::Tap, kR6Click},
 };
 
 constexpr HandlerName kIntroAim[] = {kFollowMouse, kFollowKeep, kFollowKeep2, kFollowKeepB1};
@@ -38,12 +39,12 @@ void runStartup(GameRoot& game) {
   // The play button answers at once, though the intro animation only reveals it later.
   if (engine::Node* play = game.find("play1")) play->alpha = 0;
   game.on("play1", EventKind::Click, kP1Click);
-  if (engine::Node* joystick = game.find("joystick")) {
+  if (engine::Node* joystick = game.find(assets::names::kJoystick)) {
     s._startX = joystick->x;
     s._startY = joystick->y;
   }
-  game.on("Joy_okvir", EventKind::Press, kOnMouseDown);
-  game.on("Joy_okvir", EventKind::Release, kOnMouseUp);
+  game.on(assets::names::kJoystickFrame, EventKind::Press, kOnMouseDown);
+  game.on(assets::names::kJoystickFrame, EventKind::Release, kOnMouseUp);
   game.addTick(kOnEnterFrame);
   s.num_speed = 1;
   s.num_speed2 = 1.5;

@@ -1,0 +1,22 @@
+#pragma once
+// The paths the game looks placed objects up by, joined from the artwork's own names so that a
+// path and the object a builder names cannot drift apart.
+
+#include <string_view>
+
+#include "assets/object_names.h"
+
+namespace game::paths {
+
+using assets::names::kPath;
+namespace names = assets::names;
+
+inline constexpr std::string_view kFireButton = kPath<names::kFireButtonClip, names::kFireButton>;
+inline constexpr std::string_view kSceneInner = kPath<names::kScene, names::kSceneInner>;
+inline constexpr std::string_view kBonusTargets = kPath<names::kScene, names::kBonusTargets>;
+inline constexpr std::string_view kTarget = kPath<names::kScene, names::kSceneInner, names::kTarget>;
+inline constexpr std::string_view kKnob = kPath<names::kJoystick, names::kKnob>;
+inline constexpr std::string_view kExitButton = kPath<names::kOptionsPanel, names::kExitButton>;
+inline constexpr std::string_view kCloseButton = kPath<names::kOptionsPanel, names::kCloseButton>;
+
+}  // namespace game::paths
