@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
 #include "game/bonus/end_counters.h"
@@ -84,7 +85,7 @@ const std::vector<BonusResolver>& bonusResolvers() {
          g.state().cpuScore += 1;
          return "Hit Occurs2";
        },
-       [](GameRoot& g) { g.playSound("Bott1"); }},
+       [](GameRoot& g) { g.playSound(assets::sounds::kBottle); }},
       {handlers::kMoveBulletBulletB3, paths::kSceneInner,
        names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
        kRangePulse, hitThirdBonusTarget, nullptr},

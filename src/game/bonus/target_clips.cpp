@@ -5,6 +5,7 @@
 
 #include "assets/layout.h"
 #include "assets/object_names.h"
+#include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/placed_objects.h"
@@ -36,13 +37,13 @@ void stop(engine::Clip& clip) { clip.stop(); }
 
 void wireCan(GameRoot& game, engine::Clip& can) {
   can.setFrameScript(1, stop);
-  can.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Can1"); });
+  can.setFrameScript(2, [&game](engine::Clip&) { game.playSound(assets::sounds::kCan); });
   can.setFrameScript(frames::kCan, stop);
 }
 
 void wireBottle(GameRoot& game, engine::Clip& bottle) {
   bottle.setFrameScript(1, stop);
-  bottle.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Bott1"); });
+  bottle.setFrameScript(2, [&game](engine::Clip&) { game.playSound(assets::sounds::kBottle); });
   bottle.setFrameScript(frames::kBottle, stop);
 }
 
@@ -51,7 +52,7 @@ void wireTossedBottle(GameRoot& game, engine::Clip& bottle) {
   bottle.setFrameScript(1, stop);
   bottle.setFrameScript(2, [&game](engine::Clip&) {
     playClip(game, assets::names::kShotCounter);
-    game.playSound("Bott1");
+    game.playSound(assets::sounds::kBottle);
   });
   bottle.setFrameScript(frames::kTossLanded, stop);
   bottle.setFrameScript(frames::kToss, stop);

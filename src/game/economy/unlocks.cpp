@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/layout.h"
+#include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "game/economy/purse.h"
 #include "game/kernel/game_root.h"
@@ -31,11 +32,11 @@ void buy(GameRoot& game, const Unlock& unlock) {
   engine::Clip* overlay = engine::asClip(game.find(unlock.overlay));
   // A purse of exactly the price buys.
   if (!storedGreater(game.save().field(save_keys::kPurseRecord, save_keys::kCoinsField), unlock.price - 1)) {
-    game.playSound("Lock1");
+    game.playSound(assets::sounds::kLocked);
     if (overlay) overlay->play();
     return;
   }
-  game.playSound("Unlock1");
+  game.playSound(assets::sounds::kUnlock);
   if (overlay) overlay->gotoAndPlay(std::string(unlock.overlay));
   engine::Record freed;
   for (const char* field : unlock.freedFields) freed[field] = assets::layout::kLockGoneY;

@@ -37,8 +37,8 @@ void GameRoot::moveTo(const std::string& label) {
   if (!screens_->moveTo(label)) log("No screen is labelled " + label);
 }
 
-void GameRoot::playSound(const std::string& name) {
-  if (services_.sound) services_.sound->play(name);
+void GameRoot::playSound(std::string_view name) {
+  if (services_.sound) services_.sound->play(std::string(name));
 }
 
 void GameRoot::log(const std::string& line) {

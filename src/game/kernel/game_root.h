@@ -53,7 +53,7 @@ class GameRoot {
   void moveTo(const std::string& label);
   const std::string& screenLabel() const { return screens_->currentLabel(); }
 
-  void playSound(const std::string& name);
+  void playSound(std::string_view name);
   void log(const std::string& line);
   double random();
 

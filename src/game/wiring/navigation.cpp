@@ -4,6 +4,7 @@
 
 #include "assets/layout.h"
 #include "assets/screen_table.h"
+#include "assets/sounds/sound_names.h"
 #include "game/economy/advertising.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -18,7 +19,7 @@ using namespace handlers;
 // A click that plays the menu sound and moves on.
 void defineMove(GameRoot& game, HandlerName name, std::string label) {
   game.define(name, [&game, label] {
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
     game.moveTo(label);
   });
 }
@@ -27,11 +28,11 @@ void defineMove(GameRoot& game, HandlerName name, std::string label) {
 void defineInfoPanel(GameRoot& game, int category, std::string panel) {
   game.define(infoShow(category), [&game, panel] {
     setY(game, panel.c_str(), assets::layout::kPanelShownY);
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
   });
   game.define(infoHide(category), [&game, panel] {
     setY(game, panel.c_str(), assets::layout::kPanelHiddenY);
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
   });
 }
 
@@ -53,16 +54,16 @@ void defineNavigationHandlers(GameRoot& game) {
   for (int k = 1; k <= 4; ++k) defineMove(game, categoryOpener(k), "kateg" + std::to_string(k));
 
   game.define(kOpti1Click, [&game] {
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
     setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX);
     setX(game, paths::kExitButton, assets::layout::kOptionsHiddenX);
   });
   game.define(kProfile1aClick, [&game] {
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
     setY(game, "profile1b", assets::layout::kPanelShownY);
   });
   game.define(kProfile1bClick, [&game] {
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
     setY(game, "profile1b", assets::layout::kPanelHiddenY);
   });
 
@@ -75,7 +76,7 @@ void defineNavigationHandlers(GameRoot& game) {
     game.define(name, [&game] { setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX); });
   }
   game.define(kC1Click, [&game] {
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
     setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
   });
 
