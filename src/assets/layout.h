@@ -3,7 +3,7 @@
 // the frame counts of the clips the game scripts.
 
 #include "engine/geometry.h"
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 
 namespace assets::layout {
 

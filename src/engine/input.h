@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/logical_screen.h"
 #include "engine/node.h"
 
 namespace engine {
-
-inline constexpr double kScreenWidth = 1334;
-inline constexpr double kScreenHeight = 750;
 
 class Input {
  public:

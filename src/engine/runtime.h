@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/ads.h"
+#include "engine/ad_events.h"
 #include "engine/handlers.h"
 #include "engine/input.h"
 #include "engine/node.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 
 namespace engine {
 namespace {

@@ -36,7 +36,7 @@ const char* knockDown(GameRoot& game, engine::Node& target, const char* counter)
 }
 
 void resolveBonus(GameRoot& game, const BonusResolver& r) {
-  engine::Node* probe = game.find(assets::names::kProbe);
+  engine::Node* probe = game.shot().probe;
   engine::Node* container = game.find(r.container);
   if (!probe || !container) return;
   for (const std::string& name : r.targets) {

@@ -10,6 +10,7 @@
 #include "game/bonus/stopwatch.h"
 #include "game/bonus/timed_stages.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
@@ -35,7 +36,7 @@ void finishTossRun(GameRoot& game, engine::Clip& counter) {
   counter.stop();
   setY(game, "finish1", assets::layout::kResultY);
   // The mover rests on its first frame, so no bottle is tossed after the last.
-  if (engine::Clip* mover = engine::asClip(game.find("mc_scene/in1"))) mover->gotoAndStop(1);
+  if (engine::Clip* mover = engine::asClip(game.find(paths::kBonusTargets))) mover->gotoAndStop(1);
 }
 
 void wireCounter(GameRoot& game, engine::Clip& counter, const std::string& name) {

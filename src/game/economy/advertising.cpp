@@ -25,7 +25,7 @@ bool isPayableReward(double amount) {
 
 
 void loadRewardedVideo(GameRoot& game) {
-  if (engine::AdService* ads = game.services().ads) ads->loadRewardedVideo(kStartupAdUnit);
+  if (AdService* ads = game.services().ads) ads->loadRewardedVideo(kStartupAdUnit);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void defineAdHandlers(GameRoot& game) {
     game.log("Rewarded video closed");
   });
   game.define(handlers::kRew1Go, [&game] {
-    engine::AdService* ads = game.services().ads;
+    AdService* ads = game.services().ads;
     if (ads && ads->rewardedVideoReady()) ads->showRewardedVideo();
   });
   for (int unit = 1; unit <= 5; ++unit) {
@@ -80,7 +80,7 @@ void wireRewardedVideo(GameRoot& game) {
 }
 
 void showWaitingInterstitial(GameRoot& game) {
-  if (engine::AdService* ads = game.services().ads) ads->showInterstitial();
+  if (AdService* ads = game.services().ads) ads->showInterstitial();
 }
 
 }  // namespace game

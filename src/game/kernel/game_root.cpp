@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "assets/object_names.h"
 #include "assets/screen_table.h"
 #include "engine/node_path.h"
+#include "game/kernel/object_paths.h"
 
 namespace game {
 
@@ -29,11 +31,23 @@ std::vector<engine::ScreenDef> GameRoot::screenDefs(const Wiring& wiring) {
   return defs;
 }
 
-void GameRoot::launch() { screens_->enter(assets::screen::kIntro); }
+void GameRoot::launch() {
+  shotTick_ = -1;
+  screens_->enter(assets::screen::kIntro);
+}
 
 engine::Node* GameRoot::find(std::string_view path) { return engine::findPath(runtime_.root(), path); }
 
+const ShotView& GameRoot::shot() {
+  if (shotTick_ != runtime_.ticks()) {
+    shot_ = {find(assets::names::kProbe), find(assets::names::kScene), find(paths::kTarget)};
+    shotTick_ = runtime_.ticks();
+  }
+  return shot_;
+}
+
 void GameRoot::moveTo(const std::string& label) {
+  shotTick_ = -1;
   if (!screens_->moveTo(label)) log("No screen is labelled " + label);
 }
 

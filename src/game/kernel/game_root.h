@@ -14,6 +14,7 @@
 #include "game/kernel/game_state.h"
 #include "game/kernel/handler_name.h"
 #include "game/kernel/services.h"
+#include "game/kernel/shot_view.h"
 #include "game/save/save_data.h"
 
 namespace game {
@@ -47,6 +48,10 @@ class GameRoot {
 
   // The placed object at a path from the root ("menu99/sensText"), or null when absent.
   engine::Node* find(std::string_view path);
+  // The probe, the scene and its target, found on the first use in a tick. It keeps the nodes,
+  // never their positions (the resolver moves the probe), and is found afresh on the next tick
+  // and on entering a screen, so no pointer outlives the tick or its screen.
+  const ShotView& shot();
   engine::Vec2 pointer() const { return runtime_.input().pointer(); }
 
   // Makes the screen with that label current (its entry script runs before this returns).
@@ -82,6 +87,8 @@ class GameRoot {
   SaveData save_;
   std::unordered_map<std::string, std::function<void()>> catalog_;
   std::unique_ptr<engine::ScreenDirector> screens_;
+  ShotView shot_;
+  long long shotTick_ = -1;  // the tick shot_ was found in; -1 for none
 };
 
 }  // namespace game

@@ -27,6 +27,6 @@ HandlerName infoShow(int category) { return composedName("i1" + suffix(category)
 HandlerName infoHide(int category) { return composedName("i1a" + suffix(category) + "Click"); }
 HandlerName scopeResolver(int stage) { return composedName("moveBulletBulletS" + number(stage)); }
 // Stage unit n answers under 2n: the names run 2, 4, ... 10.
-HandlerName stageAdReceived(int unit) { return composedName("onReceiveAd" + number(unit * 2)); }
+HandlerName stageAdReceived(int unit) { return composedName(kOnReceiveAd.str() + number(unit * 2)); }
 
 }  // namespace game::handlers

@@ -20,10 +20,10 @@ const std::vector<Ring> kGoldRings = {{"gbod9", 9}, {"gbod10", 10}};
 
 // Where rings overlap the earlier one in the order scores; a ring the target lacks ends the test.
 void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
-  engine::Node* probe = game.find(assets::names::kProbe);
-  engine::Node* target = game.find(paths::kTarget);
-  if (!probe || !target) return;
-  const engine::Vec2 p{probe->x, probe->y};
+  const ShotView& shot = game.shot();
+  if (!shot.probe || !shot.target) return;
+  const engine::Vec2 p{shot.probe->x, shot.probe->y};
+  engine::Node* target = shot.target;
   for (const auto& [name, points] : order) {
     engine::Node* ring = target->child(name);
     if (!ring) return;
@@ -35,11 +35,11 @@ void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
 }
 
 void countShot(GameRoot& game) {
-  engine::Node* probe = game.find(assets::names::kProbe);
-  engine::Node* scene = game.find(assets::names::kScene);
-  engine::Node* target = game.find(paths::kTarget);
-  if (!probe || !scene || !target) return;
-  const engine::Vec2 p{probe->x, probe->y};
+  const ShotView& shot = game.shot();
+  if (!shot.probe || !shot.scene || !shot.target) return;
+  const engine::Vec2 p{shot.probe->x, shot.probe->y};
+  engine::Node* scene = shot.scene;
+  engine::Node* target = shot.target;
   bool hit = false;
   for (const char* region : {"stat1", "stat2"}) {
     engine::Node* node = target->child(region);

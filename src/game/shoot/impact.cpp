@@ -49,7 +49,7 @@ HolePoint holePoint(GameRoot& game, double offsetX, double offsetY) {
 }
 
 bool resolveSceneHit(GameRoot& game, engine::Node& probe, Kick kickX, Kick kickY, const Pulse& pulse) {
-  engine::Node* scene = game.find(assets::names::kScene);
+  engine::Node* scene = game.shot().scene;
   if (!scene || !engine::boxTest(probe, *scene)) return false;
   game.log("Hit Occurs");
   parkProbe(game);

@@ -54,17 +54,16 @@ std::vector<ScoredResolver> scoredResolvers() {
 }
 
 void resolveScored(GameRoot& game, const ScoredResolver& r) {
-  engine::Node* probe = game.find(assets::names::kProbe);
-  engine::Node* target = game.find(paths::kTarget);
-  if (!probe || !target) return;
-  if (!engine::pointTest(*target, probePoint(*probe))) {
-    resolveSceneHit(game, *probe, r.kickX, kSceneKickY, r.pulse);
+  const ShotView& shot = game.shot();
+  if (!shot.probe || !shot.target) return;
+  if (!engine::pointTest(*shot.target, probePoint(*shot.probe))) {
+    resolveSceneHit(game, *shot.probe, r.kickX, kSceneKickY, r.pulse);
     return;
   }
   parkProbe(game);
   // Both holes take the aim point from before the kick.
   const HolePoint at = holePoint(game, r.offsetX, r.offsetY);
-  if (engine::Node* scene = game.find(assets::names::kScene)) addHole(game, *scene, r.holeSize, at.x, at.y);
+  if (shot.scene) addHole(game, *shot.scene, r.holeSize, at.x, at.y);
   if (engine::Node* view = game.find(assets::names::kScopeView)) addHole(game, *view, r.holeSize, at.x, at.y);
   kickAim(game, r.kickX, kTargetKickY);
   pulseScene(game, r.pulse);

@@ -6,6 +6,7 @@
 #include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
+#include "game/stages/tick_order.h"
 
 namespace game {
 
@@ -14,20 +15,13 @@ using engine::EventKind;
 void enterStage(GameRoot& game, const StageRow& row) {
   setX(game, assets::names::kRewardButton, assets::layout::kRewardStageX);
   if (row.label == "lev1e") game.state().timerCount2 = 0;
-  if (!row.liveResult.empty()) game.addTick(row.liveResult);
-  if (!row.resultSaver.empty()) game.addTick(row.resultSaver);
+  addStageTicks(game, row);
   if (!row.unlockHandler.empty()) game.removeTick(row.unlockHandler);
   game.on(assets::names::kJoystickFrame, EventKind::Press, handlers::kOnMouseDown);
   game.on(assets::names::kJoystickFrame, EventKind::Release, handlers::kOnMouseUp);
   game.on(assets::names::kJoystickFrame, EventKind::ReleaseOutside, handlers::kOnMouseOut);
-  game.addTick(handlers::kOnEnterFrame);
-  game.addTick(handlers::kFollowMouse);
-  game.addTick(row.boundsHandler);
   game.onRoot(EventKind::Press, handlers::kDown);
   game.on(paths::kFireButton, EventKind::Tap, row.fireHandler);
-  game.addTick(handlers::kArrayFrame);
-  if (!row.zoneScorer.empty()) game.addTick(row.zoneScorer);
-  game.addTick(row.resolver);
   // The scope: the scene shows only through the crosshair's shape.
   if (row.scopeMask) {
     engine::Node* scene = game.find(assets::names::kScene);
@@ -39,7 +33,7 @@ void enterStage(GameRoot& game, const StageRow& row) {
   game.on("finish1/menuF1", EventKind::Click, row.resultMenuHandler);
   if (row.adSlot == 0) return;
   const char* unit = kStageAdUnits[row.adSlot - 1];
-  if (engine::AdService* ads = game.services().ads) {
+  if (AdService* ads = game.services().ads) {
     ads->setBannerUnit(unit);
     ads->loadInterstitial(unit);
   }

@@ -58,7 +58,7 @@ void runStartup(GameRoot& game) {
   game.addTick(kMetaBod1);
   game.addTick(kMetaBod2);
   // The ad network starts with the start-up unit, or the game runs without ads.
-  if (engine::AdService* ads = game.services().ads) {
+  if (AdService* ads = game.services().ads) {
     ads->initialise(kStartupAdUnit);
   } else {
     game.log("No ad service on this device: playing without ads");

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/ads.h"
 #include "engine/node.h"
+#include "game/kernel/ad_service.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ struct HouseAdsSettings {
   double rewardAmount = 50;
 };
 
-class HouseAds final : public engine::AdService {
+class HouseAds final : public game::AdService {
  public:
   explicit HouseAds(HouseAdsSettings settings = {});
 

@@ -106,7 +106,7 @@ int DesktopApp::run() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double elapsedMs = static_cast<double>(now - last) * msPerCount;
     last = now;
-    if (paused_) {
+    if (pause_.paused()) {
       if (redraw_) present();
       redraw_ = false;
       SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
@@ -167,7 +167,7 @@ void DesktopApp::handle(const SDL_Event& event) {
   // Input that arrives while paused is dropped, as the game is not looking; a controller
   // plugged in meanwhile must still be opened.
   const bool device = event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED;
-  if (paused_ && !device) return;
+  if (pause_.paused() && !device) return;
   if (handleAdInput(event)) return;
   input_->handle(event, window_->viewSize());
   runtime_->deliverDeferred();
@@ -194,7 +194,7 @@ bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
     // The screen's own way back first; with none, Escape leaves fullscreen as before. The game
     // behind a card or a paused window is not looking.
     if (key.repeat != 0) return true;
-    if (!paused_ && !ads_->showing() && input_->goBack()) {
+    if (!pause_.paused() && !ads_->showing() && input_->goBack()) {
       runtime_->deliverDeferred();
     } else {
       window_->leaveFullscreen();
@@ -258,18 +258,6 @@ void DesktopApp::present() {
   stats_->count(nowMs, presented, cost.checkMs, cost.paintMs, window_->lastPresentMs(), cost.layersDrawn);
 }
 
-void DesktopApp::updatePause() {
-  const bool pause = !focused_ || !shown_;
-  if (pause == paused_) return;
-  paused_ = pause;
-  sound_->setMuted(pause);
-  if (pause) {
-    // Fingers and keys let go while away would never report their release.
-    input_->cancelAll();
-  } else {
-    // Time spent away is not the game's time.
-    clock_.reset();
-  }
-}
+void DesktopApp::updatePause() { pause_.update(!focused_ || !shown_, *sound_, *input_, clock_); }
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "platform/desktop/sdl_sound.h"
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/desktop/window.h"
+#include "platform/pause_gate.h"
 
 namespace platform {
 
@@ -72,7 +73,7 @@ class DesktopApp {
   engine::FixedStepClock clock_;
   bool focused_ = true;
   bool shown_ = true;
-  bool paused_ = false;
+  PauseGate pause_;
   bool quit_ = false;
   bool redraw_ = true;
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads.h"
+#include "game/kernel/ad_service.h"
 #include "platform/seam/ad_recorder.h"
 
 namespace platform {
@@ -18,7 +18,7 @@ class ScriptedAds {
 
   // The service to hand the game. A rewarded video is ready once received and until shown; a
   // show with none received is recorded all the same; a shown interstitial is used up.
-  engine::AdService& service() { return recorder_; }
+  game::AdService& service() { return recorder_; }
 
   // Marks "rewarded" or "interstitial" ready and emits ReceivedAd; false for any other type.
   bool receive(const std::string& adType);
@@ -37,7 +37,7 @@ class ScriptedAds {
   void keepCalls(std::vector<std::string> calls);
 
  private:
-  class Network final : public engine::AdService {
+  class Network final : public game::AdService {
    public:
     void initialise(const std::string&) override {}
     void loadRewardedVideo(const std::string&) override {}

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-AdRecorder::AdRecorder(engine::AdService& inner) : inner_(inner) {
+AdRecorder::AdRecorder(game::AdService& inner) : inner_(inner) {
   inner_.setEventSink([this](const engine::AdEvent& event) { emit(event); });
 }
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/ads.h"
+#include "game/kernel/ad_service.h"
 
 namespace platform {
 
 // Records each call as "operation arguments"; the inner service's events come out of this one.
-class AdRecorder final : public engine::AdService {
+class AdRecorder final : public game::AdService {
  public:
   // Takes over the inner service's event sink, so its events come out of this service.
-  explicit AdRecorder(engine::AdService& inner);
+  explicit AdRecorder(game::AdService& inner);
   void initialise(const std::string& unitId) override;
   void loadRewardedVideo(const std::string& unitId) override;
   bool rewardedVideoReady() override;
@@ -25,7 +25,7 @@ class AdRecorder final : public engine::AdService {
   std::vector<std::string> takeCalls();
 
  private:
-  engine::AdService& inner_;
+  game::AdService& inner_;
   std::vector<std::string> calls_;
 };
 

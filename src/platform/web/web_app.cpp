@@ -80,7 +80,7 @@ void WebApp::frame(double timestampMs) {
   if (drewFirstFrame_ && !sound_->ready() && sound_->prepare() && !sound_->hasAudio()) {
     serviceLog_->write("No WebAudio in this browser: playing without sound");
   }
-  if (paused_) {
+  if (pause_.paused()) {
     clock_.reset();
     // Still shown (under the turn-your-device card, say), so it keeps up with the canvas's size.
     if (redraw_) present();
@@ -142,7 +142,7 @@ void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top,
 
 void WebApp::touch(TouchPhase phase, double identifier, double pageX, double pageY) {
   // The game is not looking while paused; a lift still lets the finger go.
-  if (paused_ && phase != TouchPhase::End && phase != TouchPhase::Cancel) return;
+  if (pause_.paused() && phase != TouchPhase::End && phase != TouchPhase::Cancel) return;
   if (ads_->showing()) {
     touchCard(phase == TouchPhase::End, pageX, pageY);
     return;
@@ -153,7 +153,7 @@ void WebApp::touch(TouchPhase phase, double identifier, double pageX, double pag
 }
 
 void WebApp::mouse(MousePhase phase, double pageX, double pageY) {
-  if (paused_ && phase != MousePhase::Up) return;
+  if (pause_.paused() && phase != MousePhase::Up) return;
   if (ads_->showing()) {
     touchCard(phase == MousePhase::Up, pageX, pageY);
     return;
@@ -189,20 +189,10 @@ void WebApp::setPortrait(bool portrait) {
 }
 
 void WebApp::updatePause() {
-  const bool pause = !visible_ || !focused_ || portrait_;
-  if (pause == paused_) return;
-  paused_ = pause;
-  sound_->setMuted(pause);
-  if (pause) {
-    // Fingers lifted while away would never report it.
-    input_->cancelAll();
-  } else {
-    // Time spent away is not the game's time.
-    clock_.reset();
-    // The browser may have dropped the canvas's pixels while the page was away.
-    watch_.forget();
-    redraw_ = true;
-  }
+  if (!pause_.update(!visible_ || !focused_ || portrait_, *sound_, *input_, clock_) || pause_.paused()) return;
+  // The browser may have dropped the canvas's pixels while the page was away.
+  watch_.forget();
+  redraw_ = true;
 }
 
 std::string WebApp::stateJson() {

@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "game/kernel/game_root.h"
 #include "platform/ads/house_ads.h"
+#include "platform/pause_gate.h"
 #include "platform/seam/recorders.h"
 #include "platform/web/canvas2d_canvas.h"
 #include "platform/web/console_log.h"
@@ -48,7 +49,7 @@ class WebApp {
   void setFocused(bool focused);
   // The device is held upright, behind the turn-your-device card.
   void setPortrait(bool portrait);
-  bool paused() const { return paused_; }
+  bool paused() const { return pause_.paused(); }
 
   // The test seam's answers, one line of JSON each, as marksman-sim gives them.
   std::string stateJson();
@@ -95,7 +96,7 @@ class WebApp {
   bool visible_ = true;
   bool focused_ = true;
   bool portrait_ = false;
-  bool paused_ = false;
+  PauseGate pause_;
   bool redraw_ = true;
   bool drewFirstFrame_ = false;
 };

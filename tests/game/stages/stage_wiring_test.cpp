@@ -1,5 +1,6 @@
 #include "game/stage_fixture.h"
 #include "game/stages/stage_table.h"
+#include "game/stages/tick_order.h"
 
 namespace {
 
@@ -44,6 +45,11 @@ TEST_F(StageWiring, EveryStageWiresItsRowOntoFreshObjects) {
     if (!row.zoneScorer.empty()) expected.push_back(row.zoneScorer.str());
     expected.push_back(row.resolver.str());
     EXPECT_THAT(tickList(), ElementsAreArray(expected));
+    // The stated order is the one the runtime runs, though the options panel and the category
+    // select add their slots before the stage adds its own.
+    std::vector<std::string> stated;
+    for (const game::TickEntry& entry : game::stageTickOrder(row)) stated.push_back(entry.handler.str());
+    EXPECT_EQ(tickList(), stated);
     EXPECT_THAT(object("Fbtn_mc/F_btn1").handlers(engine::EventKind::Tap).names(), ElementsAre(row.fireHandler.str()));
     EXPECT_THAT(object("Joy_okvir").handlers(engine::EventKind::ReleaseOutside).names(), ElementsAre("on_mouseOut"));
     EXPECT_THAT(object("menu1").handlers(engine::EventKind::Click).names(), ElementsAre(row.menuHandler.str()));

@@ -16,7 +16,7 @@ class ScriptedAdsTest : public ::testing::Test {
   }
 
   platform::ScriptedAds ads_;
-  engine::AdService& service_ = ads_.service();
+  game::AdService& service_ = ads_.service();
   std::vector<engine::AdEvent> events_;
 };
 

@@ -1,20 +1,14 @@
 #pragma once
+// The ad network as the game is handed it. Events go to the sink GameRoot installs, which
+// passes them to the runtime to deliver between ticks.
+
 #include <functional>
 #include <string>
 
-namespace engine {
+#include "engine/ad_events.h"
 
-enum class AdEventKind { ReceivedAd, Rewarded, VideoStarted, VideoClosed };
+namespace game {
 
-// What an ad event carries; only Rewarded fills the reward.
-struct AdEvent {
-  AdEventKind kind = AdEventKind::ReceivedAd;
-  std::string adType;        // "rewarded" or "interstitial" for ReceivedAd
-  std::string rewardType;    // for Rewarded
-  double rewardAmount = 0;   // for Rewarded
-};
-
-// The ad network. Events go to the sink the runtime installs and are delivered between ticks.
 class AdService {
  public:
   virtual ~AdService() = default;
@@ -26,11 +20,11 @@ class AdService {
   virtual void loadInterstitial(const std::string& unitId) = 0;
   virtual void showInterstitial() = 0;
 
-  using Sink = std::function<void(const AdEvent&)>;
+  using Sink = std::function<void(const engine::AdEvent&)>;
   void setEventSink(Sink sink) { sink_ = std::move(sink); }
 
  protected:
-  void emit(const AdEvent& event) {
+  void emit(const engine::AdEvent& event) {
     if (sink_) sink_(event);
   }
 
@@ -38,4 +32,4 @@ class AdService {
   Sink sink_;
 };
 
-}  // namespace engine
+}  // namespace game
