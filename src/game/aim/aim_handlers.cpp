@@ -19,13 +19,13 @@ void followAim(GameRoot& game) {
   engine::Node* aim = game.find(assets::names::kAimPoint);
   if (!aim) return;
   const GameState& s = game.state();
-  if (engine::Node* scene = game.find(assets::names::kScene); scene && s.num_speed != 0) {
-    scene->x = -aim->x / s.num_speed;
-    scene->y = -aim->y / s.num_speed;
+  if (engine::Node* scene = game.find(assets::names::kScene); scene && s.sceneFollowDivisor != 0) {
+    scene->x = -aim->x / s.sceneFollowDivisor;
+    scene->y = -aim->y / s.sceneFollowDivisor;
   }
-  if (engine::Node* back = game.find(assets::names::kBackdrop); back && s.num_speed2 != 0) {
-    back->x = -aim->x / s.num_speed2;
-    back->y = -aim->y / s.num_speed2;
+  if (engine::Node* back = game.find(assets::names::kBackdrop); back && s.backdropFollowDivisor != 0) {
+    back->x = -aim->x / s.backdropFollowDivisor;
+    back->y = -aim->y / s.backdropFollowDivisor;
   }
 }
 
@@ -33,9 +33,9 @@ void followAim(GameRoot& game) {
 
 void defineAimHandlers(GameRoot& game) {
   GameState& s = game.state();
-  game.define(handlers::kOnMouseDown, [&s] { s._isDragging = true; });
-  game.define(handlers::kOnMouseUp, [&s] { s._isDragging = false; });
-  game.define(handlers::kOnMouseOut, [&s] { s._isDragging = false; });
+  game.define(handlers::kOnMouseDown, [&s] { s.dragging = true; });
+  game.define(handlers::kOnMouseUp, [&s] { s.dragging = false; });
+  game.define(handlers::kOnMouseOut, [&s] { s.dragging = false; });
   // The knob jumps to the press's screen coordinates, whatever was pressed.
   game.define(handlers::kDown, [&game] {
     if (engine::Node* knob = game.find(paths::kKnob)) {

@@ -82,7 +82,7 @@ const std::vector<BonusResolver>& bonusResolvers() {
        {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
-         g.state().cpuScore += 1;
+         g.state().stageScore += 1;
          return "Hit Occurs2";
        },
        [](GameRoot& g) { g.playSound(assets::sounds::kBottle); }},

@@ -28,7 +28,7 @@ void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& count
   const std::optional<std::int32_t> count = stopwatchCount(game);
   if (!count) return;
   setText(game, "timer_numb", std::to_string(*count));
-  game.state().timerCount2 = *count;
+  game.state().timedRunMs = *count;
   recordTimedRun(game, stage, *count);
 }
 

@@ -39,9 +39,9 @@ engine::FieldValue option(GameRoot& game, const char* field) {
 // Sensitivity, divisors, and the switch fields as they stand (or as changed).
 void storeOptions(GameRoot& game, engine::Record changes = {}) {
   const GameState& s = game.state();
-  changes.emplace(save_keys::kSensitivityField, static_cast<double>(s._radius));
-  changes.emplace(save_keys::kSpeedXField, static_cast<double>(s._speedSensX));
-  changes.emplace(save_keys::kSpeedYField, static_cast<double>(s._speedSensY));
+  changes.emplace(save_keys::kSensitivityField, static_cast<double>(s.knobTravel));
+  changes.emplace(save_keys::kSpeedXField, static_cast<double>(s.aimDivisorX));
+  changes.emplace(save_keys::kSpeedYField, static_cast<double>(s.aimDivisorY));
   game.save().replace(save_keys::kOptionsRecord, changes);
 }
 
@@ -53,9 +53,9 @@ std::int32_t stepped(std::int32_t value, std::int64_t step) {
 
 void stepSensitivity(GameRoot& game, int direction) {
   GameState& s = game.state();
-  s._radius = stepped(s._radius, 10 * direction);
-  s._speedSensX = stepped(s._speedSensX, -direction);
-  s._speedSensY = stepped(s._speedSensY, -direction);
+  s.knobTravel = stepped(s.knobTravel, 10 * direction);
+  s.aimDivisorX = stepped(s.aimDivisorX, -direction);
+  s.aimDivisorY = stepped(s.aimDivisorY, -direction);
   storeOptions(game);
   showSensitivity(game);
 }
@@ -89,7 +89,7 @@ void refreshPanel(GameRoot& game) {
 }
 
 void enforceLimits(GameRoot& game) {
-  const std::int32_t radius = game.state()._radius;
+  const std::int32_t radius = game.state().knobTravel;
   if (engine::Node* up = game.find("menu99/sensUP")) up->mouseEnabled = radius <= 80;
   if (engine::Node* down = game.find("menu99/sensDOWN")) down->mouseEnabled = radius >= 20;
 }
@@ -118,9 +118,9 @@ void showSensitivity(GameRoot& game) {
 void wireOptionsPanel(GameRoot& game) {
   GameState& s = game.state();
   wire(game, kSensitivityButtons);
-  s._radius = toWholeNumber(option(game, save_keys::kSensitivityField));
-  s._speedSensX = toWholeNumber(option(game, save_keys::kSpeedXField));
-  s._speedSensY = toWholeNumber(option(game, save_keys::kSpeedYField));
+  s.knobTravel = toWholeNumber(option(game, save_keys::kSensitivityField));
+  s.aimDivisorX = toWholeNumber(option(game, save_keys::kSpeedXField));
+  s.aimDivisorY = toWholeNumber(option(game, save_keys::kSpeedYField));
   game.off(paths::kCloseButton, EventKind::Click, handlers::kC2Click);
   wire(game, kPanelButtons);
   game.addTick(handlers::kStrelica1);

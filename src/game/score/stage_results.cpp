@@ -42,7 +42,7 @@ constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1",
 
 
 void showLiveResult(GameRoot& game, const ResultStage& r) {
-  const std::uint32_t s = game.state().cpuScore;
+  const std::uint32_t s = game.state().stageScore;
   setText(game, "cpuScoreText", std::to_string(s));
   setText(game, "finish1/finalscore1", std::to_string(s));
   if (r.paysCoins)
@@ -62,7 +62,7 @@ void showLiveResult(GameRoot& game, const ResultStage& r) {
 }
 
 void saveResult(GameRoot& game, const ResultStage& r) {
-  const double s = game.state().cpuScore;
+  const double s = game.state().stageScore;
   SaveData& save = game.save();
   // A kill between a medal and its coins would lose them for good, since the medal's step never
   // runs again; the best score, the medal records and the purse of one tick land together.

@@ -28,7 +28,7 @@ void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
     engine::Node* ring = target->child(name);
     if (!ring) return;
     if (engine::pointTest(*ring, p)) {
-      game.state().cpuScore += points;
+      game.state().stageScore += points;
       return;
     }
   }

@@ -49,7 +49,7 @@ void fire(GameRoot& game, const FireHandler& h) {
   game.playSound(h.sounds.casing);
   if (!h.scored) return;
   const int length = toWholeNumber(game.save().field(save_keys::kOptionsRecord, save_keys::kVibrationField));
-  if (engine::Vibration* vibe = game.state().vibe; vibe && length > 0) vibe->vibrate(length);
+  if (engine::Vibration* vibe = game.state().vibration; vibe && length > 0) vibe->vibrate(length);
 }
 
 }  // namespace

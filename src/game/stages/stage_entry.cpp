@@ -14,7 +14,7 @@ using engine::EventKind;
 
 void enterStage(GameRoot& game, const StageRow& row) {
   setX(game, assets::names::kRewardButton, assets::layout::kRewardStageX);
-  if (row.label == "lev1e") game.state().timerCount2 = 0;
+  if (row.label == "lev1e") game.state().timedRunMs = 0;
   addStageTicks(game, row);
   if (!row.unlockHandler.empty()) game.removeTick(row.unlockHandler);
   game.on(assets::names::kJoystickFrame, EventKind::Press, handlers::kOnMouseDown);

@@ -59,9 +59,9 @@ void enterMainMenu(GameRoot& game) {
   removeTicks(game, scoredResolverNames());
   removeTicks(game, {kMoveBulletBulletB1, kMetaBod1, kMetaBod2});
   removeStageUnlockers(game);
-  s._radius = 50;
-  s._speedSensX = 6;
-  s._speedSensY = 6;
+  s.knobTravel = 50;
+  s.aimDivisorX = 6;
+  s.aimDivisorY = 6;
   // Every record is read back, and the missing ones created, in the store's order.
   game.save().loadOrCreate(*game.services().store, *game.services().log);
   if (!game.save().created(save_keys::kOptionsRecord)) showSensitivity(game);
@@ -76,7 +76,7 @@ void enterMainMenu(GameRoot& game) {
 void enterCategorySelect(GameRoot& game) {
   setX(game, assets::names::kRewardButton, assets::layout::kRewardCategoriesX);
   setX(game, paths::kExitButton, assets::layout::kExitButtonX);
-  game.state().cpuScore = 0;
+  game.state().stageScore = 0;
   unregisterStageExits(game);
   for (int k = 1; k <= 4; ++k) game.on("kateg" + std::to_string(k), EventKind::Click, categoryOpener(k));
   wire(game, kBackButtons);

@@ -39,7 +39,7 @@ void defineInfoPanel(GameRoot& game, int category, std::string panel) {
 // Leaving a stage for its stage-select screen: the entry script there runs before the reset.
 void leaveStage(GameRoot& game, const std::string& selectLabel) {
   game.moveTo(selectLabel);
-  game.state().cpuScore = 0;
+  game.state().stageScore = 0;
   showWaitingInterstitial(game);
 }
 

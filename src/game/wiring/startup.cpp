@@ -29,12 +29,12 @@ constexpr HandlerName kIntroAim[] = {kFollowMouse, kFollowKeep, kFollowKeep2, kF
 void runStartup(GameRoot& game) {
   GameState& s = game.state();
   // Vibration only where the device has it.
-  s.vibe = game.services().vibration;
+  s.vibration = game.services().vibration;
   s._startX = 0;
   s._startY = 0;
-  s._tension = 0.5;
-  s._xSpeed = 0;
-  s._isDragging = false;
+  s.knobSpring = 0.5;
+  s.knobSpeed = 0;
+  s.dragging = false;
   // The sequence rests on the intro; input is in touch-point mode throughout.
   // The play button answers at once, though the intro animation only reveals it later.
   if (engine::Node* play = game.find("play1")) play->alpha = 0;
@@ -46,8 +46,8 @@ void runStartup(GameRoot& game) {
   game.on(assets::names::kJoystickFrame, EventKind::Press, kOnMouseDown);
   game.on(assets::names::kJoystickFrame, EventKind::Release, kOnMouseUp);
   game.addTick(kOnEnterFrame);
-  s.num_speed = 1;
-  s.num_speed2 = 1.5;
+  s.sceneFollowDivisor = 1;
+  s.backdropFollowDivisor = 1.5;
   addTicks(game, kIntroAim);
   game.onRoot(EventKind::Press, kDown);
   wire(game, kIntroFireButton);

@@ -13,11 +13,11 @@ class ZoneScoring : public SceneFixture {
  protected:
   unsigned scoreAt(const char* scorer, double sceneX, double sceneY) {
     use(scorer);
-    state().cpuScore = 0;
+    state().stageScore = 0;
     aimAt(sceneX, sceneY);
     fireProbe();
     headless.tick();
-    return state().cpuScore;
+    return state().stageScore;
   }
   double stat(const char* field) { return game::numberOf(game().save().field("levelSt1", field)).value_or(-1); }
 };

@@ -87,10 +87,10 @@ TEST_F(StageWiring, ReleasingTheJoystickOffItsFrameEndsTheDrag) {
   playStage(2, 1);
   const engine::Vec2 j = centreOf("joystick");
   headless.down(1, j.x, j.y);
-  EXPECT_TRUE(state()._isDragging);
+  EXPECT_TRUE(state().dragging);
   headless.move(1, 900, 200);
   headless.up(1, 900, 200);
-  EXPECT_FALSE(state()._isDragging);
+  EXPECT_FALSE(state().dragging);
 }
 
 }  // namespace
