@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 #include "engine/transform.h"

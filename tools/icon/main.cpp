@@ -12,8 +12,8 @@
 
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/stage_controls.h"
 #include "assets/kit/target.h"
-#include "assets/screens/stage_controls.h"
 #include "engine/render.h"
 #include "platform/cairo/cairo_canvas.h"
 

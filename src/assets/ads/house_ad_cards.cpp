@@ -7,8 +7,8 @@
 
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
-#include "assets/kit/medal.h"
 #include "assets/kit/label.h"
+#include "assets/kit/medal.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
 
@@ -101,10 +101,7 @@ engine::NodePtr makePicture(Picture picture) {
   engine::NodePtr node = engine::makeSprite("picture");
   node->addChild(draw::shape("art", std::move(items)));
   if (picture == Picture::Medal) {
-    MedalDef medal;
-    medal.x = kPicture.x;
-    medal.y = kPicture.y + 18;
-    medal.radius = 56;
+    MedalDef medal{.x = kPicture.x, .y = kPicture.y + 18, .radius = 56};
     node->addChild(makeMedal(medal));
   }
   return node;

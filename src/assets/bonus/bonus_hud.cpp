@@ -1,19 +1,19 @@
 #include "assets/bonus/bonus_hud.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
 #include "assets/bonus/bonus_art.h"
+#include "assets/bonus/bonus_cards.h"
 #include "assets/bonus/bonus_palette.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
+#include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
-#include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/tween.h"
 
 namespace assets {
@@ -22,52 +22,9 @@ namespace {
 using engine::DrawItem;
 using engine::Path;
 
+using bonus::label;
+
 constexpr double kHudY = 50;
-constexpr double kPanelHiddenY = 1500;  // the veil stays wholly below the view
-constexpr double kBannerY = 375;
-constexpr engine::Vec2 kViewCentre{layout::kScreenWidth / 2, layout::kResultY};
-
-const std::array<BonusStageText, 4> kStages = {{
-    {"FENCE CANS", "Knock all 9 cans and bottles off the\nfence and the barrels, as fast as you can.",
-     "11.0 s or less", "12.1 to 15.0 s", "15.1 to 20.0 s", 9},
-    {"BOTTLE TOSS", "Bottles fly up from behind the wall.\nEvery hit sends the bottle up again.", "5 hits",
-     "3 hits", "1 hit", 2},
-    {"TABLE BOTTLES", "Shoot the 6 bottles off the tables.\nThe plates behind them count for nothing.",
-     "9.0 s or less", "9.1 to 12.0 s", "12.1 to 15.0 s", 6},
-    {"LONG SHOT", "Find the 7 cans and bottles across\nthe valley through your scope.", "8.0 s or less",
-     "8.1 to 12.0 s", "12.1 to 15.0 s", 7},
-}};
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-engine::TextPtr label(const std::string& name, const std::string& text, double x, double y, double size,
-                      engine::Color color, double width = 0) {
-  LabelDef def;
-  def.name = name;
-  def.text = text;
-  def.x = x;
-  def.y = y;
-  def.size = size;
-  def.color = color;
-  def.width = width;
-  engine::TextPtr t = makeLabel(def);
-  t->mouseEnabled = false;
-  return t;
-}
-
-void addLines(engine::Node& parent, const std::string& text, double y, double size, engine::Color color) {
-  const auto all = lines(text);
-  for (size_t i = 0; i < all.size(); ++i) parent.addChild(label("", all[i], 0, y + i * size * 1.35, size, color));
-}
 
 // A dark pill of the stage's top bar, centred on (0, 0).
 engine::NodePtr hudPlate(double width, double height = 58) {
@@ -89,120 +46,14 @@ std::vector<DrawItem> stopwatchIcon(double cx, double cy, double r) {
   return items;
 }
 
-// The medal row of a result panel: three empty slots with med1 .. med3 over them.
-void addMedalRow(engine::Node& panel, double y) {
-  constexpr double kGap = 120, kRadius = 38;
-  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  for (int i = 0; i < 3; ++i) {
-    panel.addChild(makeMedal({"", MedalTier::None, (i - 1) * kGap, y, kRadius}));
-  }
-  for (int i = 0; i < 3; ++i) {
-    engine::NodePtr medal = makeMedal({"med" + std::to_string(i + 1), tiers[i], (i - 1) * kGap, y, kRadius});
-    medal->alpha = 0;
-    panel.addChild(std::move(medal));
-  }
-}
-
-engine::NodePtr makeNewBestBadge(double x, double y) {
-  engine::NodePtr badge = engine::makeSprite("new1");
-  badge->x = x;
-  badge->y = y;
-  badge->rotation = 14;
-  badge->alpha = 0;
-  std::vector<DrawItem> items;
-  const Path burst = draw::star(0, 0, 78, 56);
-  items.push_back(draw::solid(draw::moved(burst, 0, 4), palette::kShadow));
-  Path many;
-  for (int i = 0; i < 16; ++i) {
-    const double a = i * engine::kPi / 8, r = i % 2 == 0 ? 74 : 58;
-    if (i == 0) many.moveTo(r * std::sin(a), -r * std::cos(a));
-    else many.lineTo(r * std::sin(a), -r * std::cos(a));
-  }
-  many.close();
-  items.push_back(draw::solid(std::move(many), palette::kRed));
-  items.push_back(draw::solid(draw::circle(0, 0, 52), palette::kRedDark));
-  items.push_back(draw::solid(draw::circle(0, -2, 50), palette::kRed));
-  badge->addChild(draw::shape("burst", std::move(items)));
-  badge->addChild(label("", "NEW", 0, -14, 26, palette::kWhite));
-  badge->addChild(label("", "BEST!", 0, 16, 24, palette::kGoldLight));
-  return badge;
-}
-
-// The medal line of a banner or panel: what each medal takes.
-void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
-  constexpr double kColumn = 190;
-  const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
-  for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * kColumn;
-    parent.addChild(makeMedal({"", tiers[i], x - 62, y + 6, 15}));
-    LabelDef def;
-    def.text = *takes[i];
-    def.x = x - 40;
-    def.y = y + 4;
-    def.size = 17;
-    def.align = engine::TextAlign::Left;
-    def.color = palette::kCream;
-    engine::TextPtr t = makeLabel(def);
-    t->mouseEnabled = false;
-    parent.addChild(t);
-  }
-}
-
-// A result panel as a clip, so that its first frame can hide the medals and the badge again.
-engine::ClipPtr makeResultPanel(const std::string& title, double width, double height) {
-  engine::ClipPtr clip = engine::makeClip("finish1", 1);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = kPanelHiddenY;
-  PanelDef def;
-  def.name = "card";
-  def.title = title;
-  def.width = width;
-  def.height = height;
-  def.veilAt = kViewCentre;
-  clip->addChild(makePanel(def));
-  clip->setFrameScript(1, [](engine::Clip& c) {
-    for (const char* name : {"new1", "med1", "med2", "med3"}) {
-      if (engine::Node* n = c.child(name)) n->alpha = 0;
-    }
-  });
-  return clip;
-}
-
-engine::NodePtr makePanelMenuButton(double y) {
-  ButtonDef def;
-  def.name = "menuF1";
-  def.label = "CONTINUE";
-  def.icon = Icon::Play;
-  def.style = buttons::kGreen;  // as on the scored stages' result panel
-  def.y = y;
-  def.width = 300;
-  def.height = 76;
-  def.radius = 38;
-  def.labelSize = 28;
-  return makeButton(def);
-}
-
 }  // namespace
 
-const BonusStageText& bonusStageText(int stage) { return kStages[static_cast<size_t>(std::clamp(stage, 1, 4) - 1)]; }
-
 engine::ClipPtr makeStopwatch() {
-  engine::ClipPtr clip = engine::makeClip("timer1", 1);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = kHudY;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, 1, {layout::kScreenWidth / 2, kHudY});
   clip->addChild(hudPlate(250));
   clip->addChild(draw::shape("icon", stopwatchIcon(-88, 3, 17)));
-  LabelDef def;
-  def.name = "timer_txt";
-  def.text = "00:00.0";
-  def.x = 18;
-  def.y = 0;
-  def.size = 34;
-  def.width = 180;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "timer_txt", .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
+               .color = palette::kGoldLight};
   clip->addChild(makeLabel(def));
   return clip;
 }
@@ -213,65 +64,8 @@ engine::NodePtr makeMillisecondText() {
   return t;
 }
 
-engine::ClipPtr makeStartBanner(int stage) {
-  const BonusStageText& s = bonusStageText(stage);
-  engine::ClipPtr banner = engine::makeClip("timebanner1", 1);
-  banner->x = layout::kScreenWidth / 2;
-  banner->y = kBannerY;
-  PanelDef def;
-  def.name = "card";
-  def.title = s.title;
-  def.width = 760;
-  def.height = 440;
-  def.veilAt = kViewCentre;
-  banner->addChild(makePanel(def));
-  banner->addChild(label("", "TIMED RUN", 0, -110, 22, palette::kGoldLight));
-  addLines(*banner, s.task, -66, 24, palette::kCream);
-  addMedalTimes(*banner, s, 30);
-  ButtonDef start;
-  start.name = "timestart1";
-  start.label = "TAP TO START THE STOPWATCH";
-  start.icon = Icon::Play;
-  start.style = buttons::kGreen;
-  start.y = 130;
-  start.width = 600;
-  start.height = 92;
-  start.radius = 46;
-  start.labelSize = 28;
-  banner->addChild(makeButton(start));
-  return banner;
-}
-
-engine::ClipPtr makeTimedResultPanel(int stage) {
-  const BonusStageText& s = bonusStageText(stage);
-  engine::ClipPtr panel = makeResultPanel(s.title, 640, 500);
-  panel->addChild(label("", "YOUR TIME", 0, -128, 22, palette::kMuted));
-  panel->addChild(label("finaltime1", "00:00.0", 0, -76, 68, palette::kGoldLight, 360));
-  addMedalRow(*panel, 52);
-  addMedalTimes(*panel, s, 124);
-  panel->addChild(makeNewBestBadge(250, -150));
-  panel->addChild(makePanelMenuButton(196));
-  return panel;
-}
-
-engine::ClipPtr makeHitsResultPanel() {
-  const BonusStageText& s = bonusStageText(2);
-  engine::ClipPtr panel = makeResultPanel(s.title, 640, 500);
-  panel->addChild(label("", "BOTTLES HIT", 0, -128, 22, palette::kMuted));
-  panel->addChild(label("finalscore1", "0", 0, -76, 68, palette::kGoldLight, 240));
-  addMedalRow(*panel, 52);
-  addMedalTimes(*panel, s, 124);
-  panel->addChild(makeNewBestBadge(250, -150));
-  panel->addChild(makePanelMenuButton(196));
-  return panel;
-}
-
 engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
-  engine::ClipPtr clip = engine::makeClip(name, frames);
-  clip->x = 1168;
-  clip->y = kHudY;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip(name, frames, {1168, kHudY});
   clip->addChild(hudPlate(270));
   std::vector<DrawItem> icon;
   art::addCylinder(icon, -118, -96, -18, 14, palette::kTinDark, palette::kTinLight);
@@ -279,13 +73,8 @@ engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
   icon.push_back(draw::solid(draw::roundRect(-80, 0, 14, 36, 5), palette::kGlassGreen));
   icon.push_back(draw::solid(draw::roundRect(-80, -20, 6, 12, 2), palette::kGlassGreen));
   clip->addChild(draw::shape("icon", std::move(icon)));
-  LabelDef def;
-  def.name = "count";
-  def.text = std::to_string(frames - 1) + " LEFT";
-  def.x = 20;
-  def.size = 28;
-  def.width = 190;
-  def.color = palette::kWhite;
+  LabelDef def{.name = "count", .text = std::to_string(frames - 1) + " LEFT", .x = 20, .width = 190, .size = 28,
+               .color = palette::kWhite};
   clip->addChild(makeLabel(def));
   clip->setPose([frames](engine::Clip& c, int frame) {
     if (auto* t = engine::asText(c.child("count"))) t->text = std::to_string(frames - frame) + " LEFT";
@@ -296,23 +85,14 @@ engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
 engine::ClipPtr makeTossCounter() {
   constexpr int kFrames = 4;
   static constexpr int kTosses = 2;
-  engine::ClipPtr clip = engine::makeClip("brojac1", kFrames);
-  clip->x = 1168;
-  clip->y = kHudY;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip(names::kShotCounter, kFrames, {1168, kHudY});
   clip->addChild(hudPlate(270));
   std::vector<DrawItem> icon;
   icon.push_back(draw::solid(draw::roundRect(-104, 2, 16, 38, 5), palette::kGlassGreen));
   icon.push_back(draw::solid(draw::roundRect(-104, -20, 7, 12, 2), palette::kGlassGreen));
   icon.push_back(draw::outline(art::ellipse(-104, 0, 26, 12), palette::kGoldLight.withAlpha(0.7), 3));
   clip->addChild(draw::shape("icon", std::move(icon)));
-  LabelDef def;
-  def.name = "count";
-  def.text = "TOSS 0/2";
-  def.x = 20;
-  def.size = 28;
-  def.width = 190;
+  LabelDef def{.name = "count", .text = "TOSS 0/2", .x = 20, .width = 190, .size = 28};
   clip->addChild(makeLabel(def));
   clip->setPose([](engine::Clip& c, int frame) {
     const int toss = std::min(frame - 1, kTosses);
@@ -322,26 +102,15 @@ engine::ClipPtr makeTossCounter() {
 }
 
 engine::NodePtr makeHitsPlate() {
-  engine::NodePtr plate = engine::makeSprite("hits_plate");
-  plate->x = layout::kScreenWidth / 2;
-  plate->y = kHudY;
-  plate->mouseEnabled = false;
-  plate->mouseChildren = false;
+  engine::NodePtr plate = draw::untouchable("hits_plate", {layout::kScreenWidth / 2, kHudY});
   plate->addChild(hudPlate(230));
   plate->addChild(label("", "HITS", -52, 0, 24, palette::kMuted));
   return plate;
 }
 
 engine::NodePtr makeHitsText() {
-  LabelDef def;
-  def.name = "cpuScoreText";
-  def.text = "0";
-  def.x = layout::kScreenWidth / 2 + 30;
-  def.y = kHudY;
-  def.size = 36;
-  def.width = 110;
-  def.align = engine::TextAlign::Left;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "cpuScoreText", .text = "0", .x = layout::kScreenWidth / 2 + 30, .y = kHudY, .width = 110,
+               .size = 36, .color = palette::kGoldLight, .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;
@@ -349,32 +118,10 @@ engine::NodePtr makeHitsText() {
 
 engine::ClipPtr makeMedalNotice() {
   constexpr int kLength = 40;
-  constexpr int kFrames = 1 + 3 * kLength;
-  engine::ClipPtr clip = engine::makeClip("medalNotif1", kFrames);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = 210;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
   const char* const names[] = {"bronze", "silver", "gold"};
   const char* const words[] = {"BRONZE!", "SILVER!", "GOLD!"};
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  for (int i = 0; i < 3; ++i) {
-    engine::NodePtr group = engine::makeSprite(names[i]);
-    group->addChild(makeMedal({"", tiers[i], 0, 0, 52}));
-    LabelDef word;
-    word.text = words[i];
-    word.y = 88;
-    word.size = 40;
-    addOutlinedLabel(*group, word, palette::kNavyDeep, 3);
-    group->alpha = 0;
-    clip->addChild(std::move(group));
-    clip->setLabel(std::string(names[i]) + "1", 2 + i * kLength);
-    clip->setFrameScript(1 + (i + 1) * kLength, [](engine::Clip& c) { c.gotoAndStop(1); });
-  }
-  clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
-  clip->setPose([names](engine::Clip& c, int frame) {
-    const int sequence = frame <= 1 ? -1 : (frame - 2) / kLength;
-    const int t = frame <= 1 ? 0 : (frame - 2) % kLength;
+  const NoticePose pose = [names](engine::Clip& c, int sequence, int t) {
     for (int i = 0; i < 3; ++i) {
       engine::Node* group = c.child(names[i]);
       if (!group) continue;
@@ -383,7 +130,16 @@ engine::ClipPtr makeMedalNotice() {
       const double pop = on ? std::max(0.05, engine::backEaseOut(std::min(1.0, t / 12.0))) : 1;
       group->scaleX = group->scaleY = pop;
     }
-  });
+  };
+  engine::ClipPtr clip = makeMedalNoticeClip(kLength, {layout::kScreenWidth / 2, 210}, pose);
+  for (int i = 0; i < 3; ++i) {
+    engine::NodePtr group = engine::makeSprite(names[i]);
+    group->addChild(makeMedal({"", tiers[i], 0, 0, 52}));
+    LabelDef word{.text = words[i], .y = 88, .size = 40};
+    addOutlinedLabel(*group, word, palette::kNavyDeep, 3);
+    group->alpha = 0;
+    clip->addChild(std::move(group));
+  }
   return clip;
 }
 

@@ -1,3 +1,5 @@
+#include "assets/bonus/bonus_objects.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -6,11 +8,12 @@
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_select_screen.h"
 #include "assets/effects/shot_effects.h"
+#include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
-#include "assets/screen_table.h"
+#include "assets/placement.h"
+#include "assets/screen_numbers.h"
 #include "assets/screens/screens.h"
-#include "assets/screens/stage_controls.h"
 
 namespace assets {
 namespace {
@@ -37,9 +40,7 @@ Counter counterOf(int stage) {
 
 void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   const std::vector<int> span = {stageScreen(5, stage)};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), span, z, {}});
-  };
+  const Placement add{defs, span};
   const bool scope = stage == kScopeStage;
   if (scope) {
     add(names::kBackdrop, makeScopeBackdrop, 0);

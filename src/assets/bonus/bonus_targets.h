@@ -17,30 +17,30 @@
 namespace assets {
 
 struct GlassColours {
-  engine::Color glass;
-  engine::Color light;
+  engine::Color glass = {};
+  engine::Color light = {};
 };
 
 struct CanDef {
-  std::string name;
+  std::string name = {};
   double x = 0, y = 0;  // the middle of its base, in its container
   double scale = 1;     // 1: about 46 x 70
-  engine::Color band;   // the printed band
+  engine::Color band = {};  // the printed band
   engine::Vec2 park{};  // in the container's space
   double drop = 380;    // how far it falls behind its perch before it is gone
   double lean = 1;      // 1 tips over to the right, -1 to the left
 };
 
 struct BottleDef {
-  std::string name;
+  std::string name = {};
   double x = 0, y = 0;  // the middle of its base
   double scale = 1;     // 1: about 36 x 120
-  GlassColours colours;
+  GlassColours colours = {};
   engine::Vec2 park{};
 };
 
 struct TossDef {
-  std::string name;
+  std::string name = {};
   double x = 0, y = 0;  // where it rests, out of reach, between tosses (the bottle's middle)
   double rise = 1200;   // height of the arc's top above the resting point
   double drift = 0;     // sideways travel over the arc

@@ -217,11 +217,7 @@ engine::NodePtr makeFloater(int index) {
   floater->visible = false;
   floater->mouseEnabled = false;
   floater->mouseChildren = false;
-  LabelDef label;
-  label.text = "+10";
-  label.size = 38;
-  label.width = 120;
-  label.color = palette::kGoldLight;
+  LabelDef label{.text = "+10", .width = 120, .size = 38, .color = palette::kGoldLight};
   addOutlinedLabel(*floater, label, palette::kNavyDeep, 3);
   return floater;
 }

@@ -15,9 +15,9 @@ namespace assets::effects {
 
 struct ShotEffectsDef {
   // Scored stages: the target whose hits raise their points from the score text.
-  std::string scoredTarget;
+  std::string scoredTarget = {};
   // Bonus stages: the parent of the cans and bottles, each a child named t... or b... (bottles).
-  std::string bonusTargets;
+  std::string bonusTargets = {};
   // The text whose number rises after a scoring hit.
   std::string scoreText = "cpuScoreText";
 };

@@ -61,14 +61,9 @@ void dressButton(engine::Node& node, const ButtonDef& def) {
     node.addChild(draw::shape("icon", std::move(items)));
   }
   if (!def.label.empty()) {
-    LabelDef label;
-    label.name = "label";
-    label.text = def.label;
-    label.size = def.labelSize;
-    label.color = def.style.text;
-    label.x = left + iconSize + gap + textW / 2;
-    label.y = faceY;
-    label.width = std::max(textW + 4, std::min(def.width - 8, textW + def.labelSize));
+    LabelDef label{.name = "label", .text = def.label, .x = left + iconSize + gap + textW / 2, .y = faceY,
+                   .width = std::max(textW + 4, std::min(def.width - 8, textW + def.labelSize)), .size = def.labelSize,
+                   .color = def.style.text};
     addShadowedLabel(node, label, drop, 2);
   }
 }
@@ -80,18 +75,8 @@ engine::NodePtr makeButton(const ButtonDef& def) {
 }
 
 engine::NodePtr makeInStageMenuButton(double x, double y) {
-  ButtonDef def;
-  def.name = "menu1";
-  def.label = "MENU";
-  def.icon = Icon::Gear;
-  def.iconSize = 26;
-  def.style = buttons::kBlue;
-  def.x = x;
-  def.y = y;
-  def.width = 156;
-  def.height = 60;
-  def.radius = 22;
-  def.labelSize = 22;
+  ButtonDef def{.name = "menu1", .label = "MENU", .x = x, .y = y, .width = 156, .height = 60, .radius = 22,
+                .labelSize = 22, .style = buttons::kBlue, .icon = Icon::Gear, .iconSize = 26};
   return makeButton(def);
 }
 

@@ -10,9 +10,9 @@
 namespace assets {
 
 struct ButtonStyle {
-  engine::Color face;
-  engine::Color lip;        // the darker edge the face stands on
-  engine::Color highlight;  // the sheen across the face's upper half
+  engine::Color face = {};
+  engine::Color lip = {};  // the darker edge the face stands on
+  engine::Color highlight = {};  // the sheen across the face's upper half
   engine::Color text = palette::kWhite;
 };
 
@@ -27,8 +27,8 @@ inline constexpr ButtonStyle kPanel{palette::kPanelLight, palette::kNavyDeep, pa
 }  // namespace buttons
 
 struct ButtonDef {
-  std::string name;
-  std::string label;
+  std::string name = {};
+  std::string label = {};
   double x = 0, y = 0;  // the centre
   double width = 280, height = 84;
   double radius = 24;   // a radius of half the height or more makes a pill (or a disc)

@@ -25,14 +25,8 @@ engine::NodePtr makeCoinDisplay(const CoinDisplayDef& def) {
   node->x = def.x;
   node->y = def.y;
   node->addChild(makeCoinIcon("coin", def.radius));
-  LabelDef text;
-  text.name = def.textName;
-  text.text = def.amount;
-  text.size = def.textSize;
-  text.color = def.textColor;
-  text.align = engine::TextAlign::Left;
-  text.x = def.radius + def.textSize * 0.3;
-  text.width = def.textWidth;
+  LabelDef text{.name = def.textName, .text = def.amount, .x = def.radius + def.textSize * 0.3, .width = def.textWidth,
+                .size = def.textSize, .color = def.textColor, .align = engine::TextAlign::Left};
   node->addChild(makeLabel(text));
   return node;
 }

@@ -12,7 +12,7 @@ namespace assets {
 engine::NodePtr makeCoinIcon(const std::string& name, double radius);
 
 struct CoinDisplayDef {
-  std::string name;
+  std::string name = {};
   std::string textName = "amount";
   std::string amount = "0";
   double x = 0, y = 0;  // the coin's centre; the amount reads to its right

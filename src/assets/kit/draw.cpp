@@ -122,6 +122,27 @@ engine::NodePtr clearArea(std::string name, Path path) {
   return node;
 }
 
+namespace {
+
+template <typename NodeT>
+std::shared_ptr<NodeT> standUntouchable(std::shared_ptr<NodeT> node, engine::Vec2 at) {
+  node->x = at.x;
+  node->y = at.y;
+  node->mouseEnabled = false;
+  node->mouseChildren = false;
+  return node;
+}
+
+}  // namespace
+
+engine::NodePtr untouchable(std::string name, engine::Vec2 at) {
+  return standUntouchable(engine::makeSprite(std::move(name)), at);
+}
+
+engine::ClipPtr untouchableClip(std::string name, int frames, engine::Vec2 at) {
+  return standUntouchable(engine::makeClip(std::move(name), frames), at);
+}
+
 engine::ClipPtr everyTick(std::string name) { return engine::makeClip(std::move(name), 2); }
 
 }  // namespace assets::draw

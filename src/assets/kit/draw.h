@@ -49,6 +49,11 @@ engine::NodePtr shape(std::string name, std::vector<engine::DrawItem> items);
 // A sprite whose own geometry is one fully transparent shape: it counts for hit tests and
 // bounds but shows nothing.
 engine::NodePtr clearArea(std::string name, engine::Path path);
+// A sprite standing at `at` that takes no input, neither itself nor anything added under it:
+// artwork over or under what the player touches.
+engine::NodePtr untouchable(std::string name, engine::Vec2 at = {});
+// The same as a clip of `frames` frames.
+engine::ClipPtr untouchableClip(std::string name, int frames, engine::Vec2 at = {});
 // A clip that plays two frames for ever, so that a pose set on it runs in every tick: artwork
 // that follows what the game does without a handler of its own.
 engine::ClipPtr everyTick(std::string name);

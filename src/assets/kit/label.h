@@ -10,8 +10,8 @@
 namespace assets {
 
 struct LabelDef {
-  std::string name;
-  std::string text;
+  std::string name = {};
+  std::string text = {};
   double x = 0, y = 0;  // the anchor: the middle of the line, at the edge the alignment names
   double width = 0;     // 0: wide enough for the text with room to grow
   double height = 0;    // 0: one line of the font

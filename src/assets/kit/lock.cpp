@@ -80,12 +80,8 @@ engine::NodePtr makeContent(const LockDef& def) {
   engine::NodePtr content = engine::makeSprite("content");
   const double s = padlockSizeFor(def);
   if (!def.caption.empty()) {
-    LabelDef caption;
-    caption.name = "caption";
-    caption.text = def.caption;
-    caption.size = std::min(26.0, def.height * 0.2);
-    caption.y = -def.height * 0.22;
-    caption.color = palette::kMuted;
+    LabelDef caption{.name = "caption", .text = def.caption, .y = -def.height * 0.22,
+                     .size = std::min(26.0, def.height * 0.2), .color = palette::kMuted};
     content->addChild(makeLabel(caption));
   }
   const double rowY = def.caption.empty() ? 0 : def.height * 0.15;
@@ -100,16 +96,9 @@ engine::NodePtr makeContent(const LockDef& def) {
     padlock->x = -total / 2 + s * 0.39;
     padlock->y = rowY - s * 0.06;
     content->addChild(std::move(padlock));
-    CoinDisplayDef coin;
-    coin.name = "price";
-    coin.textName = "priceText";
-    coin.amount = price;
-    coin.radius = coinR;
-    coin.textSize = textSize;
-    coin.textWidth = textWidth(price, textSize) + 10;
-    coin.textColor = palette::kGoldLight;
-    coin.x = -total / 2 + s * 0.78 + gap + coinR;
-    coin.y = rowY;
+    CoinDisplayDef coin{.name = "price", .textName = "priceText", .amount = price,
+                        .x = -total / 2 + s * 0.78 + gap + coinR, .y = rowY, .radius = coinR, .textSize = textSize,
+                        .textWidth = textWidth(price, textSize) + 10, .textColor = palette::kGoldLight};
     content->addChild(makeCoinDisplay(coin));
   } else {
     const double textSize = std::min(24.0, def.height * 0.21);
@@ -120,15 +109,8 @@ engine::NodePtr makeContent(const LockDef& def) {
     padlock->x = -total / 2 + lockS * 0.39;
     padlock->y = rowY - lockS * 0.06;
     content->addChild(std::move(padlock));
-    LabelDef msg;
-    msg.name = "message";
-    msg.text = def.message;
-    msg.size = textSize;
-    msg.color = palette::kCream;
-    msg.align = engine::TextAlign::Left;
-    msg.x = -total / 2 + lockS * 0.78 + gap;
-    msg.y = rowY;
-    msg.width = msgW + 8;
+    LabelDef msg{.name = "message", .text = def.message, .x = -total / 2 + lockS * 0.78 + gap, .y = rowY,
+                 .width = msgW + 8, .size = textSize, .color = palette::kCream, .align = engine::TextAlign::Left};
     content->addChild(makeLabel(msg));
   }
   return content;
@@ -145,10 +127,7 @@ engine::NodePtr makeRefusalTag(const LockDef& def) {
   draw::addShadow(items, draw::roundRect(0, y, w, h, h / 2), 4);
   items.push_back(draw::solid(draw::roundRect(0, y, w, h, h / 2), palette::kRed));
   tag->addChild(draw::shape("pill", std::move(items)));
-  LabelDef label;
-  label.text = text;
-  label.size = size;
-  label.y = y;
+  LabelDef label{.text = text, .y = y, .size = size};
   tag->addChild(makeLabel(label));
   tag->visible = false;
   return tag;
@@ -215,11 +194,7 @@ engine::ClipPtr makePayableTag(const LockDef& def) {
   items.push_back(draw::solid(draw::roundRect(x, y + 2, w, h, h / 2), palette::kGreenDark));
   items.push_back(draw::solid(draw::roundRect(x, y, w, h, h / 2), palette::kGreen));
   tag->addChild(draw::shape("pill", std::move(items)));
-  LabelDef label;
-  label.text = text;
-  label.size = size;
-  label.x = x;
-  label.y = y;
+  LabelDef label{.text = text, .x = x, .y = y, .size = size};
   tag->addChild(makeLabel(label));
   const int price = def.price;
   const double shift = w / 2 + 8;

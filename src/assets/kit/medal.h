@@ -10,7 +10,7 @@ namespace assets {
 enum class MedalTier { None, Bronze, Silver, Gold };
 
 struct MedalDef {
-  std::string name;
+  std::string name = {};
   MedalTier tier = MedalTier::Gold;
   double x = 0, y = 0;  // the disc's centre
   double radius = 24;

@@ -42,11 +42,7 @@ engine::NodePtr makePanel(const PanelDef& def) {
   panel->addChild(draw::shape("card", std::move(items)));
 
   if (def.headerHeight > 0 && !def.title.empty()) {
-    LabelDef title;
-    title.name = "title";
-    title.text = def.title;
-    title.size = def.titleSize;
-    title.y = -h / 2 + def.headerHeight / 2;
+    LabelDef title{.name = "title", .text = def.title, .y = -h / 2 + def.headerHeight / 2, .size = def.titleSize};
     addShadowedLabel(*panel, title, def.headerLip, 3);
   }
   return panel;

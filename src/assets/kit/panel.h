@@ -11,8 +11,8 @@
 namespace assets {
 
 struct PanelDef {
-  std::string name;
-  std::string title;
+  std::string name = {};
+  std::string title = {};
   double x = 0, y = 0;  // the centre
   double width = 640, height = 480;
   double radius = 30;
@@ -23,7 +23,7 @@ struct PanelDef {
   engine::Color headerLip = palette::kOrangeDark;
   // A modal panel dims the whole screen while it stands at this point (and takes every tap
   // there); a panel without one covers only its card.
-  std::optional<engine::Vec2> veilAt;
+  std::optional<engine::Vec2> veilAt = {};
 };
 
 // A sprite named def.name with the children "card" and "title": a target for input over its

@@ -7,10 +7,12 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/lock.h"
+#include "assets/kit/menu_card.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
 #include "assets/stages/stage_art.h"
 
@@ -19,7 +21,6 @@ namespace {
 
 using engine::Color;
 using engine::DrawItem;
-using engine::Path;
 
 constexpr double kCardW = layout::kCategoryButtonWidth;
 constexpr double kCardH = layout::kCategoryButtonHeight;
@@ -33,17 +34,10 @@ constexpr int kPrices[4] = {0, 300, 700, 1200};
 
 const std::string& rangeName(int category) { return stages::categoryArt(category).name; }
 
-Path box(double x0, double y0, double x1, double y1) {
-  Path p;
-  p.rect(kThumbX - kThumbW / 2 + x0, kThumbY - kThumbH / 2 + y0, x1 - x0, y1 - y0);
-  return p;
-}
-
-// Thumbnail coordinates: (0, 0) is the picture's top left, (128, 112) its bottom right.
-engine::Vec2 at(double x, double y) { return {kThumbX - kThumbW / 2 + x, kThumbY - kThumbH / 2 + y}; }
+constexpr Thumbnail kThumb{{kThumbX, kThumbY}, kThumbW, kThumbH};
 
 void addMiniTarget(std::vector<DrawItem>& items, double x, double y, double r) {
-  const engine::Vec2 c = at(x, y);
+  const engine::Vec2 c = kThumb.at(x, y);
   items.push_back(draw::solid(draw::circle(c.x, c.y, r), palette::kTargetRed));
   items.push_back(draw::solid(draw::circle(c.x, c.y, r * 0.66), palette::kTargetWhite));
   items.push_back(draw::solid(draw::circle(c.x, c.y, r * 0.34), palette::kTargetRed));
@@ -51,13 +45,13 @@ void addMiniTarget(std::vector<DrawItem>& items, double x, double y, double r) {
 
 std::vector<DrawItem> outdoorPicture() {
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(box(0, 0, kThumbW, 70), palette::kSkyTop, palette::kSkyLow));
-  const engine::Vec2 sun = at(98, 24);
+  items.push_back(draw::gradient(kThumb.box(0, 0, kThumbW, 70), palette::kSkyTop, palette::kSkyLow));
+  const engine::Vec2 sun = kThumb.at(98, 24);
   items.push_back(draw::solid(draw::circle(sun.x, sun.y, 13), palette::kSun));
-  items.push_back(draw::solid(box(0, 62, kThumbW, 76), palette::kSand));
-  items.push_back(draw::solid(box(0, 74, kThumbW, kThumbH), palette::kGrass));
-  items.push_back(draw::solid(box(0, 92, kThumbW, kThumbH), palette::kGrassLight));
-  const engine::Vec2 post = at(64, 80);
+  items.push_back(draw::solid(kThumb.box(0, 62, kThumbW, 76), palette::kSand));
+  items.push_back(draw::solid(kThumb.box(0, 74, kThumbW, kThumbH), palette::kGrass));
+  items.push_back(draw::solid(kThumb.box(0, 92, kThumbW, kThumbH), palette::kGrassLight));
+  const engine::Vec2 post = kThumb.at(64, 80);
   items.push_back(draw::solid(draw::roundRect(post.x, post.y, 6, 30, 2), palette::kWoodDark));
   addMiniTarget(items, 64, 58, 20);
   return items;
@@ -65,28 +59,34 @@ std::vector<DrawItem> outdoorPicture() {
 
 std::vector<DrawItem> indoorPicture() {
   std::vector<DrawItem> items;
-  items.push_back(draw::solid(box(0, 0, kThumbW, kThumbH), Color::hex(0x3b4656)));
-  items.push_back(draw::solid(box(0, 0, kThumbW, 18), Color::hex(0x2a323e)));
+  items.push_back(draw::solid(kThumb.box(0, 0, kThumbW, kThumbH), Color::hex(0x3b4656)));
+  items.push_back(draw::solid(kThumb.box(0, 0, kThumbW, 18), Color::hex(0x2a323e)));
   for (double x : {18.0, 64.0, 110.0}) {
-    const engine::Vec2 c = at(x, 12);
+    const engine::Vec2 c = kThumb.at(x, 12);
     items.push_back(draw::solid(draw::roundRect(c.x, c.y, 30, 6, 3), palette::kGoldLight));
   }
-  items.push_back(draw::solid(draw::polygon({at(40, 70), at(88, 70), at(128, 112), at(0, 112)}), Color::hex(0x7b848f)));
-  for (double x : {0.0, 64.0, 128.0}) items.push_back(draw::line(at(40 + x * 0.375, 70).x, at(0, 70).y, at(x, 112).x, at(0, 112).y, palette::kWhite.withAlpha(0.5), 2));
-  items.push_back(draw::line(at(64, 18).x, at(0, 18).y, at(64, 36).x, at(0, 36).y, palette::kSteelLight, 2));
+  items.push_back(draw::solid(draw::polygon({kThumb.at(40, 70), kThumb.at(88, 70), kThumb.at(128, 112), kThumb.at(0, 112)}),
+                              Color::hex(0x7b848f)));
+  for (double x : {0.0, 64.0, 128.0}) {
+    items.push_back(draw::line(kThumb.at(40 + x * 0.375, 70).x, kThumb.at(0, 70).y, kThumb.at(x, 112).x,
+                               kThumb.at(0, 112).y, palette::kWhite.withAlpha(0.5), 2));
+  }
+  items.push_back(draw::line(kThumb.at(64, 18).x, kThumb.at(0, 18).y, kThumb.at(64, 36).x, kThumb.at(0, 36).y,
+                             palette::kSteelLight, 2));
   addMiniTarget(items, 64, 52, 17);
   return items;
 }
 
 std::vector<DrawItem> duskPicture() {
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(box(0, 0, kThumbW, 76), Color::hex(0x4b3b78), Color::hex(0xf08a4b)));
-  const engine::Vec2 sun = at(92, 66);
+  items.push_back(draw::gradient(kThumb.box(0, 0, kThumbW, 76), Color::hex(0x4b3b78), Color::hex(0xf08a4b)));
+  const engine::Vec2 sun = kThumb.at(92, 66);
   items.push_back(draw::solid(draw::circle(sun.x, sun.y, 16), Color::hex(0xffc46b)));
-  items.push_back(draw::solid(draw::polygon({at(0, 64), at(30, 56), at(70, 66), at(106, 58), at(128, 62), at(128, 112), at(0, 112)}),
+  items.push_back(draw::solid(draw::polygon({kThumb.at(0, 64), kThumb.at(30, 56), kThumb.at(70, 66), kThumb.at(106, 58),
+                                             kThumb.at(128, 62), kThumb.at(128, 112), kThumb.at(0, 112)}),
                               Color::hex(0x2b2440)));
-  items.push_back(draw::solid(box(0, 84, kThumbW, kThumbH), Color::hex(0x3a3154)));
-  const engine::Vec2 lamp = at(22, 30);
+  items.push_back(draw::solid(kThumb.box(0, 84, kThumbW, kThumbH), Color::hex(0x3a3154)));
+  const engine::Vec2 lamp = kThumb.at(22, 30);
   items.push_back(draw::solid(draw::circle(lamp.x, lamp.y + 4, 16), palette::kGoldLight.withAlpha(0.3)));
   items.push_back(draw::solid(draw::roundRect(lamp.x, lamp.y + 40, 4, 76, 2), Color::hex(0x1d1830)));
   items.push_back(draw::solid(draw::circle(lamp.x, lamp.y + 4, 6), palette::kGoldLight));
@@ -96,33 +96,23 @@ std::vector<DrawItem> duskPicture() {
 
 std::vector<DrawItem> longRangePicture() {
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(box(0, 0, kThumbW, 70), Color::hex(0x9fd3f5), palette::kSkyLow));
-  items.push_back(draw::solid(draw::polygon({at(0, 70), at(26, 34), at(52, 60), at(84, 24), at(128, 66), at(128, 112), at(0, 112)}),
+  items.push_back(draw::gradient(kThumb.box(0, 0, kThumbW, 70), Color::hex(0x9fd3f5), palette::kSkyLow));
+  items.push_back(draw::solid(draw::polygon({kThumb.at(0, 70), kThumb.at(26, 34), kThumb.at(52, 60), kThumb.at(84, 24),
+                                             kThumb.at(128, 66), kThumb.at(128, 112), kThumb.at(0, 112)}),
                               palette::kMountain));
-  items.push_back(draw::solid(draw::polygon({at(84, 24), at(94, 36), at(84, 34), at(76, 36)}), palette::kWhite));
-  items.push_back(draw::solid(draw::polygon({at(0, 80), at(40, 70), at(90, 82), at(128, 74), at(128, 112), at(0, 112)}), palette::kHill));
+  items.push_back(draw::solid(draw::polygon({kThumb.at(84, 24), kThumb.at(94, 36), kThumb.at(84, 34), kThumb.at(76, 36)}),
+                              palette::kWhite));
+  items.push_back(draw::solid(draw::polygon({kThumb.at(0, 80), kThumb.at(40, 70), kThumb.at(90, 82), kThumb.at(128, 74),
+                                             kThumb.at(128, 112), kThumb.at(0, 112)}),
+                              palette::kHill));
   addMiniTarget(items, 64, 78, 7);
-  const engine::Vec2 c = at(64, 60);
-  Path scope = box(0, 0, kThumbW, kThumbH);
-  scope.circle(c.x, c.y, 46);
-  items.push_back(draw::band(std::move(scope), palette::kInk.withAlpha(0.82)));
-  items.push_back(draw::line(c.x - 46, c.y, c.x + 46, c.y, palette::kInk, 2));
-  items.push_back(draw::line(c.x, c.y - 46, c.x, c.y + 46, palette::kInk, 2));
-  items.push_back(draw::outline(draw::circle(c.x, c.y, 46), palette::kInk, 4));
+  addScopeView(items, kThumb, 64, 60, 46, palette::kInk.withAlpha(0.82), palette::kInk);
   return items;
 }
 
 std::vector<DrawItem> pictureOf(int category) {
-  switch (category) {
-    case 1:
-      return outdoorPicture();
-    case 2:
-      return indoorPicture();
-    case 3:
-      return duskPicture();
-    default:
-      return longRangePicture();
-  }
+  constexpr std::vector<DrawItem> (*kPictures[])() = {outdoorPicture, indoorPicture, duskPicture, longRangePicture};
+  return kPictures[category >= 1 && category <= 3 ? category - 1 : 3]();
 }
 
 engine::NodePtr makeCategoryCard(int category) {
@@ -133,52 +123,29 @@ engine::NodePtr makeCategoryCard(int category) {
   card->y = pos.y;
   card->mouseChildren = false;
 
-  const double lip = 10, faceH = kCardH - lip;
   std::vector<DrawItem> body;
-  draw::addShadow(body, draw::roundRect(0, lip / 2, kCardW, faceH, 24), 10);
-  body.push_back(draw::solid(draw::roundRect(0, lip / 2, kCardW, faceH, 24), palette::kCreamShade));
-  body.push_back(draw::solid(draw::roundRect(0, -lip / 2, kCardW, faceH, 24), palette::kCream));
+  addRaisedCard(body, kCardW, kCardH);
   card->addChild(draw::shape("body", std::move(body)));
 
   std::vector<DrawItem> picture = pictureOf(category);
-  // A frame in the card's colour rounds the picture's corners.
-  Path frame = box(-4, -4, kThumbW + 4, kThumbH + 4);
-  frame.roundedRect(kThumbX - kThumbW / 2, kThumbY - kThumbH / 2, kThumbW, kThumbH, 16);
-  picture.push_back(draw::band(std::move(frame), palette::kCream));
+  addRoundedCorners(picture, kThumb, palette::kCream);
   picture.push_back(draw::outline(draw::roundRect(kThumbX, kThumbY, kThumbW, kThumbH, 16), palette::kCreamShade, 3));
   card->addChild(draw::shape("picture", std::move(picture)));
 
   std::vector<DrawItem> badge;
-  const engine::Vec2 b = at(6, 6);
+  const engine::Vec2 b = kThumb.at(6, 6);
   badge.push_back(draw::solid(draw::circle(b.x, b.y + 2, 19), palette::kOrangeDark));
   badge.push_back(draw::solid(draw::circle(b.x, b.y, 19), palette::kOrange));
   card->addChild(draw::shape("badge", std::move(badge)));
-  LabelDef number;
-  number.text = std::to_string(category);
-  number.x = b.x;
-  number.y = b.y;
-  number.size = 22;
-  number.width = 34;
+  LabelDef number{.text = std::to_string(category), .x = b.x, .y = b.y, .width = 34, .size = 22};
   card->addChild(makeLabel(number));
 
   const double textX = kThumbX + kThumbW / 2 + 20;
-  LabelDef title;
-  title.text = rangeName(category);
-  title.align = engine::TextAlign::Left;
-  title.x = textX;
-  title.y = -26;
-  title.size = 26;
-  title.width = kCardW / 2 - textX - 10;
-  title.color = palette::kInk;
+  LabelDef title{.text = rangeName(category), .x = textX, .y = -26, .width = kCardW / 2 - textX - 10, .size = 26,
+                 .color = palette::kInk, .align = engine::TextAlign::Left};
   card->addChild(makeLabel(title));
-  LabelDef stages;
-  stages.text = "10 STAGES";
-  stages.align = engine::TextAlign::Left;
-  stages.x = textX;
-  stages.y = 14;
-  stages.size = 18;
-  stages.width = 130;
-  stages.color = palette::kSteelDark;
+  LabelDef stages{.text = "10 STAGES", .x = textX, .y = 14, .width = 130, .size = 18, .color = palette::kSteelDark,
+                  .align = engine::TextAlign::Left};
   card->addChild(makeLabel(stages));
 
   std::vector<DrawItem> go;
@@ -191,32 +158,14 @@ engine::NodePtr makeCategoryCard(int category) {
 }
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = engine::makeSprite("lmenu_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
-  LabelDef word;
-  word.text = "SELECT RANGE";
-  word.x = layout::kScreenWidth / 2;
-  word.y = 168;
-  word.size = 56;
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
-  title->addChild(makePanelWatch());
-  return title;
+  return makeScreenTitle({.name = "lmenu_title", .text = "SELECT RANGE", .y = 168, .size = 56});
 }
 
 engine::NodePtr makeCategoryLock(int category) {
   const engine::Vec2 pos = layout::kCategoryButtons[category - 1];
-  LockDef def;
-  def.name = "unlock" + std::to_string(category);
-  def.x = pos.x;
-  def.y = pos.y;
-  def.width = kCardW + 16;
-  def.height = kCardH + 16;
-  def.cardWidth = kCardW;
-  def.cardHeight = kCardH;
-  def.radius = 24;
-  def.price = kPrices[category - 1];
-  def.caption = rangeName(category);
+  LockDef def{.name = "unlock" + std::to_string(category), .x = pos.x, .y = pos.y, .width = kCardW + 16,
+              .height = kCardH + 16, .cardWidth = kCardW, .cardHeight = kCardH, .radius = 24,
+              .price = kPrices[category - 1], .caption = rangeName(category)};
   return makeLockOverlay(def);
 }
 

@@ -10,11 +10,12 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
-#include "assets/screen_table.h"
-#include "assets/screens/outdoor_range.h"
-#include "assets/screens/stage_controls.h"
+#include "assets/placement.h"
+#include "assets/screen_numbers.h"
+#include "assets/stages/outdoor_range.h"
 #include "engine/clip.h"
 #include "engine/tween.h"
 
@@ -40,10 +41,7 @@ engine::NodePtr makeRibbon() {
   items.push_back(draw::solid(draw::roundRect(0, 20, w, h, 8), palette::kOrange));
   items.push_back(draw::solid(draw::roundRect(0, 8, w - 12, 12, 5), palette::kOrangeLight.withAlpha(0.5)));
   ribbon->addChild(draw::shape("band", std::move(items)));
-  LabelDef label;
-  label.text = text;
-  label.size = size;
-  label.y = 20;
+  LabelDef label{.text = text, .y = 20, .size = size};
   addShadowedLabel(*ribbon, label, palette::kOrangeDark, 2);
   ribbon->y = 62;
   return ribbon;
@@ -51,11 +49,7 @@ engine::NodePtr makeRibbon() {
 
 engine::NodePtr makeTitleWord() {
   engine::NodePtr word = engine::makeSprite("title");
-  LabelDef title;
-  title.text = "MARKSMAN";
-  title.size = 104;
-  title.color = palette::kWhite;
-  title.y = -30;
+  LabelDef title{.text = "MARKSMAN", .y = -30, .size = 104, .color = palette::kWhite};
   addOutlinedLabel(*word, title, palette::kNavyDeep, 6);
   return word;
 }
@@ -73,11 +67,7 @@ void poseTitle(engine::Clip& clip, int frame) {
 }
 
 engine::NodePtr makeTitleAnimation() {
-  engine::ClipPtr clip = engine::makeClip("intro1", kTitleFrames);
-  clip->x = layout::kScreenWidth / 2;
-  clip->y = 132;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip("intro1", kTitleFrames, {layout::kScreenWidth / 2, 132});
   clip->addChild(makeRibbon());
   clip->addChild(makeTitleWord());
   clip->setPose(poseTitle);
@@ -110,17 +100,8 @@ engine::NodePtr makePlayPlate() {
 }
 
 engine::NodePtr makePlayButton() {
-  ButtonDef def;
-  def.name = "play1";
-  def.label = "PLAY";
-  def.x = layout::kPlayButton.x;
-  def.y = layout::kPlayButton.y;
-  def.width = 330;
-  def.height = 100;
-  def.radius = 50;
-  def.labelSize = 46;
-  def.icon = Icon::Play;
-  def.style = buttons::kGreen;
+  ButtonDef def{.name = "play1", .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y, .width = 330,
+                .height = 100, .radius = 50, .labelSize = 46, .style = buttons::kGreen, .icon = Icon::Play};
   return makeButton(def);
 }
 
@@ -128,9 +109,7 @@ engine::NodePtr makePlayButton() {
 
 void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> intro = {screen::kIntro};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), intro, z, {}});
-  };
+  const Placement add{defs, intro};
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // very first frame already shows the target under the crosshair.
   add(names::kBackdrop, [] {
@@ -140,10 +119,8 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
     return back;
   }, 0);
   add(names::kScene, [] {
-    TargetDef target;
-    target.x = layout::kCrosshair.x + layout::kAimStart.x;
-    target.y = layout::kCrosshair.y + layout::kAimStart.y;
-    target.radius = 92;
+    TargetDef target{.x = layout::kCrosshair.x + layout::kAimStart.x, .y = layout::kCrosshair.y + layout::kAimStart.y,
+                     .radius = 92};
     engine::NodePtr scene = makeOutdoorScene(target);
     scene->x = -layout::kAimStart.x;
     scene->y = -layout::kAimStart.y;

@@ -11,8 +11,10 @@
 #include "assets/kit/medal.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/placement.h"
+#include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
 
 namespace assets {
@@ -27,90 +29,46 @@ constexpr int kBonusPrice = 1800;
 constexpr double kBonusWidth = 440, kBonusHeight = 96;
 
 engine::NodePtr makeTitle() {
-  engine::NodePtr title = engine::makeSprite("gmenu_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
-  LabelDef word;
-  word.text = "MARKSMAN";
-  word.x = layout::kScreenWidth / 2;
-  word.y = kTitleY;
-  word.size = 92;
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 5);
   const double w = 300, h = 44;
   std::vector<DrawItem> plate;
   const engine::Path pill = draw::roundRect(layout::kScreenWidth / 2, kRankY, w, h, h / 2);
   plate.push_back(draw::solid(draw::moved(pill, 0, 3), palette::kShadow));
   plate.push_back(draw::solid(pill, palette::kNavyDeep.withAlpha(0.75)));
   plate.push_back(draw::outline(pill, palette::kGold.withAlpha(0.7), 2));
-  title->addChild(draw::shape("rankPlate", std::move(plate)));
-  title->addChild(makePanelWatch());
-  return title;
+  return makeScreenTitle({.name = "gmenu_title", .text = "MARKSMAN", .y = kTitleY, .size = 92, .edge = 5},
+                         {draw::shape("rankPlate", std::move(plate))});
 }
 
 engine::NodePtr makeRankText() {
-  LabelDef def;
-  def.name = "rank1a";
-  def.text = "RANK: Novice";
-  def.x = layout::kScreenWidth / 2;
-  def.y = kRankY;
-  def.width = 290;
-  def.size = 24;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "rank1a", .text = "RANK: Novice", .x = layout::kScreenWidth / 2, .y = kRankY, .width = 290,
+               .size = 24, .color = palette::kGoldLight};
   return makeLabel(def);
 }
 
 engine::NodePtr makeMenuButton(const std::string& name, const std::string& label, Icon icon, ButtonStyle style,
                                double x, double y, double width, double height, double size) {
-  ButtonDef def;
-  def.name = name;
-  def.label = label;
-  def.icon = icon;
-  def.style = style;
-  def.x = x;
-  def.y = y;
-  def.width = width;
-  def.height = height;
-  def.labelSize = size;
-  def.radius = height / 2;
+  ButtonDef def{.name = name, .label = label, .x = x, .y = y, .width = width, .height = height, .radius = height / 2,
+                .labelSize = size, .style = style, .icon = icon};
   return makeButton(def);
 }
 
 void addLine(engine::Node& panel, const std::string& name, const std::string& text, double x, double y,
              engine::TextAlign align = engine::TextAlign::Left, double width = 420) {
-  LabelDef def;
-  def.name = name;
-  def.text = text;
-  def.x = x;
-  def.y = y;
-  def.size = 26;
-  def.width = width;
-  def.align = align;
-  def.color = palette::kCream;
+  LabelDef def{.name = name, .text = text, .x = x, .y = y, .width = width, .size = 26, .color = palette::kCream,
+               .align = align};
   panel.addChild(makeLabel(def));
 }
 
 engine::NodePtr makeProfilePanel() {
-  PanelDef def;
-  def.name = "profile1b";
-  def.title = "PROFILE";
-  def.x = layout::kProfileX;
-  def.y = layout::kPanelHiddenY;
-  def.width = 640;
-  def.height = 540;
-  def.header = palette::kBlue;
-  def.headerLip = palette::kBlueDark;
-  def.veilAt = {layout::kProfileX, layout::kPanelShownY};
+  PanelDef def{.name = "profile1b", .title = "PROFILE", .x = layout::kProfileX, .y = layout::kPanelHiddenY,
+               .width = 640, .height = 540, .header = palette::kBlue, .headerLip = palette::kBlueDark,
+               .veilAt = engine::Vec2{layout::kProfileX, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   // A tap anywhere on the card closes it, so the card itself is the only target.
   panel->mouseChildren = false;
 
-  LabelDef rank;
-  rank.name = "rankIN1";
-  rank.text = "RANK: Novice";
-  rank.y = -150;
-  rank.size = 32;
-  rank.width = 520;
-  rank.color = palette::kGoldLight;
+  LabelDef rank{.name = "rankIN1", .text = "RANK: Novice", .y = -150, .width = 520, .size = 32,
+                .color = palette::kGoldLight};
   // No drop copy: the game rewrites this text, and a copy would keep the old words.
   panel->addChild(makeLabel(rank));
 
@@ -128,11 +86,7 @@ engine::NodePtr makeProfilePanel() {
   wells.push_back(draw::solid(draw::roundRect(0, 92, 560, 170, 18), palette::kNavyDeep.withAlpha(0.55)));
   panel->addChild(draw::shape("wells", std::move(wells)));
   for (const auto& m : medals) {
-    MedalDef medal;
-    medal.tier = m.tier;
-    medal.x = m.x;
-    medal.y = medalY;
-    medal.radius = 22;
+    MedalDef medal{.tier = m.tier, .x = m.x, .y = medalY, .radius = 22};
     panel->addChild(makeMedal(medal));
     addLine(*panel, m.name, m.text, m.x, textY, engine::TextAlign::Centre, 170);
   }
@@ -145,24 +99,14 @@ engine::NodePtr makeProfilePanel() {
   std::vector<DrawItem> icon = iconItems(Icon::Target, 200, 92, 96, palette::kPanelLine);
   panel->addChild(draw::shape("statsIcon", std::move(icon)));
 
-  LabelDef hint;
-  hint.text = "TAP TO CLOSE";
-  hint.y = 224;
-  hint.size = 20;
-  hint.color = palette::kMuted;
+  LabelDef hint{.text = "TAP TO CLOSE", .y = 224, .size = 20, .color = palette::kMuted};
   panel->addChild(makeLabel(hint));
   return panel;
 }
 
 LockDef bonusLock(const std::string& name) {
-  LockDef def;
-  def.name = name;
-  def.x = layout::kBonusButton.x;
-  def.y = layout::kBonusButton.y;
-  def.width = kBonusWidth + 14;
-  def.height = kBonusHeight + 14;
-  def.radius = (kBonusHeight + 14) / 2;
-  def.caption = "BONUS RANGE";
+  LockDef def{.name = name, .x = layout::kBonusButton.x, .y = layout::kBonusButton.y, .width = kBonusWidth + 14,
+              .height = kBonusHeight + 14, .radius = (kBonusHeight + 14) / 2, .caption = "BONUS RANGE"};
   return def;
 }
 
@@ -170,9 +114,7 @@ LockDef bonusLock(const std::string& name) {
 
 void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> menu = {screen::kMainMenu};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), menu, z, {}});
-  };
+  const Placement add{defs, menu};
   add("gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
   add("gmenu_title", makeTitle, 10);
   add("rank1a", makeRankText, 11);

@@ -1,5 +1,5 @@
 #pragma once
-// The builders of each screen family's placed objects; the screen table joins them.
+// The builders of the menu screens' placed objects.
 
 #include <vector>
 
@@ -13,10 +13,5 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs);
 void addSharedMenuObjects(std::vector<engine::PlacedObjectDef>& defs);
 void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs);
 void addCategoryMenuObjects(std::vector<engine::PlacedObjectDef>& defs);
-// The stage-select screens "kateg1" to "kateg5" (may stand empty until they are built).
-void addStageSelectObjects(std::vector<engine::PlacedObjectDef>& defs);
-// The stage screens (may stand empty until they are built).
-void addStageObjects(std::vector<engine::PlacedObjectDef>& defs);
-void addBonusObjects(std::vector<engine::PlacedObjectDef>& defs);  // "kateg5" and the stages "lev1e" to "lev4e"
 
 }  // namespace assets

@@ -12,7 +12,7 @@
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 
@@ -35,12 +35,7 @@ constexpr double kScaleTopY = -2;  // a setting of 100
 constexpr double kIndicatorY = 89;
 
 void addHeading(engine::Node& panel, const std::string& text, double x, double y) {
-  LabelDef label;
-  label.text = text;
-  label.x = x;
-  label.y = y;
-  label.size = 24;
-  label.color = palette::kCream;
+  LabelDef label{.text = text, .x = x, .y = y, .size = 24, .color = palette::kCream};
   addShadowedLabel(panel, label, palette::kNavyDeep, 2);
 }
 
@@ -57,15 +52,8 @@ engine::NodePtr makeScale() {
   }
   scale->addChild(draw::shape("ticks", std::move(items)));
   for (int i = 0; i < 9; ++i) {
-    LabelDef number;
-    number.text = std::to_string(kScaleValues[i]);
-    number.size = 15;
-    number.color = palette::kMuted;
-    number.align = engine::TextAlign::Right;
-    number.x = kScaleX - 32;
-    number.y = kScaleY[i];
-    number.width = 30;
-    number.height = 18;
+    LabelDef number{.text = std::to_string(kScaleValues[i]), .x = kScaleX - 32, .y = kScaleY[i], .width = 30,
+                    .height = 18, .size = 15, .color = palette::kMuted, .align = engine::TextAlign::Right};
     scale->addChild(makeLabel(number));
   }
   return scale;
@@ -95,54 +83,27 @@ void addSensitivity(engine::Node& panel) {
   well.push_back(draw::solid(draw::roundRect(wellX, kSensRowY, 104, 80, 18), palette::kNavyDeep));
   well.push_back(draw::outline(draw::roundRect(wellX, kSensRowY, 100, 76, 16), palette::kPanelLine, 2));
   panel.addChild(draw::shape("sensWell", std::move(well)));
-  LabelDef value;
-  value.name = "sensText";
-  // Built whole: GCC 12 takes a two-letter literal assigned in place for unset bytes at -O3.
-  value.text = std::string("50");
-  value.x = wellX;
-  value.y = kSensRowY;
-  value.size = 44;
-  value.width = 100;
-  value.color = palette::kGoldLight;
+  LabelDef value{.name = "sensText", .text = "50", .x = wellX, .y = kSensRowY, .width = 100, .size = 44,
+                 .color = palette::kGoldLight};
   panel.addChild(makeLabel(value));
 
-  ButtonDef step;
-  step.width = step.height = 78;
-  step.radius = 39;
-  step.style = buttons::kBlue;
-  step.iconSize = 40;
-  step.name = "sensDOWN";
-  step.icon = Icon::Minus;
-  step.x = wellX - 105;
-  step.y = kSensRowY;
+  ButtonDef step{.name = "sensDOWN", .x = wellX - 105, .y = kSensRowY, .width = 78, .height = 78, .radius = 39,
+                 .style = buttons::kBlue, .icon = Icon::Minus, .iconSize = 40};
   panel.addChild(makeButton(step));
   step.name = "sensUP";
   step.icon = Icon::Plus;
   step.x = wellX + 105;
   panel.addChild(makeButton(step));
 
-  LabelDef caption;
-  caption.text = "joystick speed";
-  caption.x = wellX;
-  caption.y = kSensRowY + 70;
-  caption.size = 18;
-  caption.color = palette::kMuted;
+  LabelDef caption{.text = "joystick speed", .x = wellX, .y = kSensRowY + 70, .size = 18, .color = palette::kMuted};
   panel.addChild(makeLabel(caption));
 }
 
 void addSwitch(engine::Node& panel, const std::string& heading, const std::string& on, const std::string& off,
                double x) {
   addHeading(panel, heading, x, kSwitchHeadingY);
-  ButtonDef b;
-  b.width = 150;
-  b.height = 64;
-  b.radius = 32;
-  b.labelSize = 26;
-  b.y = kSwitchHeadingY + 60;
-  b.name = on;
-  b.label = "ON";
-  b.style = buttons::kGreen;
-  b.x = x - 82;
+  ButtonDef b{.name = on, .label = "ON", .x = x - 82, .y = kSwitchHeadingY + 60, .width = 150, .height = 64,
+              .radius = 32, .labelSize = 26, .style = buttons::kGreen};
   panel.addChild(makeButton(b));
   b.name = off;
   b.label = "OFF";
@@ -152,14 +113,9 @@ void addSwitch(engine::Node& panel, const std::string& heading, const std::strin
 }
 
 engine::NodePtr makeOptionsPanel() {
-  PanelDef def;
-  def.name = names::kOptionsPanel;
-  def.title = "OPTIONS";
-  def.x = layout::kOptionsHiddenX;
-  def.y = layout::kOptionsY;
-  def.width = kPanelWidth;
-  def.height = kPanelHeight;
-  def.veilAt = {layout::kOptionsShownX, layout::kOptionsY};
+  PanelDef def{.name = names::kOptionsPanel, .title = "OPTIONS", .x = layout::kOptionsHiddenX, .y = layout::kOptionsY,
+               .width = kPanelWidth, .height = kPanelHeight,
+               .veilAt = engine::Vec2{layout::kOptionsShownX, layout::kOptionsY}};
   engine::NodePtr panel = makePanel(def);
 
   std::vector<DrawItem> rules;
@@ -172,16 +128,8 @@ engine::NodePtr makeOptionsPanel() {
   addSwitch(*panel, "SOUND", "sndON", "sndOFF", kLeftColumn);
   addSwitch(*panel, "VIBRATION", "vibON", "vibOFF", kRightColumn);
 
-  ButtonDef exit;
-  exit.name = names::kExitButton;
-  exit.label = "EXIT TO MENU";
-  exit.icon = Icon::Home;
-  exit.style = buttons::kRed;
-  exit.x = layout::kExitButtonX;
-  exit.y = 248;
-  exit.width = 280;
-  exit.height = 70;
-  exit.labelSize = 24;
+  ButtonDef exit{.name = names::kExitButton, .label = "EXIT TO MENU", .x = layout::kExitButtonX, .y = 248, .width = 280,
+                 .height = 70, .labelSize = 24, .style = buttons::kRed, .icon = Icon::Home};
   panel->addChild(makeButton(exit));
 
   ButtonDef close = exit;
@@ -195,18 +143,9 @@ engine::NodePtr makeOptionsPanel() {
 }
 
 engine::NodePtr makeRewardButton() {
-  ButtonDef def;
-  def.name = names::kRewardButton;
-  def.label = "FREE COINS";
-  def.icon = Icon::Play;
-  def.iconSize = 22;
-  def.style = buttons::kGold;
-  def.x = layout::kRewardMainMenuX;
-  def.y = layout::kTopBarY;
-  def.width = 176;
-  def.height = 58;
-  def.radius = 29;
-  def.labelSize = 19;
+  ButtonDef def{.name = names::kRewardButton, .label = "FREE COINS", .x = layout::kRewardMainMenuX, .y = layout::kTopBarY,
+                .width = 176, .height = 58, .radius = 29, .labelSize = 19, .style = buttons::kGold, .icon = Icon::Play,
+                .iconSize = 22};
   return makeButton(def);
 }
 
@@ -250,13 +189,7 @@ engine::NodePtr makePurseGain() {
   coin->x = cx - 40;
   coin->y = cy - 2;
   gain->addChild(std::move(coin));
-  LabelDef amount;
-  amount.name = "amount";
-  amount.text = "+0";
-  amount.x = cx + 14;
-  amount.y = cy - 2;
-  amount.size = 24;
-  amount.width = 84;
+  LabelDef amount{.name = "amount", .text = "+0", .x = cx + 14, .y = cy - 2, .width = 84, .size = 24};
   gain->addChild(makeLabel(amount));
   draw::takeNoInput(*gain);
   gain->setPose([ticks = 0, last = 0, age = kGainTicks](engine::Clip& clip, int) mutable { poseGain(clip, ticks, last, age); });
@@ -264,9 +197,7 @@ engine::NodePtr makePurseGain() {
 }
 
 engine::NodePtr makeCoinPlate() {
-  engine::NodePtr plate = engine::makeSprite("coin_icon");
-  plate->mouseEnabled = false;
-  plate->mouseChildren = false;
+  engine::NodePtr plate = draw::untouchable("coin_icon");
   const double left = layout::kCoinIcon.x - 26, right = layout::kScreenWidth - 12;
   std::vector<DrawItem> items;
   const engine::Path pill = draw::roundRect((left + right) / 2, layout::kTopBarY, right - left, 50, 25);
@@ -283,32 +214,17 @@ engine::NodePtr makeCoinPlate() {
 }
 
 engine::NodePtr makeMoneyText() {
-  LabelDef def;
-  def.name = "money_txt";
-  def.text = "0";
-  def.size = 28;
-  def.align = engine::TextAlign::Left;
-  def.x = layout::kCoinIcon.x + 26;
-  def.y = layout::kTopBarY;
-  def.width = layout::kScreenWidth - 20 - def.x;
-  def.color = palette::kGoldLight;
+  constexpr double kX = layout::kCoinIcon.x + 26;
+  LabelDef def{.name = "money_txt", .text = "0", .x = kX, .y = layout::kTopBarY,
+               .width = layout::kScreenWidth - 20 - kX, .size = 28, .color = palette::kGoldLight,
+               .align = engine::TextAlign::Left};
   return makeLabel(def);
 }
 
 engine::NodePtr makeNavButton(const std::string& name, const std::string& label, Icon icon, engine::Vec2 at) {
   engine::ClipPtr clip = engine::makeClip(name, 1);
-  ButtonDef def;
-  def.name = name;
-  def.label = label;
-  def.icon = icon;
-  def.iconSize = 26;
-  def.style = buttons::kBlue;
-  def.x = at.x;
-  def.y = at.y;
-  def.width = 148;
-  def.height = 60;
-  def.radius = 20;
-  def.labelSize = 22;
+  ButtonDef def{.name = name, .label = label, .x = at.x, .y = at.y, .width = 148, .height = 60, .radius = 20,
+                .labelSize = 22, .style = buttons::kBlue, .icon = icon, .iconSize = 26};
   dressButton(*clip, def);
   return clip;
 }

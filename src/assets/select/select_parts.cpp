@@ -49,12 +49,7 @@ std::vector<DrawItem> targetIcon(int category, int stage, double cx, double cy) 
 }
 
 void addMedals(engine::Node& tile) {
-  MedalDef slot;
-  slot.name = "slot";
-  slot.tier = MedalTier::None;
-  slot.x = kMedalAt.x;
-  slot.y = kMedalAt.y;
-  slot.radius = kMedalRadius;
+  MedalDef slot{.name = "slot", .tier = MedalTier::None, .x = kMedalAt.x, .y = kMedalAt.y, .radius = kMedalRadius};
   tile.addChild(makeMedal(slot));
   const MedalTier tiers[3] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
   for (int i = 0; i < 3; ++i) {
@@ -74,25 +69,13 @@ void addGoldTag(engine::Node& tile) {
                                  draw::solid(draw::circle(-18, y - 1, 6), palette::kGoldLight),
                                  draw::band(draw::ring(-18, y - 1, 6, 3), palette::kGoldDark)};
   tile.addChild(draw::shape("goldTag", std::move(items)));
-  LabelDef label;
-  label.text = "GOLD MARK";
-  label.x = 30;
-  label.y = y - 1;
-  label.size = 12;
-  label.width = 80;
-  label.color = palette::kInk;
+  LabelDef label{.text = "GOLD MARK", .x = 30, .y = y - 1, .width = 80, .size = 12, .color = palette::kInk};
   tile.addChild(makeLabel(label));
 }
 
 void addLine(engine::Node& panel, const std::string& text, double y, double size, engine::Color color) {
-  LabelDef line;
-  line.text = text;
-  line.align = engine::TextAlign::Left;
-  line.x = -420;
-  line.y = y;
-  line.size = size;
-  line.width = 840;
-  line.color = color;
+  LabelDef line{.text = text, .x = -420, .y = y, .width = 840, .size = size, .color = color,
+                .align = engine::TextAlign::Left};
   panel.addChild(makeLabel(line));
 }
 
@@ -105,29 +88,13 @@ void addMedalRow(engine::Node& panel, double y) {
   const Row rows[3] = {{MedalTier::Bronze, "30 PTS", "+25"}, {MedalTier::Silver, "60 PTS", "+25"}, {MedalTier::Gold, "90 PTS", "+50"}};
   for (int i = 0; i < 3; ++i) {
     const double x = -300 + i * 280;
-    MedalDef medal;
-    medal.tier = rows[i].tier;
-    medal.x = x;
-    medal.y = y + 10;
-    medal.radius = 26;
+    MedalDef medal{.tier = rows[i].tier, .x = x, .y = y + 10, .radius = 26};
     panel.addChild(makeMedal(medal));
-    LabelDef need;
-    need.text = rows[i].need;
-    need.align = engine::TextAlign::Left;
-    need.x = x + 40;
-    need.y = y - 4;
-    need.size = 22;
-    need.color = palette::kWhite;
-    need.width = 120;
+    LabelDef need{.text = rows[i].need, .x = x + 40, .y = y - 4, .width = 120, .size = 22, .color = palette::kWhite,
+                  .align = engine::TextAlign::Left};
     panel.addChild(makeLabel(need));
-    LabelDef pays;
-    pays.text = std::string(rows[i].pays) + " COINS";
-    pays.align = engine::TextAlign::Left;
-    pays.x = x + 40;
-    pays.y = y + 22;
-    pays.size = 17;
-    pays.color = palette::kGoldLight;
-    pays.width = 120;
+    LabelDef pays{.text = std::string(rows[i].pays) + " COINS", .x = x + 40, .y = y + 22, .width = 120, .size = 17,
+                  .color = palette::kGoldLight, .align = engine::TextAlign::Left};
     panel.addChild(makeLabel(pays));
   }
 }
@@ -162,19 +129,11 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
   tile->mouseChildren = false;
   tile->addChild(draw::shape("body", tileBody(accent)));
   const double stripeY = -kTileH / 2 + kStripeH / 2;
-  LabelDef caption;
-  caption.text = "STAGE";
-  caption.y = stripeY;
-  caption.size = 16;
-  caption.color = palette::kWhite;
+  LabelDef caption{.text = "STAGE", .y = stripeY, .size = 16, .color = palette::kWhite};
   tile->addChild(makeLabel(caption));
-  LabelDef number;
-  number.text = std::to_string(stage);
   // Two digits stand further left and a little smaller, clear of the medal beside them.
-  number.x = stage < 10 ? -16 : -26;
-  number.y = 4;
-  number.size = stage < 10 ? 58 : 50;
-  number.color = palette::kInk;
+  LabelDef number{.text = std::to_string(stage), .x = stage < 10 ? -16.0 : -26.0, .y = 4,
+                  .size = stage < 10 ? 58.0 : 50.0, .color = palette::kInk};
   tile->addChild(makeLabel(number));
   const stages::StageArt art = stages::stageArt(category, stage);
   tile->addChild(draw::shape("target", targetIcon(category, stage, art.goldOnly ? -58 : -2, 50)));
@@ -185,15 +144,9 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
 
 engine::NodePtr makeInfoPanel(int category) {
   const stages::CategoryArt& art = stages::categoryArt(category);
-  PanelDef def;
-  def.name = "info1a";
-  def.title = art.name + ": how it works";
-  def.x = layout::kScreenWidth / 2;
-  def.y = layout::kPanelHiddenY;
-  def.width = 940;
-  def.height = art.scope ? 620 : 520;
-  def.titleSize = 34;
-  def.veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY};
+  PanelDef def{.name = "info1a", .title = art.name + ": how it works", .x = layout::kScreenWidth / 2,
+               .y = layout::kPanelHiddenY, .width = 940, .height = art.scope ? 620.0 : 520.0, .titleSize = 34,
+               .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   // The panel closes on a tap anywhere, so it takes the taps of its texts too.
   panel->mouseChildren = false;
@@ -213,11 +166,7 @@ engine::NodePtr makeInfoPanel(int category) {
   }
   addMedalRow(*panel, y + 82);
   addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 19, text);
-  LabelDef close;
-  close.text = "TAP TO CLOSE";
-  close.y = def.height / 2 - 40;
-  close.size = 22;
-  close.color = palette::kMuted;
+  LabelDef close{.text = "TAP TO CLOSE", .y = def.height / 2 - 40, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(close));
   return panel;
 }

@@ -1,4 +1,4 @@
-#include "assets/screens/screens.h"
+#include "assets/select/stage_select.h"
 
 #include <cctype>
 #include <functional>
@@ -11,8 +11,10 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
+#include "assets/kit/screen_title.h"
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/placement.h"
+#include "assets/screen_numbers.h"
 #include "assets/select/select_parts.h"
 #include "assets/select/stage_locks.h"
 #include "assets/stages/range_scenes.h"
@@ -38,9 +40,7 @@ Vec2 tileCentre(int stage) {
 }
 
 engine::NodePtr makeBackground(int category) {
-  engine::NodePtr back = engine::makeSprite("select_back");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable("select_back");
   engine::NodePtr far = stages::makeBackdrop(category);
   far->name = "far";
   far->x = -kBackdropAim.x / 1.5;
@@ -64,26 +64,11 @@ engine::NodePtr makeBackground(int category) {
 }
 
 engine::NodePtr makeTitle(int category) {
-  engine::NodePtr title = engine::makeSprite("select_title");
-  title->mouseEnabled = false;
-  title->mouseChildren = false;
   std::string name = stages::categoryArt(category).name;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  LabelDef word;
-  word.text = name;
-  word.x = layout::kScreenWidth / 2;
-  word.y = 140;
-  word.size = 54;
-  addOutlinedLabel(*title, word, palette::kNavyDeep, 4);
-  LabelDef sub;
-  sub.text = "CHOOSE A STAGE";
-  sub.x = layout::kScreenWidth / 2;
-  sub.y = 192;
-  sub.size = 20;
-  sub.color = select::accentOf(category).highlight;
-  title->addChild(makeLabel(sub));
-  title->addChild(makePanelWatch());
-  return title;
+  LabelDef sub{.text = "CHOOSE A STAGE", .x = layout::kScreenWidth / 2, .y = 192, .size = 20,
+               .color = select::accentOf(category).highlight};
+  return makeScreenTitle({.name = "select_title", .text = name, .y = 140}, {makeLabel(sub)});
 }
 
 engine::NodePtr makeScorePlates() {
@@ -99,29 +84,14 @@ engine::NodePtr makeScorePlates() {
 
 engine::NodePtr makeScoreText(int category, int stage) {
   const Vec2 c = tileCentre(stage);
-  LabelDef def;
-  def.name = "score_txt" + std::to_string(stage) + categorySuffix(category);
-  def.text = "0pts";
-  def.x = c.x;
-  def.y = c.y + kScoreDrop;
-  def.size = 20;
-  def.width = 128;
-  def.height = 28;
-  def.color = palette::kGoldLight;
+  LabelDef def{.name = "score_txt" + std::to_string(stage) + categorySuffix(category), .text = "0pts", .x = c.x,
+               .y = c.y + kScoreDrop, .width = 128, .height = 28, .size = 20, .color = palette::kGoldLight};
   return makeLabel(def);
 }
 
 engine::NodePtr makeInfoButton(int category) {
-  ButtonDef def;
-  def.name = "info1";
-  def.label = "HOW IT WORKS";
-  def.x = kInfoButton.x;
-  def.y = kInfoButton.y;
-  def.width = 340;
-  def.height = 64;
-  def.radius = 32;
-  def.labelSize = 24;
-  def.style = select::accentOf(category);
+  ButtonDef def{.name = "info1", .label = "HOW IT WORKS", .x = kInfoButton.x, .y = kInfoButton.y, .width = 340,
+                .height = 64, .radius = 32, .labelSize = 24, .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);
   button->addChild(select::infoMark(-def.width / 2 + 36, -3, 16, def.style));
   return button;
@@ -129,9 +99,7 @@ engine::NodePtr makeInfoButton(int category) {
 
 void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
   const std::vector<int> span = {screen::kSelect1 + category - 1};
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int z) {
-    defs.push_back({std::move(name), std::move(build), span, z, {}});
-  };
+  const Placement add{defs, span};
   add("select_back", [category] { return makeBackground(category); }, 0);
   add("select_title", [category] { return makeTitle(category); }, 10);
   add("select_plates", makeScorePlates, 20);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/kit/banner.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/icon.h"
@@ -31,12 +32,9 @@ std::vector<DrawItem> goldMarkIcon(double cx, double cy, double r) {
 }
 
 void addHint(engine::Node& banner, const StageArt& stage) {
-  LabelDef hint;
-  hint.y = 4;
+  constexpr double kY = 4;
   if (stage.goldOnly) {
-    hint.text = "Aim for the gold mark";
-    hint.size = 28;
-    hint.color = palette::kGoldLight;
+    LabelDef hint{.text = "Aim for the gold mark", .y = kY, .size = 28, .color = palette::kGoldLight};
     const double w = textWidth(hint.text, hint.size);
     const double iconX = -(w + 44) / 2 + 15;
     banner.addChild(draw::shape("markIcon", goldMarkIcon(iconX, hint.y, 15)));
@@ -44,9 +42,7 @@ void addHint(engine::Node& banner, const StageArt& stage) {
     addShadowedLabel(banner, hint, palette::kNavyDeep, 2);
     return;
   }
-  hint.text = "Rings score 7 to 10, the bull 10";
-  hint.size = 24;
-  hint.color = palette::kCream;
+  const LabelDef hint{.text = "Rings score 7 to 10, the bull 10", .y = kY, .size = 24, .color = palette::kCream};
   addShadowedLabel(banner, hint, palette::kNavyDeep, 2);
 }
 
@@ -58,22 +54,11 @@ void addStep(engine::Node& banner, int step, double x, std::vector<DrawItem> pic
   art->x = x;
   art->y = kStepY - 6;
   banner.addChild(std::move(art));
-  LabelDef number;
-  number.text = std::to_string(step);
-  number.x = x - 38;
-  number.y = kStepY - 42;
-  number.size = 18;
-  number.width = 28;
-  number.color = palette::kGoldLight;
+  LabelDef number{.text = std::to_string(step), .x = x - 38, .y = kStepY - 42, .width = 28, .size = 18,
+                  .color = palette::kGoldLight};
   banner.addChild(makeLabel(number));
-  LabelDef label;
-  label.text = text;
-  label.x = x;
-  label.y = kStepY + 66;
-  label.size = 17;
-  label.width = 220;
-  label.height = 46;
-  label.color = palette::kWhite;
+  LabelDef label{.text = text, .x = x, .y = kStepY + 66, .width = 220, .height = 46, .size = 17,
+                 .color = palette::kWhite};
   banner.addChild(makeLabel(label));
 }
 
@@ -110,12 +95,8 @@ engine::NodePtr makeControlMarks() {
   }
   marks->addChild(draw::shape("rings", std::move(items)));
   for (const Mark& m : list) {
-    LabelDef word;
-    word.text = m.word;
-    word.x = m.at.x - origin.x;
-    word.y = m.at.y - origin.y - m.radius - 30;
-    word.size = 22;
-    word.color = palette::kGoldLight;
+    LabelDef word{.text = m.word, .x = m.at.x - origin.x, .y = m.at.y - origin.y - m.radius - 30, .size = 22,
+                  .color = palette::kGoldLight};
     addOutlinedLabel(*marks, word, palette::kNavyDeep, 3);
   }
   draw::takeNoInput(*marks);
@@ -149,77 +130,37 @@ std::vector<DrawItem> roundsPicture() {
 }  // namespace
 
 engine::NodePtr makeStartBanner(const StageArt& stage) {
-  engine::ClipPtr banner = engine::makeClip(names::kTimeBanner, 1);
-  banner->x = place::kStartBanner.x;
-  banner->y = place::kStartBanner.y;
-  PanelDef card;
-  card.name = "card";
-  card.title = stageTitle(stage);
-  card.width = kStartWidth;
-  card.height = kStartHeight;
-  card.headerHeight = 70;
-  card.titleSize = 30;
+  PanelDef card{.name = "card", .title = stageTitle(stage), .width = kStartWidth, .height = kStartHeight,
+                .headerHeight = 70, .titleSize = 30};
   if (stage.goldOnly) {
     card.header = palette::kGoldDark;
     card.headerLip = palette::kBronzeDark;
   }
-  banner->addChild(makePanel(card));
+  engine::ClipPtr banner = makeBanner(names::kTimeBanner, place::kStartBanner, card);
 
-  LabelDef rules;
-  rules.text = "10 SHOTS \u00b7 15 SECONDS ON THE CLOCK";
-  rules.y = -38;
-  rules.size = 19;
-  rules.color = palette::kMuted;
+  LabelDef rules{.text = "10 SHOTS \u00b7 15 SECONDS ON THE CLOCK", .y = -38, .size = 19, .color = palette::kMuted};
   banner->addChild(makeLabel(rules));
   addHint(*banner, stage);
 
-  ButtonDef start;
-  start.name = "timestart1";
-  start.label = "TAP TO START THE CLOCK";
-  start.icon = Icon::Play;
-  start.y = 78;
-  start.width = 560;
-  start.height = 86;
-  start.radius = 30;
-  start.labelSize = 28;
-  start.style = buttons::kGreen;
-  banner->addChild(makeButton(start));
+  banner->addChild(
+      makeStartButton({.label = "TAP TO START THE CLOCK", .y = 78, .width = 560, .height = 86, .radius = 30}));
   return banner;
 }
 
 engine::NodePtr makeHowToBanner() {
-  engine::ClipPtr banner = engine::makeClip("headbanner1", 1);
-  banner->x = place::kHowToBanner.x;
-  banner->y = place::kHowToBanner.y;
-  PanelDef card;
-  card.name = "card";
-  card.width = kHowToWidth;
-  card.height = kHowToHeight;
-  card.headerHeight = 0;
-  card.body = palette::kNavy;
-  banner->addChild(makePanel(card));
+  PanelDef card{.name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0,
+                .body = palette::kNavy};
+  engine::ClipPtr banner = makeBanner("headbanner1", place::kHowToBanner, card);
 
-  LabelDef title;
-  title.text = "HOW TO PLAY";
-  title.y = -kHowToHeight / 2 + 34;
-  title.size = 26;
-  title.color = palette::kGoldLight;
+  LabelDef title{.text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 34, .size = 26, .color = palette::kGoldLight};
   banner->addChild(makeLabel(title));
   addStep(*banner, 1, -235, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
   addStep(*banner, 2, 0, firePicture(), "TAP FIRE\nTO SHOOT");
   addStep(*banner, 3, 235, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
   banner->addChild(makeControlMarks());
 
-  ButtonDef ok;
-  ok.name = "timestart2";
-  ok.label = "GOT IT";
-  ok.icon = Icon::Check;
-  ok.y = kHowToHeight / 2 - 52;
-  ok.width = 240;
-  ok.height = 70;
-  ok.radius = 24;
-  ok.labelSize = 26;
-  ok.style = buttons::kOrange;
+  ButtonDef ok{.name = "timestart2", .label = "GOT IT", .y = kHowToHeight / 2 - 52, .width = 240, .height = 70,
+               .radius = 24, .labelSize = 26, .style = buttons::kOrange, .icon = Icon::Check};
   banner->addChild(makeButton(ok));
   return banner;
 }

@@ -50,12 +50,7 @@ engine::NodePtr makePanelClockNote() {
   note->addChild(draw::shape("icon", stopwatchIcon()));
   const char* lines[] = {"THE STAGE CLOCK KEEPS", "RUNNING WHILE THIS IS OPEN"};
   for (int i = 0; i < 2; ++i) {
-    LabelDef line;
-    line.text = lines[i];
-    line.x = 22;
-    line.y = kNoteY - 11 + 22 * i;
-    line.size = 17;
-    line.color = palette::kGoldLight;
+    LabelDef line{.text = lines[i], .x = 22, .y = kNoteY - 11 + 22 * i, .size = 17, .color = palette::kGoldLight};
     note->addChild(makeLabel(line));
   }
   draw::takeNoInput(*note);

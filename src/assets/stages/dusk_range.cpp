@@ -156,12 +156,7 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
   items.push_back(draw::solid(draw::roundRect(bx, by, 190, 90, 12), palette::kLampPost));
   items.push_back(draw::solid(draw::roundRect(bx, by - 3, 176, 76, 9), palette::kWoodDark));
   board->addChild(draw::shape("planks", std::move(items)));
-  LabelDef text;
-  text.text = distance;
-  text.size = 42;
-  text.x = bx;
-  text.y = by - 3;
-  text.color = palette::kLampLight;
+  LabelDef text{.text = distance, .x = bx, .y = by - 3, .size = 42, .color = palette::kLampLight};
   board->addChild(makeLabel(text));
   return board;
 }

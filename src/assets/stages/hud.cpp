@@ -98,58 +98,32 @@ engine::NodePtr makeMenuButton() {
 }
 
 engine::NodePtr makeShotCounter() {
-  engine::ClipPtr clip = engine::makeClip(names::kShotCounter, frames::kShotCounter);
-  clip->x = place::kShotCounter.x;
-  clip->y = place::kShotCounter.y;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip(names::kShotCounter, frames::kShotCounter, place::kShotCounter);
   clip->addChild(draw::shape("plate", {plate(330, kPlateHeight)}));
   for (int i = 1; i <= frames::kShots; ++i) clip->addChild(makeRound(i));
-  LabelDef count;
-  count.name = "left";
-  count.text = std::to_string(frames::kShots);
-  count.x = 128;
-  count.size = 30;
-  count.width = 52;
+  LabelDef count{.name = "left", .text = std::to_string(frames::kShots), .x = 128, .width = 52, .size = 30};
   clip->addChild(makeLabel(count));
   clip->setPose(poseCounter);
   return clip;
 }
 
 engine::NodePtr makeScorePlate() {
-  engine::NodePtr node = engine::makeSprite("score_plate");
-  node->x = place::kScore.x;
-  node->y = place::kScore.y;
-  node->mouseEnabled = false;
-  node->mouseChildren = false;
+  engine::NodePtr node = draw::untouchable("score_plate", place::kScore);
   node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
                                        draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
-  LabelDef caption;
-  caption.text = "SCORE";
-  caption.y = -28;
-  caption.size = 16;
-  caption.color = palette::kGoldLight;
+  LabelDef caption{.text = "SCORE", .y = -28, .size = 16, .color = palette::kGoldLight};
   node->addChild(makeLabel(caption));
   return node;
 }
 
 engine::NodePtr makeScoreText() {
-  LabelDef def;
-  def.name = "cpuScoreText";
-  def.text = "0";
-  def.x = place::kScore.x;
-  def.y = place::kScore.y + 12;
-  def.size = 50;
-  def.width = 190;
+  LabelDef def{.name = "cpuScoreText", .text = "0", .x = place::kScore.x, .y = place::kScore.y + 12, .width = 190,
+               .size = 50};
   return makeLabel(def);
 }
 
 engine::NodePtr makeStageClock() {
-  engine::ClipPtr clip = engine::makeClip(names::kStageClock, frames::kStageClock);
-  clip->x = place::kClock.x;
-  clip->y = place::kClock.y;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, frames::kStageClock, place::kClock);
   clip->addChild(draw::shape("plate", {plate(190, kPlateHeight)}));
   clip->addChild(draw::shape("warn", {draw::outline(draw::roundRect(0, 0, 186, kPlateHeight - 4, kPlateHeight / 2 - 2),
                                                     palette::kRed, 4)}));
@@ -157,20 +131,9 @@ engine::NodePtr makeStageClock() {
                                       draw::outline(draw::circle(kDialX, 0, kDialRadius), palette::kWhite.withAlpha(0.18), 7),
                                       draw::solid(draw::roundRect(kDialX, -kDialRadius - 9, 10, 6, 2), palette::kSteelLight)}));
   clip->addChild(draw::shape("hand", {}));
-  LabelDef seconds;
-  seconds.name = "seconds";
-  // Built whole: GCC 12 takes a two-letter literal assigned in place for unset bytes at -O3.
-  seconds.text = std::string("15");
-  seconds.x = 8;
-  seconds.size = 36;
-  seconds.width = 66;
+  LabelDef seconds{.name = "seconds", .text = "15", .x = 8, .width = 66, .size = 36};
   clip->addChild(makeLabel(seconds));
-  LabelDef unit;
-  unit.text = "SEC";
-  unit.x = 62;
-  unit.y = 4;
-  unit.size = 15;
-  unit.color = palette::kMuted;
+  LabelDef unit{.text = "SEC", .x = 62, .y = 4, .size = 15, .color = palette::kMuted};
   clip->addChild(makeLabel(unit));
   clip->setPose(poseClock);
   return clip;

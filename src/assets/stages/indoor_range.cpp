@@ -181,26 +181,14 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
   items.push_back(draw::solid(draw::roundRect(lx, ly, 176, 26, 5), palette::kGunmetal));
   items.push_back(draw::solid(draw::roundRect(lx, ly, 164, 14, 3), palette::kRedDark.withAlpha(0.7)));
   sign->addChild(draw::shape("plates", std::move(items)));
-  LabelDef lane;
-  lane.text = std::to_string(stage.stage);  // each stage has its own lane
-  lane.x = x;
-  lane.y = y;
-  lane.size = 84;
-  lane.color = palette::kLaneLine.withAlpha(0.45);
+  // Each stage has its own lane.
+  LabelDef lane{.text = std::to_string(stage.stage), .x = x, .y = y, .size = 84,
+                .color = palette::kLaneLine.withAlpha(0.45)};
   sign->addChild(makeLabel(lane));
-  LabelDef cease;
-  cease.text = "CEASE FIRE";
-  cease.x = lx;
-  cease.y = ly - 30;
-  cease.size = 15;
-  cease.color = palette::kWhite.withAlpha(0.45);
+  LabelDef cease{.text = "CEASE FIRE", .x = lx, .y = ly - 30, .size = 15, .color = palette::kWhite.withAlpha(0.45)};
   sign->addChild(makeLabel(cease));
-  LabelDef distance;
-  distance.text = distanceText(stage);
-  distance.x = kLaneX;
-  distance.y = 1300;
-  distance.size = 60;
-  distance.color = palette::kWhite.withAlpha(0.45);
+  LabelDef distance{.text = distanceText(stage), .x = kLaneX, .y = 1300, .size = 60,
+                    .color = palette::kWhite.withAlpha(0.45)};
   sign->addChild(makeLabel(distance));
   return sign;
 }

@@ -1,7 +1,7 @@
 #include "assets/stages/range_scenes.h"
 
 #include "assets/object_names.h"
-#include "assets/screens/outdoor_range.h"
+#include "assets/stages/outdoor_range.h"
 #include "assets/stages/scene_parts.h"
 
 namespace assets::stages {
@@ -10,11 +10,8 @@ namespace {
 // The sunny range is the intro's; only the target is this stage's own.
 engine::NodePtr makeOutdoorStageScene(const StageArt& stage) {
   const MarkedTargetDef target = targetDef(stage);
-  TargetDef stand;
-  stand.x = target.x;
-  stand.y = target.y;
   // The intro's stand is sized for its own card, 1.45 radii to the card's edge.
-  stand.radius = targetCardHalf(target.radius) / 1.45;
+  const TargetDef stand{.x = target.x, .y = target.y, .radius = targetCardHalf(target.radius) / 1.45};
   engine::NodePtr scene = makeOutdoorScene(stand, distanceText(stage));
   if (engine::Node* in = scene->child(names::kSceneInner)) {
     in->removeAllChildren();

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "assets/kit/button.h"
 #include "assets/kit/coin.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
+#include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
+#include "assets/kit/result_parts.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
 #include "assets/stages/scene_parts.h"
@@ -54,45 +55,19 @@ engine::NodePtr makeBadge() {
   items.push_back(draw::solid(draw::circle(0, 0, 50), palette::kRedDark));
   items.push_back(draw::solid(draw::circle(0, -2, 48), palette::kRed));
   badge->addChild(draw::shape("burst", std::move(items)));
-  LabelDef text;
-  text.text = "NEW\nBEST!";
-  text.size = 22;
-  text.height = 56;
-  text.y = -2;
+  LabelDef text{.text = "NEW\nBEST!", .y = -2, .height = 56, .size = 22};
   addShadowedLabel(*badge, text, palette::kRedDark, 2);
   return badge;
 }
 
+// Each medal with the points it takes below it.
 void addMedals(engine::Node& panel) {
-  for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * kMedalSpacing;
-    MedalDef slot;
-    slot.name = std::string("slot") + std::to_string(i + 1);
-    slot.tier = MedalTier::None;
-    slot.x = x;
-    slot.y = kMedalY;
-    slot.radius = kMedalRadius;
-    panel.addChild(makeMedal(slot));
-  }
-  for (int i = 0; i < 3; ++i) {
-    const double x = (i - 1) * kMedalSpacing;
-    MedalDef medal;
-    medal.name = kTiers[i].icon;
-    medal.tier = kTiers[i].tier;
-    medal.x = x;
-    medal.y = kMedalY;
-    medal.radius = kMedalRadius;
-    engine::NodePtr node = makeMedal(medal);
-    node->alpha = 0;
-    panel.addChild(std::move(node));
-    LabelDef need;
-    need.text = std::to_string(kTiers[i].threshold) + " PTS";
-    need.x = x;
-    need.y = kMedalY + 54;
-    need.size = 16;
-    need.color = palette::kMuted;
-    panel.addChild(makeLabel(need));
-  }
+  addMedalRow(panel, {.y = kMedalY, .gap = kMedalSpacing, .radius = kMedalRadius, .slotName = "slot"},
+              [](engine::Node& p, int medal, double x) {
+                LabelDef need{.text = std::to_string(kTiers[medal].threshold) + " PTS", .x = x, .y = kMedalY + 54,
+                              .size = 16, .color = palette::kMuted};
+                p.addChild(makeLabel(need));
+              });
 }
 
 void addCoins(engine::Node& panel) {
@@ -104,14 +79,8 @@ void addCoins(engine::Node& panel) {
   coin->y = y;
   panel.addChild(std::move(coin));
   // cash1 counts what the stage has paid over every run, not this run's coins.
-  LabelDef caption;
-  caption.text = "THIS STAGE'S COINS";
-  caption.align = engine::TextAlign::Left;
-  caption.x = -198;
-  caption.y = y - 9;
-  caption.size = 18;
-  caption.width = 230;
-  caption.color = palette::kCream;
+  LabelDef caption{.text = "THIS STAGE'S COINS", .x = -198, .y = y - 9, .width = 230, .size = 18,
+                   .color = palette::kCream, .align = engine::TextAlign::Left};
   panel.addChild(makeLabel(caption));
   LabelDef span = caption;
   span.text = "all your runs together";
@@ -121,15 +90,8 @@ void addCoins(engine::Node& panel) {
   engine::TextPtr spanText = makeLabel(span);
   spanText->mouseEnabled = false;
   panel.addChild(std::move(spanText));
-  LabelDef cash;
-  cash.name = "cash1";
-  cash.text = "0/100";
-  cash.align = engine::TextAlign::Right;
-  cash.x = 236;
-  cash.y = y;
-  cash.size = 30;
-  cash.width = 200;
-  cash.color = palette::kGoldLight;
+  LabelDef cash{.name = "cash1", .text = "0/100", .x = 236, .y = y, .width = 200, .size = 30,
+                .color = palette::kGoldLight, .align = engine::TextAlign::Right};
   panel.addChild(makeLabel(cash));
 }
 
@@ -142,27 +104,13 @@ engine::NodePtr makeToast(const Tier& tier) {
   items.push_back(draw::solid(pill, palette::kNavyDeep.withAlpha(0.94)));
   items.push_back(draw::outline(draw::roundRect(0, 0, 450, 74, 37), palette::kGold, 3));
   toast->addChild(draw::shape("pill", std::move(items)));
-  MedalDef medal;
-  medal.tier = tier.tier;
-  medal.x = -180;
-  medal.y = 10;
-  medal.radius = 24;
+  MedalDef medal{.tier = tier.tier, .x = -180, .y = 10, .radius = 24};
   toast->addChild(makeMedal(medal));
-  LabelDef title;
-  title.text = tier.title;
-  title.align = engine::TextAlign::Left;
-  title.x = -140;
-  title.size = 28;
-  title.width = 250;
-  title.color = palette::kWhite;
+  LabelDef title{.text = tier.title, .x = -140, .width = 250, .size = 28, .color = palette::kWhite,
+                 .align = engine::TextAlign::Left};
   toast->addChild(makeLabel(title));
-  CoinDisplayDef coins;
-  coins.amount = "+" + std::to_string(tier.coins);
-  coins.x = 138;
-  coins.radius = 15;
-  coins.textSize = 28;
-  coins.textWidth = 70;
-  coins.textColor = palette::kGoldLight;
+  CoinDisplayDef coins{.amount = "+" + std::to_string(tier.coins), .x = 138, .radius = 15, .textSize = 28,
+                       .textWidth = 70, .textColor = palette::kGoldLight};
   toast->addChild(makeCoinDisplay(coins));
   return toast;
 }
@@ -186,10 +134,7 @@ engine::NodePtr makeNextStageHint() {
   hint->mouseChildren = false;
   std::vector<DrawItem> items = {draw::solid(draw::roundRect(0, 0, 360, 26, 13), palette::kRedDark.withAlpha(0.55))};
   hint->addChild(draw::shape("plate", std::move(items)));
-  LabelDef text;
-  text.text = "30 POINTS OPEN THE NEXT STAGE";
-  text.size = 15;
-  text.color = palette::kCream;
+  LabelDef text{.text = "30 POINTS OPEN THE NEXT STAGE", .size = 15, .color = palette::kCream};
   hint->addChild(makeLabel(text));
   draw::takeNoInput(*hint);
   hint->setPose(poseNextStageHint);
@@ -203,9 +148,7 @@ bool resultPanelUp(const engine::Clip& toast) {
   return panel && panel->y == layout::kResultY;
 }
 
-void poseToast(engine::Clip& clip, int frame) {
-  const int sequence = frame <= 1 ? -1 : (frame - 2) / kToastLength;
-  const int t = frame <= 1 ? 0 : (frame - 2) % kToastLength;
+void poseToast(engine::Clip& clip, int sequence, int t) {
   const double in = std::clamp(t / 12.0, 0.0, 1.0);
   const double out = std::clamp((t - 46) / 13.0, 0.0, 1.0);
   const bool below = resultPanelUp(clip);
@@ -225,47 +168,23 @@ void poseToast(engine::Clip& clip, int frame) {
 }  // namespace
 
 engine::NodePtr makeResultPanel(const StageArt& stage) {
-  PanelDef def;
-  def.name = names::kResultPanel;
   // The panel comes after the tenth shot or when the clock runs out: a title true of both.
-  def.title = "STAGE RESULTS";
-  def.x = layout::kScreenWidth / 2;
-  def.y = place::kResultHiddenY;
-  def.width = kPanelWidth;
-  def.height = kPanelHeight;
-  def.veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kResultY};
+  PanelDef def{.name = names::kResultPanel, .title = "STAGE RESULTS", .x = layout::kScreenWidth / 2, .y = place::kResultHiddenY,
+               .width = kPanelWidth, .height = kPanelHeight,
+               .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kResultY}};
   engine::NodePtr panel = makePanel(def);
   // The panel is modal: once on screen its clear cover takes every touch meant for the stage.
   panel->addChildAt(draw::clearArea("blocker", box(-layout::kScreenWidth / 2, -layout::kScreenHeight / 2,
                                                    layout::kScreenWidth, layout::kScreenHeight)),
                     0);
 
-  LabelDef name;
-  name.text = stageTitle(stage);
-  name.y = -188;
-  name.size = 22;
-  name.color = palette::kMuted;
+  LabelDef name{.text = stageTitle(stage), .y = -188, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(name));
-  LabelDef score;
-  score.name = "finalscore1";
-  score.text = "0";
-  score.y = -116;
-  score.size = 96;
-  score.width = 320;
-  score.color = palette::kGoldLight;
+  LabelDef score{.name = "finalscore1", .text = "0", .y = -116, .width = 320, .size = 96, .color = palette::kGoldLight};
   panel->addChild(makeLabel(score));
-  LabelDef points;
-  points.text = "POINTS";
-  points.y = -50;
-  points.size = 18;
-  points.color = palette::kMuted;
+  LabelDef points{.text = "POINTS", .y = -50, .size = 18, .color = palette::kMuted};
   panel->addChild(makeLabel(points));
-  LabelDef time;
-  time.name = "finaltime1";
-  time.y = -20;
-  time.size = 22;
-  time.width = 240;
-  time.color = palette::kCream;
+  LabelDef time{.name = "finaltime1", .y = -20, .width = 240, .size = 22, .color = palette::kCream};
   panel->addChild(makeLabel(time));
 
   addMedals(*panel);
@@ -273,33 +192,13 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
   if (stage.stage < 10) panel->addChild(makeNextStageHint());
   panel->addChild(makeBadge());
 
-  ButtonDef next;
-  next.name = "menuF1";
-  next.label = "CONTINUE";
-  next.icon = Icon::Play;
-  next.y = 238;
-  next.width = 300;
-  next.height = 78;
-  next.labelSize = 30;
-  next.style = buttons::kGreen;
-  panel->addChild(makeButton(next));
+  panel->addChild(makeContinueButton({.y = 238, .height = 78, .labelSize = 30}));
   return panel;
 }
 
 engine::NodePtr makeMedalToast() {
-  engine::ClipPtr clip = engine::makeClip("medalNotif1", kToastFrames);
-  clip->x = layout::kScreenWidth / 2;
-  clip->mouseEnabled = false;
-  clip->mouseChildren = false;
+  engine::ClipPtr clip = makeMedalNoticeClip(kToastLength, {layout::kScreenWidth / 2, 0}, poseToast);
   for (const Tier& tier : kTiers) clip->addChild(makeToast(tier));
-  clip->setPose(poseToast);
-  clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
-  for (int i = 0; i < 3; ++i) {
-    const std::string label = std::string(kTiers[i].toast) + "1";
-    const int first = 2 + i * kToastLength;
-    clip->setLabel(label, first);
-    clip->setFrameScript(first + kToastLength - 1, [](engine::Clip& c) { c.gotoAndStop(1); });
-  }
   return clip;
 }
 

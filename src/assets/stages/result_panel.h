@@ -6,9 +6,8 @@
 
 namespace assets::stages {
 
-// The toast's labelled sequences, one after the other from frame 2.
+// The length of each of the toast's labelled sequences.
 inline constexpr int kToastLength = 60;
-inline constexpr int kToastFrames = 1 + 3 * kToastLength;
 
 // "finish1": waiting below the screen at x 667, built round its own centre so that at y 375 its
 // clear "blocker" covers the whole view; it holds finalscore1, cash1, the hidden medals med1 to

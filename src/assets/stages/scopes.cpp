@@ -32,9 +32,7 @@ engine::NodePtr makeSpottingScope(const StageArt& stage) {
   const double scale = kSpotterFill * place::kSpotterRadius / shown;
   const double reach = place::kSpotterRadius / scale;
 
-  engine::NodePtr view = engine::makeSprite(names::kScopeView);
-  view->mouseEnabled = false;
-  view->mouseChildren = false;
+  engine::NodePtr view = draw::untouchable(names::kScopeView);
   view->scaleX = view->scaleY = scale;
   view->x = place::kSpotter.x - focus.x * scale;
   view->y = place::kSpotter.y - focus.y * scale;
@@ -51,11 +49,7 @@ engine::NodePtr makeSpottingScope(const StageArt& stage) {
 
 engine::NodePtr makeSpottingScopeFrame() {
   const double r = place::kSpotterRadius, rim = place::kSpotterRim;
-  engine::NodePtr frame = engine::makeSprite("scope2frame");
-  frame->x = place::kSpotter.x;
-  frame->y = place::kSpotter.y;
-  frame->mouseEnabled = false;
-  frame->mouseChildren = false;
+  engine::NodePtr frame = draw::untouchable("scope2frame", place::kSpotter);
   std::vector<DrawItem> items;
   items.push_back(draw::band(draw::ring(0, 0, r + 1, r - 8), palette::kInk.withAlpha(0.3)));
   items.push_back(draw::band(draw::ring(0, 4, r + rim + 2, r), palette::kShadow));
@@ -67,21 +61,13 @@ engine::NodePtr makeSpottingScopeFrame() {
   const double tagY = r - 12;
   items.push_back(draw::solid(draw::roundRect(0, tagY, 92, 22, 11), palette::kGunmetal));
   frame->addChild(draw::shape("rim", std::move(items)));
-  LabelDef tag;
-  tag.text = "SPOTTER";
-  tag.y = tagY;
-  tag.size = 12;
-  tag.color = palette::kSteelLight;
+  LabelDef tag{.text = "SPOTTER", .y = tagY, .size = 12, .color = palette::kSteelLight};
   frame->addChild(makeLabel(tag));
   return frame;
 }
 
 engine::NodePtr makeRifleScope() {
-  engine::NodePtr scope = engine::makeSprite(names::kCrosshair);
-  scope->x = layout::kScopeCrosshair.x;
-  scope->y = layout::kScopeCrosshair.y;
-  scope->mouseEnabled = false;
-  scope->mouseChildren = false;
+  engine::NodePtr scope = draw::untouchable(names::kCrosshair, layout::kScopeCrosshair);
   // As a mask only its shape counts; clear, it shows nothing before the mask is set.
   scope->graphics.push_back(draw::solid(draw::circle(0, 0, place::kScopeRadius), palette::kClear));
   return scope;
@@ -90,11 +76,7 @@ engine::NodePtr makeRifleScope() {
 engine::NodePtr makeScopeReticle() {
   const double r = place::kScopeRadius;
   const Vec2 c = layout::kScopeCrosshair;
-  engine::NodePtr reticle = engine::makeSprite("reticle1");
-  reticle->x = c.x;
-  reticle->y = c.y;
-  reticle->mouseEnabled = false;
-  reticle->mouseChildren = false;
+  engine::NodePtr reticle = draw::untouchable("reticle1", c);
 
   std::vector<DrawItem> items;
   Path surround;

@@ -48,12 +48,8 @@ StageArt stageArt(int category, int stage) {
 }
 
 MarkedTargetDef targetDef(const StageArt& stage) {
-  MarkedTargetDef def;
-  def.x = stage.bull.x;
-  def.y = stage.bull.y;
-  def.radius = stage.ringRadius;
-  def.look = categoryArt(stage.category).target;
-  def.goldOnly = stage.goldOnly;
+  MarkedTargetDef def{.x = stage.bull.x, .y = stage.bull.y, .radius = stage.ringRadius,
+                      .look = categoryArt(stage.category).target, .goldOnly = stage.goldOnly};
   return def;
 }
 

@@ -1,12 +1,15 @@
+#include "assets/stages/stage_objects.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "assets/effects/shot_effects.h"
+#include "assets/kit/stage_controls.h"
 #include "assets/object_names.h"
-#include "assets/screen_table.h"
+#include "assets/placement.h"
+#include "assets/screen_numbers.h"
 #include "assets/screens/screens.h"
-#include "assets/screens/stage_controls.h"
 #include "assets/stages/banners.h"
 #include "assets/stages/clock_note.h"
 #include "assets/stages/hud.h"
@@ -40,9 +43,7 @@ inline constexpr int kAboveOptions = 91;  // the options panel stands at 90
 void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& art) {
   const std::vector<int> span = {stageScreen(art.category, art.stage)};
   const stages::CategoryArt& category = stages::categoryArt(art.category);
-  const auto add = [&](std::string name, std::function<engine::NodePtr()> build, int zOrder) {
-    defs.push_back({std::move(name), std::move(build), span, zOrder, {}});
-  };
+  const Placement add{defs, span};
   const engine::Vec2 start = stages::aimStart(category);
 
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the

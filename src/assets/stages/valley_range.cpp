@@ -173,12 +173,7 @@ engine::NodePtr makeDistanceSign(const std::string& distance) {
   items.push_back(draw::solid(draw::roundRect(x, y, 96, 40, 6), palette::kWoodDark));
   items.push_back(draw::solid(draw::roundRect(x, y - 2, 88, 32, 5), palette::kWood));
   sign->addChild(draw::shape("board", std::move(items)));
-  LabelDef text;
-  text.text = distance;
-  text.x = x;
-  text.y = y - 2;
-  text.size = 20;
-  text.color = palette::kCream;
+  LabelDef text{.text = distance, .x = x, .y = y - 2, .size = 20, .color = palette::kCream};
   sign->addChild(makeLabel(text));
   return sign;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/bonus/end_counters.h"
 #include "game/bonus/stopwatch.h"
 #include "game/bonus/target_clips.h"

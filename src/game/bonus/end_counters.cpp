@@ -24,7 +24,7 @@ void stop(engine::Clip& clip) { clip.stop(); }
 void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& counter) {
   counter.stop();
   stopStopwatch(game);
-  setY(game, "finish1", assets::layout::kResultY);
+  setY(game, assets::names::kResultPanel, assets::layout::kResultY);
   const std::optional<std::int32_t> count = stopwatchCount(game);
   if (!count) return;
   setText(game, "timer_numb", std::to_string(*count));
@@ -34,7 +34,7 @@ void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& count
 
 void finishTossRun(GameRoot& game, engine::Clip& counter) {
   counter.stop();
-  setY(game, "finish1", assets::layout::kResultY);
+  setY(game, assets::names::kResultPanel, assets::layout::kResultY);
   // The mover rests on its first frame, so no bottle is tossed after the last.
   if (engine::Clip* mover = engine::asClip(game.find(paths::kBonusTargets))) mover->gotoAndStop(1);
 }

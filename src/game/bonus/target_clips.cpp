@@ -76,7 +76,7 @@ void wireTargets(GameRoot& game, engine::Node& scene) {
   if (!row) return;
   for (const SceneTargets& s : sceneTargets()) {
     if (s.stage != row->label) continue;
-    engine::Node* in = scene.child("in1");
+    engine::Node* in = scene.child(assets::names::kBonusTargets);
     if (!in) return;
     const auto clipOf = [in](std::string_view name) { return engine::asClip(in->child(name)); };
     for (std::string_view name : s.cans) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "assets/catalog/placed_objects.h"
 #include "assets/object_names.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/node_path.h"
 #include "game/kernel/object_paths.h"
 

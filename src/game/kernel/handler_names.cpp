@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 
 namespace game::handlers {
 namespace {

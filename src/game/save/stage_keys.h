@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/save/save_keys.h"
 
 namespace game {

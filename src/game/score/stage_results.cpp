@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 #include "game/kernel/game_root.h"

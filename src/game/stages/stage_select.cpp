@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/economy/purse.h"
 #include "game/kernel/handler_names.h"
 #include "game/kernel/object_paths.h"

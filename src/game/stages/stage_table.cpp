@@ -1,6 +1,6 @@
 #include "game/stages/stage_table.h"
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/kernel/handler_names.h"
 
 namespace game {

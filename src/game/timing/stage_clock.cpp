@@ -14,7 +14,7 @@ namespace frames = assets::frames;
 
 void stop(engine::Clip& clip) { clip.stop(); }
 
-void showResultPanel(GameRoot& game) { setY(game, "finish1", assets::layout::kResultY); }
+void showResultPanel(GameRoot& game) { setY(game, assets::names::kResultPanel, assets::layout::kResultY); }
 
 bool onScoredStage(GameRoot& game) {
   const StageRow* row = stageRow(game.screens().current());

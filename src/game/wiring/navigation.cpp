@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/layout.h"
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "assets/sounds/sound_names.h"
 #include "game/economy/advertising.h"
 #include "game/kernel/game_root.h"

@@ -1,6 +1,6 @@
 #include "game/wiring/wiring.h"
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "game/aim/aim_handlers.h"
 #include "game/bonus/bonus_resolvers.h"
 #include "game/bonus/bonus_select.h"

@@ -3,11 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
@@ -388,27 +389,31 @@ TEST(ShotCounter, ShowsTheRoundsLeftOnEveryFrame) {
   }
 }
 
+// The scored stages' toast and the hits stage's notice share their timing.
 TEST(MedalToast, EachSequenceShowsItsOwnToastAndReturnsToItsHiddenRest) {
-  BuiltScreen built(assets::stageScreen(3, 2));
-  engine::Clip& toast = built.clip("medalNotif1");
-  const auto shown = [&] {
-    std::vector<std::string> out;
-    for (const engine::NodePtr& c : toast.children()) {
-      if (c->visible && c->alpha > 0) out.push_back(c->name);
+  for (const int screen : {assets::stageScreen(3, 2), assets::stageScreen(5, 2)}) {
+    SCOPED_TRACE(screen);
+    BuiltScreen built(screen);
+    engine::Clip& toast = built.clip("medalNotif1");
+    const auto shown = [&] {
+      std::vector<std::string> out;
+      for (const engine::NodePtr& c : toast.children()) {
+        if (c->visible && c->alpha > 0) out.push_back(c->name);
+      }
+      return out;
+    };
+    EXPECT_FALSE(toast.isPlaying());
+    EXPECT_TRUE(shown().empty());
+    for (const char* label : {"bronze1", "silver1", "gold1"}) {
+      toast.gotoAndPlay(std::string(label));
+      for (int i = 0; i < 10; ++i) testing_support::tickClip(toast);
+      EXPECT_EQ(shown(), std::vector<std::string>{std::string(label, std::strlen(label) - 1)}) << label;
+      int guard = 0;
+      while (toast.isPlaying() && guard++ < 400) testing_support::tickClip(toast);
+      EXPECT_EQ(toast.currentFrame(), 1) << label;
+      EXPECT_FALSE(toast.isPlaying()) << label;
+      EXPECT_TRUE(shown().empty()) << label;
     }
-    return out;
-  };
-  EXPECT_FALSE(toast.isPlaying());
-  EXPECT_TRUE(shown().empty());
-  for (const char* label : {"bronze1", "silver1", "gold1"}) {
-    toast.gotoAndPlay(std::string(label));
-    for (int i = 0; i < 10; ++i) testing_support::tickClip(toast);
-    EXPECT_EQ(shown().size(), 1u) << label;
-    int guard = 0;
-    while (toast.isPlaying() && guard++ < 400) testing_support::tickClip(toast);
-    EXPECT_EQ(toast.currentFrame(), 1) << label;
-    EXPECT_FALSE(toast.isPlaying()) << label;
-    EXPECT_TRUE(shown().empty()) << label;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/screen_table.h"
+#include "assets/catalog/placed_objects.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
 #include "engine/node_path.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/bounds.h"
 #include "engine/hit_test.h"
 #include "engine/text.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "assets/screen_table.h"
+#include "assets/screen_numbers.h"
 #include "engine/bounds.h"
 #include "engine/node_path.h"
 #include "engine/transform.h"

@@ -1,10 +1,8 @@
 #pragma once
-// The game's screens by number and label, and every placed object of the artwork with its span.
+// The game's screens by number and label.
 
 #include <string>
 #include <vector>
-
-#include "engine/screens.h"
 
 namespace assets {
 
@@ -30,8 +28,5 @@ int stageScreen(int category, int stage);
 std::string stageLabel(int category, int stage);
 // The category letter used in keys, labels and handler names: "", "b", "c", "d", "e".
 std::string categorySuffix(int category);
-
-// Every placed object definition of every screen, with spans and z-order.
-std::vector<engine::PlacedObjectDef> placedObjects();
 
 }  // namespace assets

@@ -1,4 +1,4 @@
-#include "assets/screens/outdoor_range.h"
+#include "assets/stages/outdoor_range.h"
 
 #include <vector>
 
@@ -174,12 +174,7 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
   items.push_back(draw::solid(draw::roundRect(bx, by - 4, 186, 82, 10), palette::kWood));
   items.push_back(draw::line(bx - 82, by - 4, bx + 82, by - 4, palette::kWoodDark.withAlpha(0.25), 3));
   board->addChild(draw::shape("planks", std::move(items)));
-  LabelDef text;
-  text.text = distance;
-  text.size = 44;
-  text.x = bx;
-  text.y = by - 4;
-  text.color = palette::kCream;
+  LabelDef text{.text = distance, .x = bx, .y = by - 4, .size = 44, .color = palette::kCream};
   addShadowedLabel(*board, text, palette::kWoodDark, 3);
   return board;
 }

@@ -1,4 +1,4 @@
-#include "assets/screens/stage_controls.h"
+#include "assets/kit/stage_controls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,11 +77,7 @@ engine::NodePtr makeFireFace(const std::string& name, const ButtonStyle& style, 
   for (DrawItem& i : iconItems(Icon::Target, 0, -14 + 2, 62, style.lip)) items.push_back(std::move(i));
   for (DrawItem& i : iconItems(Icon::Target, 0, -14, 62, iconColor)) items.push_back(std::move(i));
   face->addChild(draw::shape("disc", std::move(items)));
-  LabelDef text;
-  text.text = label;
-  text.size = 24;
-  text.y = 40;
-  text.color = iconColor;
+  LabelDef text{.text = label, .y = 40, .size = 24, .color = iconColor};
   addShadowedLabel(*face, text, style.lip, 2);
   return face;
 }
@@ -245,11 +241,7 @@ engine::NodePtr makeGun(const GunPlacement& place) {
 }
 
 engine::NodePtr makeCrosshair(engine::Vec2 at) {
-  engine::NodePtr cross = engine::makeSprite(names::kCrosshair);
-  cross->x = at.x;
-  cross->y = at.y;
-  cross->mouseEnabled = false;
-  cross->mouseChildren = false;
+  engine::NodePtr cross = draw::untouchable(names::kCrosshair, at);
   std::vector<DrawItem> items;
   const Color dark = palette::kInk.withAlpha(0.55);
   const Color light = palette::kWhite;

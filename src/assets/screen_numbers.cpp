@@ -1,6 +1,4 @@
-#include "assets/screen_table.h"
-
-#include "assets/screens/screens.h"
+#include "assets/screen_numbers.h"
 
 namespace assets {
 
@@ -29,18 +27,6 @@ const std::vector<ScreenSlot>& screenSlots() {
     return s;
   }();
   return slots;
-}
-
-std::vector<engine::PlacedObjectDef> placedObjects() {
-  std::vector<engine::PlacedObjectDef> defs;
-  addIntroObjects(defs);
-  addSharedMenuObjects(defs);
-  addMainMenuObjects(defs);
-  addCategoryMenuObjects(defs);
-  addStageSelectObjects(defs);
-  addStageObjects(defs);
-  addBonusObjects(defs);
-  return defs;
 }
 
 }  // namespace assets

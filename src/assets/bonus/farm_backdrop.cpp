@@ -1,0 +1,71 @@
+#include "assets/bonus/bonus_scenes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "assets/bonus/bonus_palette.h"
+#include "assets/bonus/scene_parts.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
+
+namespace assets {
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Vec2;
+using bonus::addCloud;
+using bonus::box;
+using bonus::hills;
+
+constexpr double kBackWidth = 2260;
+constexpr double kBackHeight = 1700;
+
+void addBarn(std::vector<DrawItem>& items, double x, double ground, double s) {
+  const double w = 150 * s, h = 90 * s;
+  items.push_back(draw::solid(box(x - w / 2, ground - h, x + w / 2, ground), palette::kBarn));
+  items.push_back(draw::solid(draw::polygon({{x - w / 2 - 10 * s, ground - h}, {x, ground - h - 60 * s}, {x + w / 2 + 10 * s, ground - h}}),
+                              palette::kBarnDark));
+  items.push_back(draw::solid(box(x - 22 * s, ground - 56 * s, x + 22 * s, ground), palette::kBarnDark));
+  items.push_back(draw::line(x - 22 * s, ground - 56 * s, x + 22 * s, ground, palette::kCream.withAlpha(0.8), 4 * s));
+  items.push_back(draw::line(x + 22 * s, ground - 56 * s, x - 22 * s, ground, palette::kCream.withAlpha(0.8), 4 * s));
+  items.push_back(draw::solid(draw::roundRect(x + w / 2 + 40 * s, ground - 80 * s, 50 * s, 160 * s, 24 * s), palette::kTin));
+  items.push_back(draw::solid(draw::circle(x + w / 2 + 40 * s, ground - 160 * s, 25 * s), palette::kTinDark));
+}
+
+}  // namespace
+
+engine::NodePtr makeFarmBackdrop(bool dusk) {
+  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
+  back->mouseEnabled = false;
+  back->mouseChildren = false;
+  std::vector<DrawItem> items;
+  const Color top = dusk ? palette::kDuskTop : palette::kFarmSkyTop;
+  const Color low = dusk ? palette::kDuskLow : palette::kFarmSkyLow;
+  items.push_back(draw::gradient(box(0, 0, kBackWidth, 520), top, low));
+  const Vec2 sun = dusk ? Vec2{1500, 470} : Vec2{1650, 200};
+  items.push_back(draw::solid(draw::circle(sun.x, sun.y, 150), palette::kFarmSun.withAlpha(0.18)));
+  items.push_back(draw::solid(draw::circle(sun.x, sun.y, 80), dusk ? palette::kDuskSun : palette::kFarmSun));
+  if (!dusk) {
+    addCloud(items, 360, 170, 1.1, palette::kCloud);
+    addCloud(items, 980, 110, 0.8, palette::kCloud);
+    addCloud(items, 1900, 300, 0.9, palette::kCloud);
+  }
+  items.push_back(draw::solid(hills({{0, 430}, {350, 380}, {800, 440}, {1200, 370}, {1700, 430}, {kBackWidth, 390}}, 700),
+                              dusk ? palette::kDuskHillFar : palette::kFarmHillFar));
+  if (!dusk) addBarn(items, 1250, 470, 1.0);
+  items.push_back(draw::solid(hills({{0, 500}, {500, 470}, {1000, 510}, {1600, 480}, {kBackWidth, 505}}, 700),
+                              dusk ? palette::kDuskHill : palette::kFarmHill));
+  items.push_back(draw::gradient(box(0, 520, kBackWidth, kBackHeight), dusk ? palette::kDuskGroundLight : palette::kFarmField,
+                                 dusk ? palette::kDuskGround : palette::kFarmFieldDark));
+  // Furrows widen toward the viewer, so the far fields read as flat ground.
+  for (double y = 530, step = 14; y < kBackHeight; y += step * 2, step *= 1.18) {
+    items.push_back(draw::solid(box(0, y, kBackWidth, std::min(kBackHeight, y + step)), palette::kBoardDark.withAlpha(dusk ? 0.12 : 0.07)));
+  }
+  back->addChild(draw::shape("farm", std::move(items)));
+  return back;
+}
+
+}  // namespace assets

@@ -1,0 +1,92 @@
+#include "assets/bonus/scene_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "assets/bonus/bonus_art.h"
+#include "assets/bonus/bonus_palette.h"
+#include "assets/bonus/bonus_scenes.h"
+#include "assets/bonus/bonus_targets.h"
+#include "assets/kit/draw.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
+
+namespace assets::bonus {
+namespace {
+
+using engine::Color;
+using engine::DrawItem;
+using engine::Vec2;
+
+// A fence of upright boards under a cap rail, posts between; what falls behind it is hidden.
+std::vector<DrawItem> boardFence(double width, double cap, double foot) {
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(box(0, foot - 8, width, foot + 14), palette::kShadow));
+  int seed = 0;
+  for (double x = 0; x < width; x += 56) {
+    art::addPlank(items, x + 2, cap + 18, std::min(width, x + 54), foot, seed++);
+  }
+  for (double x = 100; x < width; x += 400) {
+    items.push_back(draw::solid(box(x - 18, cap - 14, x + 18, foot + 6), palette::kBoardDark));
+    items.push_back(draw::solid(box(x - 14, cap - 14, x + 10, foot + 6), palette::kBoard));
+  }
+  items.push_back(draw::solid(box(0, cap, width, cap + 24), palette::kBoardDark));
+  items.push_back(draw::solid(box(0, cap, width, cap + 16), palette::kBoardLight));
+  items.push_back(draw::solid(box(0, cap + 24, width, cap + 34), palette::kBoardGap.withAlpha(0.5)));
+  return items;
+}
+
+// A tall post with a small shelf on top, standing on the fence's foot.
+void addShelfPost(std::vector<DrawItem>& items, double x, double top, double foot) {
+  items.push_back(draw::solid(box(x - 20, top + 10, x + 20, foot + 6), palette::kBoardDark));
+  items.push_back(draw::solid(box(x - 16, top + 10, x + 12, foot + 6), palette::kBoard));
+  items.push_back(draw::solid(box(x - 36, top, x + 36, top + 14), palette::kBoardDark));
+  items.push_back(draw::solid(box(x - 36, top, x + 36, top + 8), palette::kBoardLight));
+}
+
+}  // namespace
+
+engine::NodePtr makeFenceScene() {
+  constexpr double kCap = 1100, kFoot = 1400;
+  const Vec2 size = bonus::kSceneSize[0];
+  const Vec2 park{3060, 1000};
+  engine::NodePtr scene = sceneBase(1);
+  scene->addChild(draw::shape("ground", farmGround(size.x, 930, size.y)));
+  std::vector<DrawItem> props;
+  art::addHayBale(props, 420, 1760, 110);
+  art::addHayBale(props, 2380, 1820, 130);
+  art::addBarrel(props, 1060, 1860, 150, 200);
+  art::addCrate(props, 1720, 1800, 120);
+  art::addCrate(props, 1720, 1680, 120);
+  art::addCrate(props, 2080, 1880, 130);
+  for (double x : {300.0, 760.0, 1400.0, 1960.0, 2700.0}) art::addTuft(props, x, 1900 + std::fmod(x, 90), 22, palette::kMeadowDark);
+  scene->addChild(draw::shape("props", std::move(props)));
+
+  engine::NodePtr in = engine::makeSprite(names::kBonusTargets);
+  const Color bands[] = {palette::kCanRed, palette::kCanBlue, palette::kCanGreen, palette::kCanYellow, palette::kCanRed, palette::kCanBlue};
+  const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, 900}, {1900, kCap}};
+  for (int i = 0; i < 6; ++i) {
+    CanDef can{.name = "t" + std::to_string(i + 1), .x = cans[i].x, .y = cans[i].y, .band = bands[i], .park = park,
+               .lean = i % 2 == 0 ? 1.0 : -1.0};
+    in->addChild(makeCan(can));
+  }
+  const Vec2 bottles[] = {{1060, 1660}, {1720, 1560}, {1450, 820}};
+  const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
+  for (int i = 0; i < 3; ++i) {
+    BottleDef bottle{.name = "b" + std::to_string(i + 1), .x = bottles[i].x, .y = bottles[i].y, .colours = glasses[i],
+                     .park = park};
+    in->addChild(makeBottle(bottle));
+  }
+  scene->addChild(std::move(in));
+
+  std::vector<DrawItem> fence = boardFence(size.x, kCap, kFoot);
+  addShelfPost(fence, 1180, 900, kFoot);
+  addShelfPost(fence, 1450, 820, kFoot);
+  scene->addChild(draw::shape("fence", std::move(fence)));
+  return scene;
+}
+
+}  // namespace assets::bonus

@@ -1,0 +1,23 @@
+#include "assets/kit/banner.h"
+
+#include <utility>
+
+namespace assets {
+
+engine::ClipPtr makeBanner(std::string name, engine::Vec2 at, const PanelDef& card) {
+  engine::ClipPtr banner = engine::makeClip(std::move(name), 1);
+  banner->x = at.x;
+  banner->y = at.y;
+  banner->addChild(makePanel(card));
+  return banner;
+}
+
+engine::NodePtr makeStartButton(ButtonDef def) {
+  def.name = "timestart1";
+  def.labelSize = 28;
+  def.style = buttons::kGreen;
+  def.icon = Icon::Play;
+  return makeButton(def);
+}
+
+}  // namespace assets

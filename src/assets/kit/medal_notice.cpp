@@ -1,0 +1,26 @@
+#include "assets/kit/medal_notice.h"
+
+#include <utility>
+
+#include "assets/kit/draw.h"
+
+namespace assets {
+
+engine::ClipPtr makeMedalNoticeClip(int length, engine::Vec2 at, NoticePose pose) {
+  engine::ClipPtr clip = draw::untouchableClip("medalNotif1", 1 + 3 * length, at);
+  clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
+  const char* const labels[] = {"bronze1", "silver1", "gold1"};
+  for (int i = 0; i < 3; ++i) {
+    const int first = 2 + i * length;
+    clip->setLabel(labels[i], first);
+    clip->setFrameScript(first + length - 1, [](engine::Clip& c) { c.gotoAndStop(1); });
+  }
+  clip->setPose([length, pose = std::move(pose)](engine::Clip& c, int frame) {
+    const int sequence = frame <= 1 ? -1 : (frame - 2) / length;
+    const int t = frame <= 1 ? 0 : (frame - 2) % length;
+    pose(c, sequence, t);
+  });
+  return clip;
+}
+
+}  // namespace assets
