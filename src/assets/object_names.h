@@ -60,4 +60,30 @@ inline constexpr char kExitButton[] = "Mmenu1";
 inline constexpr char kCloseButton[] = "close1";
 inline constexpr char kRewardButton[] = "rew1";
 
+// The menus: the intro's play button, the main menu's buttons, bonus locks and panels, the
+// select screens' way back and their info button and panel, the purse's text.
+inline constexpr char kPlayButton[] = "play1";
+inline constexpr char kStagesButton[] = "stage1";
+inline constexpr char kBonusButton[] = "bonus1";
+inline constexpr char kOptionsButton[] = "opti1";
+inline constexpr char kProfileButton[] = "profile1a";
+inline constexpr char kProfilePanel[] = "profile1b";
+inline constexpr char kRankText[] = "rank1a";
+inline constexpr char kBonusLock1[] = "unlock1C";
+inline constexpr char kBonusLock2[] = "unlock2C";
+inline constexpr char kBackButton[] = "back1a";
+inline constexpr char kMainMenuButton[] = "menu1a";
+inline constexpr char kInfoButton[] = "info1";
+inline constexpr char kInfoPanel[] = "info1a";
+inline constexpr char kCoinsText[] = "money_txt";
+
+// More of a stage: its menu button, live score, medal notice and how-to banner, and the bonus
+// stages' end counters.
+inline constexpr char kStageMenuButton[] = "menu1";
+inline constexpr char kScoreText[] = "cpuScoreText";
+inline constexpr char kMedalNotice[] = "medalNotif1";
+inline constexpr char kHowToBanner[] = "headbanner1";
+inline constexpr char kEndCounter2[] = "brojac2";
+inline constexpr char kEndCounter3[] = "brojac3";
+
 }  // namespace assets::names

@@ -30,11 +30,11 @@ struct Counter {
 Counter counterOf(int stage) {
   switch (stage) {
     case 1:
-      return {"brojac2", 10};
+      return {names::kEndCounter2, 10};
     case 3:
-      return {"brojac2", 7};
+      return {names::kEndCounter2, 7};
     default:
-      return {"brojac3", 8};
+      return {names::kEndCounter3, 8};
   }
 }
 
@@ -64,9 +64,9 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   add(names::kFireButtonClip, makeFireButton, 30);
   if (stage == kHitsStage) {
     add("hits_plate", makeHitsPlate, 40);
-    add("cpuScoreText", makeHitsText, 41);
+    add(names::kScoreText, makeHitsText, 41);
     add(names::kShotCounter, makeTossCounter, 40);
-    add("medalNotif1", makeMedalNotice, 45);
+    add(names::kMedalNotice, makeMedalNotice, 45);
     add(names::kResultPanel, makeHitsResultPanel, 70);
   } else {
     const Counter counter = counterOf(stage);
@@ -78,7 +78,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
     add(names::kResultPanel, [stage] { return makeTimedResultPanel(stage); }, 70);
   }
   // Below the result panel: once a run has ended, the menu cannot restart its stopwatch.
-  add("menu1", makeStageMenuButton, 65);
+  add(names::kStageMenuButton, makeStageMenuButton, 65);
   effects::ShotEffectsDef shots;
   shots.bonusTargets = stage == 3 ? "mc_scene/mc_in" : "mc_scene/in1";
   add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, 22);

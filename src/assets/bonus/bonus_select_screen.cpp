@@ -16,6 +16,7 @@
 #include "assets/kit/range_palette.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
@@ -168,7 +169,7 @@ engine::NodePtr makeHiddenNumber(const std::string& name, int stage) {
 
 engine::NodePtr makeInfoButton(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
-  engine::NodePtr button = engine::makeSprite(std::string("info1") + kLetters[stage - 1]);
+  engine::NodePtr button = engine::makeSprite(std::string(names::kInfoButton) + kLetters[stage - 1]);
   button->x = cardX(stage) + kCardW / 2 - 30;
   button->y = kCardY - kCardH / 2 + 30;
   button->mouseChildren = false;
@@ -185,9 +186,15 @@ engine::NodePtr makeInfoButton(int stage) {
 engine::NodePtr makeInfoPanel(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   const BonusStageText& s = bonusStageText(stage);
-  PanelDef def{.name = std::string("info1a") + kLetters[stage - 1], .title = s.title, .x = layout::kScreenWidth / 2,
-               .y = layout::kPanelHiddenY, .width = 800, .height = 500, .header = palette::kBlue,
-               .headerLip = palette::kBlueDark, .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
+  PanelDef def{.name = std::string(names::kInfoPanel) + kLetters[stage - 1],
+               .title = s.title,
+               .x = layout::kScreenWidth / 2,
+               .y = layout::kPanelHiddenY,
+               .width = 800,
+               .height = 500,
+               .header = palette::kBlue,
+               .headerLip = palette::kBlueDark,
+               .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   panel->mouseChildren = false;
   const double top = panelContentTop(def);
@@ -248,8 +255,10 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("score_txt2e", [] { return makeBestText("score_txt2e", "0 hits", 2); }, 32);
   for (int stage = 1; stage <= 4; ++stage) {
     const std::string letter(1, static_cast<char>('b' + stage - 1));
-    add("info1" + letter, [stage] { return makeInfoButton(stage); }, 34);
-    add("info1a" + letter, [stage] { return makeInfoPanel(stage); }, 60);
+    add(
+        names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);
+    add(
+        names::kInfoPanel + letter, [stage] { return makeInfoPanel(stage); }, 60);
   }
 }
 

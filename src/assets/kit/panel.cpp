@@ -53,7 +53,7 @@ namespace {
 bool modalPanelUp(const engine::Node& root) {
   for (const engine::NodePtr& c : root.children()) {
     if (c->name == names::kOptionsPanel && c->x == layout::kOptionsShownX) return true;
-    const bool lowPanel = c->name == "profile1b" || c->name.starts_with("info1a");
+    const bool lowPanel = c->name == names::kProfilePanel || c->name.starts_with(names::kInfoPanel);
     if (lowPanel && c->y == layout::kPanelShownY) return true;
   }
   return false;

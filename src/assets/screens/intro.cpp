@@ -74,7 +74,7 @@ engine::NodePtr makeTitleAnimation() {
   clip->setFrameScript(kTitleFrames, [](engine::Clip& c) {
     c.stop();
     if (engine::Node* root = c.parent()) {
-      if (engine::Node* play = root->child("play1")) play->alpha = kPlayButtonReadyAlpha;
+      if (engine::Node* play = root->child(names::kPlayButton)) play->alpha = kPlayButtonReadyAlpha;
     }
   });
   return clip;
@@ -100,8 +100,16 @@ engine::NodePtr makePlayPlate() {
 }
 
 engine::NodePtr makePlayButton() {
-  ButtonDef def{.name = "play1", .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y, .width = 330,
-                .height = 100, .radius = 50, .labelSize = 46, .style = buttons::kGreen, .icon = Icon::Play};
+  ButtonDef def{.name = names::kPlayButton,
+                .label = "PLAY",
+                .x = layout::kPlayButton.x,
+                .y = layout::kPlayButton.y,
+                .width = 330,
+                .height = 100,
+                .radius = 50,
+                .labelSize = 46,
+                .style = buttons::kGreen,
+                .icon = Icon::Play};
   return makeButton(def);
 }
 
@@ -136,7 +144,7 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add(names::kJoystick, makeJoystick, 29);
   add(names::kFireButtonClip, makeFireButton, 30);
   add("play_plate", makePlayPlate, 30);
-  add("play1", makePlayButton, 30);
+  add(names::kPlayButton, makePlayButton, 30);
 }
 
 }  // namespace assets

@@ -157,7 +157,8 @@ constexpr int kSettleTicks = 6;  // the purse text is written once a screen has 
 void poseGain(engine::Clip& gain, int& ticks, int& last, int& age) {
   const engine::Node* plate = gain.parent();
   const engine::Node* root = plate ? plate->parent() : nullptr;
-  const engine::Text* purse = root ? engine::asText(const_cast<engine::Node*>(root->child("money_txt"))) : nullptr;
+  const engine::Text* purse =
+      root ? engine::asText(const_cast<engine::Node*>(root->child(names::kCoinsText))) : nullptr;
   if (!purse) return;
   const int now = std::atoi(purse->text.c_str());
   if (ticks < kSettleTicks) {
@@ -215,8 +216,13 @@ engine::NodePtr makeCoinPlate() {
 
 engine::NodePtr makeMoneyText() {
   constexpr double kX = layout::kCoinIcon.x + 26;
-  LabelDef def{.name = "money_txt", .text = "0", .x = kX, .y = layout::kTopBarY,
-               .width = layout::kScreenWidth - 20 - kX, .size = 28, .color = palette::kGoldLight,
+  LabelDef def{.name = names::kCoinsText,
+               .text = "0",
+               .x = kX,
+               .y = layout::kTopBarY,
+               .width = layout::kScreenWidth - 20 - kX,
+               .size = 28,
+               .color = palette::kGoldLight,
                .align = engine::TextAlign::Left};
   return makeLabel(def);
 }
@@ -236,9 +242,17 @@ void addSharedMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> belowMain = engine::screenRange(screen::kCategories, screen::kBonusSelect);
   const std::vector<int> everywhere = engine::screenRange(screen::kMainMenu, screen::kLast);
   defs.push_back({"coin_icon", makeCoinPlate, menus, 30, {}});
-  defs.push_back({"money_txt", makeMoneyText, menus, 31, {}});
-  defs.push_back({"back1a", [] { return makeNavButton("back1a", "BACK", Icon::Back, layout::kBackButton); }, belowMain, 30, {}});
-  defs.push_back({"menu1a", [] { return makeNavButton("menu1a", "MENU", Icon::Home, layout::kMenuButton); }, belowMain, 30, {}});
+  defs.push_back({names::kCoinsText, makeMoneyText, menus, 31, {}});
+  defs.push_back({names::kBackButton,
+                  [] { return makeNavButton(names::kBackButton, "BACK", Icon::Back, layout::kBackButton); },
+                  belowMain,
+                  30,
+                  {}});
+  defs.push_back({names::kMainMenuButton,
+                  [] { return makeNavButton(names::kMainMenuButton, "MENU", Icon::Home, layout::kMenuButton); },
+                  belowMain,
+                  30,
+                  {}});
   defs.push_back({names::kOptionsPanel, makeOptionsPanel, everywhere, 90, {}});
   // Under every panel (60 and up), so no panel can be tapped through to a video.
   defs.push_back({names::kRewardButton, makeRewardButton, everywhere, 50, {}});

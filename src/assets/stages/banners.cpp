@@ -150,7 +150,7 @@ engine::NodePtr makeStartBanner(const StageArt& stage) {
 engine::NodePtr makeHowToBanner() {
   PanelDef card{.name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0,
                 .body = palette::kNavy};
-  engine::ClipPtr banner = makeBanner("headbanner1", place::kHowToBanner, card);
+  engine::ClipPtr banner = makeBanner(names::kHowToBanner, place::kHowToBanner, card);
 
   LabelDef title{.text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 34, .size = 26, .color = palette::kGoldLight};
   banner->addChild(makeLabel(title));

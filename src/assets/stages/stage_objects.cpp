@@ -78,15 +78,15 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   add(names::kJoystickFrame, makeJoystickFrame, z::kControls);
   add(names::kJoystick, makeJoystick, z::kControls);
   add(names::kFireButtonClip, makeFireButton, z::kControls);
-  add("menu1", stages::makeMenuButton, z::kHud);
+  add(names::kStageMenuButton, stages::makeMenuButton, z::kHud);
   add(names::kShotCounter, stages::makeShotCounter, z::kHud);
   add("score_plate", stages::makeScorePlate, z::kHud);
-  add("cpuScoreText", stages::makeScoreText, z::kHud);
+  add(names::kScoreText, stages::makeScoreText, z::kHud);
   add(names::kStageClock, stages::makeStageClock, z::kHud);
   add(names::kTimeBanner, [art] { return stages::makeStartBanner(art); }, z::kBanners);
-  if (art.stage == 1) add("headbanner1", stages::makeHowToBanner, z::kBanners);
+  if (art.stage == 1) add(names::kHowToBanner, stages::makeHowToBanner, z::kBanners);
   add(names::kResultPanel, [art] { return stages::makeResultPanel(art); }, z::kResult);
-  add("medalNotif1", stages::makeMedalToast, z::kToast);
+  add(names::kMedalNotice, stages::makeMedalToast, z::kToast);
   add("panelClockNote", stages::makePanelClockNote, z::kAboveOptions);
 }
 

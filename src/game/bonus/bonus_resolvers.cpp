@@ -59,7 +59,7 @@ std::vector<std::string> names(std::initializer_list<const char*> list) { return
 // The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
 const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   if (target.name.back() == 'b') {
-    stepEndCounter(game, "brojac2");
+    stepEndCounter(game, assets::names::kEndCounter2);
     target.alpha = 0;
     target.y = -500;
     return "Hit Occurs3";
@@ -75,10 +75,17 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
 
 const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
-      {handlers::kMoveBulletBulletB1, paths::kBonusTargets,
-       names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY, {3180, 3211.75, 2180, 2150},
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
-      {handlers::kMoveBulletBulletB2, paths::kBonusTargets, names({"b1", "b2"}), kTargetKickY,
+      {handlers::kMoveBulletBulletB1,
+       paths::kBonusTargets,
+       names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}),
+       kSceneKickY,
+       {3180, 3211.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter2); },
+       nullptr},
+      {handlers::kMoveBulletBulletB2,
+       paths::kBonusTargets,
+       names({"b1", "b2"}),
+       kTargetKickY,
        {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
@@ -91,7 +98,7 @@ const std::vector<BonusResolver>& bonusResolvers() {
        kRangePulse, hitThirdBonusTarget, nullptr},
       {handlers::kMoveBulletBulletB4, paths::kBonusTargets, names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}),
        kSceneKickY, kScopePulse,
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter3); }, nullptr},
   };
   return r;
 }

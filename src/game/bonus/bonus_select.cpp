@@ -109,8 +109,8 @@ void enterBonusSelect(GameRoot& game) {
   setX(game, assets::names::kRewardButton, assets::layout::kRewardStageSelectX);
   for (int category = 2; category <= kBonusCategory; ++category) {
     const std::string l = assets::categorySuffix(category);
-    game.on("info1" + l, EventKind::Click, handlers::infoShow(category));
-    game.on("info1a" + l, EventKind::Click, handlers::infoHide(category));
+    game.on(assets::names::kInfoButton + l, EventKind::Click, handlers::infoShow(category));
+    game.on(assets::names::kInfoPanel + l, EventKind::Click, handlers::infoHide(category));
   }
   game.on(paths::kExitButton, EventKind::Click, handlers::stageExit(kBonusCategory));
   showBestTimes(game);
@@ -121,8 +121,8 @@ void enterBonusSelect(GameRoot& game) {
   setText(game, "score_txt2e",
           showText(game.save().field(scoreKey(kBonusCategory), scoreField(kBonusCategory, 2))) + " hits");
   // Every bonus stage is open from the start.
-  game.on("back1a", EventKind::Click, handlers::kBack1aClick);
-  game.on("menu1a", EventKind::Click, handlers::kMenu1aClick);
+  game.on(assets::names::kBackButton, EventKind::Click, handlers::kBack1aClick);
+  game.on(assets::names::kMainMenuButton, EventKind::Click, handlers::kMenu1aClick);
   for (int stage = 1; stage <= kBonusStages; ++stage) game.on(button(stage), EventKind::Click, opener(stage));
   showMedals(game);
 }

@@ -69,7 +69,7 @@ void stepEndCounter(GameRoot& game, const char* counter) {
 }
 
 void attachEndCounterHooks(GameRoot& game) {
-  for (const char* name : {assets::names::kShotCounter, "brojac2", "brojac3"}) {
+  for (const char* name : {assets::names::kShotCounter, assets::names::kEndCounter2, assets::names::kEndCounter3}) {
     game.screens().onCreate(name, [&game, counter = std::string(name)](engine::Node& node) {
       if (engine::Clip* clip = engine::asClip(&node)) wireCounter(game, *clip, counter);
     });

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/object_names.h"
 #include "engine/text.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/placed_objects.h"
@@ -14,9 +15,9 @@ namespace {
 
 constexpr std::array<TimedStage, 3> kTimedStages = {{
     // The gap of lev1e between 11000 and 12000 ms, where no medal is earned, is the stage's own.
-    {"lev1e", "brojac2", 10, kBestTimeLev1e, {15000, 20000, 12000, 15000, 11000}},
-    {"lev3e", "brojac2", 7, kBestTimeLev3e, {12000, 15000, 9000, 12000, 9000}},
-    {"lev4e", "brojac3", 8, kBestTimeLev4e, {12000, 15000, 8000, 12000, 8000}},
+    {"lev1e", assets::names::kEndCounter2, 10, kBestTimeLev1e, {15000, 20000, 12000, 15000, 11000}},
+    {"lev3e", assets::names::kEndCounter2, 7, kBestTimeLev3e, {12000, 15000, 9000, 12000, 9000}},
+    {"lev4e", assets::names::kEndCounter3, 8, kBestTimeLev4e, {12000, 15000, 8000, 12000, 8000}},
 }};
 
 bool isAbsent(const engine::StoredValue& stored) {

@@ -1,5 +1,6 @@
 #include "game/economy/purse.h"
 
+#include "assets/object_names.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
@@ -11,7 +12,8 @@ double coins(GameRoot& game) {
 }
 
 void showCoins(GameRoot& game) {
-  setText(game, "money_txt", showText(game.save().field(save_keys::kPurseRecord, save_keys::kCoinsField)));
+  setText(game, assets::names::kCoinsText,
+          showText(game.save().field(save_keys::kPurseRecord, save_keys::kCoinsField)));
 }
 
 }  // namespace game

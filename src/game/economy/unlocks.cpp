@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "game/economy/purse.h"
@@ -25,7 +26,7 @@ const Unlock kUnlocks[] = {
     {handlers::kUn2Click, "unlock2", 300, {save_keys::kCategory2LockField}},
     {handlers::kUn3Click, "unlock3", 700, {save_keys::kCategory3LockField}},
     {handlers::kUn4Click, "unlock4", 1200, {save_keys::kCategory4LockField, save_keys::kMenuLock2Field}},
-    {handlers::kUn1CClick, "unlock1C", 1800, {save_keys::kMenuLock1Field}},
+    {handlers::kUn1CClick, assets::names::kBonusLock1, 1800, {save_keys::kMenuLock1Field}},
 };
 
 void buy(GameRoot& game, const Unlock& unlock) {
@@ -61,8 +62,8 @@ void defineUnlockHandlers(GameRoot& game) {
 }
 
 void placeMainMenuLocks(GameRoot& game) {
-  place(game, "unlock1C", save_keys::kMenuLock1Field);
-  place(game, "unlock2C", save_keys::kMenuLock2Field);
+  place(game, assets::names::kBonusLock1, save_keys::kMenuLock1Field);
+  place(game, assets::names::kBonusLock2, save_keys::kMenuLock2Field);
 }
 
 void placeCategoryLocks(GameRoot& game) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "assets/object_names.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
@@ -63,7 +64,7 @@ void fillProfilePanel(GameRoot& game) {
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
   if (hits != 0) setText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
   const std::string rank = rankText(bronze + silver + gold);
-  setText(game, "rank1a", rank);
+  setText(game, assets::names::kRankText, rank);
   setText(game, "profile1b/rankIN1", rank);
 }
 

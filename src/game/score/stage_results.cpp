@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/object_names.h"
 #include "assets/screen_numbers.h"
 #include "engine/clip.h"
 #include "engine/text.h"
@@ -43,7 +44,7 @@ constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1",
 
 void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().stageScore;
-  setText(game, "cpuScoreText", std::to_string(s));
+  setText(game, assets::names::kScoreText, std::to_string(s));
   setText(game, "finish1/finalscore1", std::to_string(s));
   if (r.paysCoins)
     setText(game, "finish1/cash1", showText(game.save().field(r.medalKey, save_keys::kEarningsField)) + "/100");
@@ -76,7 +77,8 @@ void saveResult(GameRoot& game, const ResultStage& r) {
     const MedalStep& step = kMedalChain[i];
     if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, save_keys::kMedalField), std::string(step.from)))
       continue;
-    if (engine::Clip* notice = engine::asClip(game.find("medalNotif1"))) notice->gotoAndPlay(std::string(step.label));
+    if (engine::Clip* notice = engine::asClip(game.find(assets::names::kMedalNotice)))
+      notice->gotoAndPlay(std::string(step.label));
     if (!r.paysCoins) {
       save.replace(r.medalKey, {{save_keys::kMedalField, std::string(step.to)}});
       continue;

@@ -28,7 +28,7 @@ void enterStage(GameRoot& game, const StageRow& row) {
     engine::Node* crosshair = game.find(assets::names::kCrosshair);
     if (scene && crosshair) scene->setMask(crosshair->shared_from_this());
   }
-  game.on("menu1", EventKind::Click, row.menuHandler);
+  game.on(assets::names::kStageMenuButton, EventKind::Click, row.menuHandler);
   if (!row.closeHandler.empty()) game.on(paths::kCloseButton, EventKind::Click, row.closeHandler);
   game.on("finish1/menuF1", EventKind::Click, row.resultMenuHandler);
   if (row.adSlot == 0) return;

@@ -81,10 +81,10 @@ void enterStageSelect(GameRoot& game, int category) {
   game.on(button(1), EventKind::Click, opener(category, 1));
   for (int stage = 2; stage <= 10; ++stage) game.off(button(stage), EventKind::Click, opener(category, stage));
   game.addTick(handlers::stageUnlocker(category));
-  game.on("back1a", EventKind::Click, handlers::kBack1aClick);
-  game.on("menu1a", EventKind::Click, handlers::kMenu1aClick);
-  game.on("info1", EventKind::Click, handlers::infoShow(1));
-  game.on("info1a", EventKind::Click, handlers::infoHide(1));
+  game.on(assets::names::kBackButton, EventKind::Click, handlers::kBack1aClick);
+  game.on(assets::names::kMainMenuButton, EventKind::Click, handlers::kMenu1aClick);
+  game.on(assets::names::kInfoButton, EventKind::Click, handlers::infoShow(1));
+  game.on(assets::names::kInfoPanel, EventKind::Click, handlers::infoHide(1));
   showMedals(game, category);
 }
 

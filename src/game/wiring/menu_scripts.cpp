@@ -20,9 +20,11 @@ using engine::EventKind;
 using namespace handlers;
 
 constexpr ObjectHandler kMainMenuButtons[] = {
-    {"stage1", EventKind::Click, kStage1Click},       {"bonus1", EventKind::Click, kBonus1Click},
-    {"opti1", EventKind::Click, kOpti1Click},         {"profile1a", EventKind::Click, kProfile1aClick},
-    {"profile1b", EventKind::Click, kProfile1bClick},
+    {assets::names::kStagesButton, EventKind::Click, kStage1Click},
+    {assets::names::kBonusButton, EventKind::Click, kBonus1Click},
+    {assets::names::kOptionsButton, EventKind::Click, kOpti1Click},
+    {assets::names::kProfileButton, EventKind::Click, kProfile1aClick},
+    {assets::names::kProfilePanel, EventKind::Click, kProfile1bClick},
 };
 
 constexpr ObjectHandler kCategoryLocks[] = {
@@ -32,8 +34,8 @@ constexpr ObjectHandler kCategoryLocks[] = {
 };
 
 constexpr ObjectHandler kBackButtons[] = {
-    {"back1a", EventKind::Click, kBack1aClick},
-    {"menu1a", EventKind::Click, kMenu1aClick},
+    {assets::names::kBackButton, EventKind::Click, kBack1aClick},
+    {assets::names::kMainMenuButton, EventKind::Click, kMenu1aClick},
 };
 
 void removeStageUnlockers(GameRoot& game) {
@@ -69,7 +71,7 @@ void enterMainMenu(GameRoot& game) {
   game.addTick(kMoneyRefresh1);
   fillProfilePanel(game);
   placeMainMenuLocks(game);
-  game.on("unlock1C", EventKind::Click, kUn1CClick);
+  game.on(assets::names::kBonusLock1, EventKind::Click, kUn1CClick);
   wireRewardedVideo(game);
 }
 

@@ -60,15 +60,15 @@ void defineNavigationHandlers(GameRoot& game) {
   });
   game.define(kProfile1aClick, [&game] {
     game.playSound(assets::sounds::kClick);
-    setY(game, "profile1b", assets::layout::kPanelShownY);
+    setY(game, assets::names::kProfilePanel, assets::layout::kPanelShownY);
   });
   game.define(kProfile1bClick, [&game] {
     game.playSound(assets::sounds::kClick);
-    setY(game, "profile1b", assets::layout::kPanelHiddenY);
+    setY(game, assets::names::kProfilePanel, assets::layout::kPanelHiddenY);
   });
 
   for (int category = 1; category <= 5; ++category) {
-    defineInfoPanel(game, category, "info1a" + assets::categorySuffix(category));
+    defineInfoPanel(game, category, assets::names::kInfoPanel + assets::categorySuffix(category));
   }
 
   // The in-stage menu button only brings the options panel into view; the stage plays on.

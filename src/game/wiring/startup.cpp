@@ -37,8 +37,8 @@ void runStartup(GameRoot& game) {
   s.dragging = false;
   // The sequence rests on the intro; input is in touch-point mode throughout.
   // The play button answers at once, though the intro animation only reveals it later.
-  if (engine::Node* play = game.find("play1")) play->alpha = 0;
-  game.on("play1", EventKind::Click, kP1Click);
+  if (engine::Node* play = game.find(assets::names::kPlayButton)) play->alpha = 0;
+  game.on(assets::names::kPlayButton, EventKind::Click, kP1Click);
   if (engine::Node* joystick = game.find(assets::names::kJoystick)) {
     s._startX = joystick->x;
     s._startY = joystick->y;

@@ -35,6 +35,27 @@ TEST_F(ObjectPaths, EveryStageHasTheObjectsTheGameLooksUp) {
   }
 }
 
+// The menus' names, each on a screen that the game wires it on.
+TEST_F(ObjectPaths, EveryMenuHasTheObjectsTheGameLooksUp) {
+  const std::vector<std::pair<std::string, std::vector<std::string_view>>> screens = {
+      {"", {names::kPlayButton}},
+      {"gmenu",
+       {names::kStagesButton, names::kBonusButton, names::kOptionsButton, names::kProfileButton, names::kProfilePanel,
+        names::kRankText, names::kBonusLock1, names::kBonusLock2, names::kCoinsText, names::kOptionsPanel}},
+      {"lmenu", {names::kBackButton, names::kMainMenuButton, names::kCoinsText}},
+      {"kateg1", {names::kInfoButton, names::kInfoPanel, names::kBackButton, names::kMainMenuButton}},
+      {"lev1", {names::kStageMenuButton, names::kScoreText, names::kMedalNotice, names::kHowToBanner}},
+      {"lev1e", {names::kStageMenuButton, names::kEndCounter2}},
+      {"lev4e", {names::kEndCounter3}},
+  };
+  for (const auto& [label, objects] : screens) {
+    SCOPED_TRACE(label);
+    if (!label.empty()) game().moveTo(label);
+    ASSERT_EQ(screen(), label);
+    for (std::string_view name : objects) EXPECT_NE(find(std::string(name)), nullptr) << name;
+  }
+}
+
 TEST(ObjectPathsJoin, PathsAreTheNamesJoinedBySlashes) {
   EXPECT_EQ(paths::kTarget, "mc_scene/mc_in/t1");
   EXPECT_EQ(paths::kFireButton, "Fbtn_mc/F_btn1");
