@@ -86,4 +86,14 @@ inline constexpr char kHowToBanner[] = "headbanner1";
 inline constexpr char kEndCounter2[] = "brojac2";
 inline constexpr char kEndCounter3[] = "brojac3";
 
+// Inside the result panel (the medal icons also stand on the select screens' stage buttons).
+inline constexpr char kMedalIcon1[] = "med1";
+inline constexpr char kMedalIcon2[] = "med2";
+inline constexpr char kMedalIcon3[] = "med3";
+inline constexpr char kNewBestBadge[] = "new1";
+inline constexpr char kEarningsText[] = "cash1";
+inline constexpr char kFinalScoreText[] = "finalscore1";
+inline constexpr char kFinalTimeText[] = "finaltime1";
+inline constexpr char kResultMenuButton[] = "menuF1";
+
 }  // namespace assets::names

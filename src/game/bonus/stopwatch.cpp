@@ -12,6 +12,7 @@
 #include "game/bonus/timed_stages.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/stages/stage_table.h"
@@ -118,7 +119,7 @@ void toTimeCode(GameRoot& game, std::int32_t ms) {
   if (!shown) return;
   shown->text = toTimeCode(ms);
   // The result panel always holds the current time, so the end has nothing to copy.
-  setText(game, "finish1/finaltime1", shown->text);
+  setText(game, paths::kFinalTime, shown->text);
 }
 
 void defineStopwatchHandlers(GameRoot& game) {

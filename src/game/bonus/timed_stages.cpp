@@ -7,6 +7,7 @@
 #include "assets/object_names.h"
 #include "engine/text.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
 
@@ -41,7 +42,7 @@ bool beatsBestTime(GameRoot& game, const BestTimeKeys& keys, std::int32_t ms) {
 }
 
 std::string shownTime(GameRoot& game, std::int32_t ms) {
-  if (const engine::Text* panel = engine::asText(game.find("finish1/finaltime1"))) return panel->text;
+  if (const engine::Text* panel = engine::asText(game.find(paths::kFinalTime))) return panel->text;
   return toTimeCode(ms);
 }
 
@@ -74,7 +75,7 @@ void recordTimedRun(GameRoot& game, const TimedStage& stage, std::int32_t ms) {
   if (beatsBestTime(game, stage.keys, ms)) {
     game.save().writeBestTime(std::string(stage.keys.text), std::string(stage.keys.milliseconds),
                               shownTime(game, ms), ms);
-    setAlpha(game, "finish1/new1", 1);
+    setAlpha(game, paths::kNewBest, 1);
   }
   showTimeMedal(game, timeMedal(stage, ms));
 }

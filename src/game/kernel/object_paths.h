@@ -18,5 +18,13 @@ inline constexpr std::string_view kTarget = kPath<names::kScene, names::kSceneIn
 inline constexpr std::string_view kKnob = kPath<names::kJoystick, names::kKnob>;
 inline constexpr std::string_view kExitButton = kPath<names::kOptionsPanel, names::kExitButton>;
 inline constexpr std::string_view kCloseButton = kPath<names::kOptionsPanel, names::kCloseButton>;
+inline constexpr std::string_view kResultMedal1 = kPath<names::kResultPanel, names::kMedalIcon1>;
+inline constexpr std::string_view kResultMedal2 = kPath<names::kResultPanel, names::kMedalIcon2>;
+inline constexpr std::string_view kResultMedal3 = kPath<names::kResultPanel, names::kMedalIcon3>;
+inline constexpr std::string_view kNewBest = kPath<names::kResultPanel, names::kNewBestBadge>;
+inline constexpr std::string_view kResultEarnings = kPath<names::kResultPanel, names::kEarningsText>;
+inline constexpr std::string_view kFinalScore = kPath<names::kResultPanel, names::kFinalScoreText>;
+inline constexpr std::string_view kFinalTime = kPath<names::kResultPanel, names::kFinalTimeText>;
+inline constexpr std::string_view kResultMenu = kPath<names::kResultPanel, names::kResultMenuButton>;
 
 }  // namespace game::paths

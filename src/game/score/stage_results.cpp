@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
@@ -45,20 +46,20 @@ constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1",
 void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().stageScore;
   setText(game, assets::names::kScoreText, std::to_string(s));
-  setText(game, "finish1/finalscore1", std::to_string(s));
+  setText(game, paths::kFinalScore, std::to_string(s));
   if (r.paysCoins)
-    setText(game, "finish1/cash1", showText(game.save().field(r.medalKey, save_keys::kEarningsField)) + "/100");
+    setText(game, paths::kResultEarnings, showText(game.save().field(r.medalKey, save_keys::kEarningsField)) + "/100");
   // The icons follow this run's score alone.
   const auto& t = r.thresholds;
-  if (s > t[0] && s <= t[1]) setAlpha(game, "finish1/med1", 1);
+  if (s > t[0] && s <= t[1]) setAlpha(game, paths::kResultMedal1, 1);
   if (s > t[1] && s <= t[2]) {
-    setAlpha(game, "finish1/med2", 1);
-    setAlpha(game, "finish1/med1", 0);
+    setAlpha(game, paths::kResultMedal2, 1);
+    setAlpha(game, paths::kResultMedal1, 0);
   }
   if (s > t[2]) {
-    setAlpha(game, "finish1/med3", 1);
-    setAlpha(game, "finish1/med2", 0);
-    setAlpha(game, "finish1/med1", 0);
+    setAlpha(game, paths::kResultMedal3, 1);
+    setAlpha(game, paths::kResultMedal2, 0);
+    setAlpha(game, paths::kResultMedal1, 0);
   }
 }
 
@@ -70,7 +71,7 @@ void saveResult(GameRoot& game, const ResultStage& r) {
   const auto together = save.batch();
   if (s != 0 && storedGreater(s, save.field(r.scoreKey, r.scoreField))) {
     save.replace(r.scoreKey, {{r.scoreField, s}});
-    setAlpha(game, "finish1/new1", 1);
+    setAlpha(game, paths::kNewBest, 1);
   }
   // Each step sees the medal as the step before left it, so one tick may climb several.
   for (size_t i = 0; i < kMedalChain.size(); ++i) {

@@ -30,7 +30,7 @@ void enterStage(GameRoot& game, const StageRow& row) {
   }
   game.on(assets::names::kStageMenuButton, EventKind::Click, row.menuHandler);
   if (!row.closeHandler.empty()) game.on(paths::kCloseButton, EventKind::Click, row.closeHandler);
-  game.on("finish1/menuF1", EventKind::Click, row.resultMenuHandler);
+  game.on(paths::kResultMenu, EventKind::Click, row.resultMenuHandler);
   if (row.adSlot == 0) return;
   const char* unit = kStageAdUnits[row.adSlot - 1];
   if (AdService* ads = game.services().ads) {

@@ -38,7 +38,8 @@ void openEarnedStages(GameRoot& game, int category) {
 }
 
 void showMedals(GameRoot& game, int category) {
-  static const char* const kIcons[] = {"med1", "med2", "med3"};
+  static const char* const kIcons[] = {assets::names::kMedalIcon1, assets::names::kMedalIcon2,
+                                       assets::names::kMedalIcon3};
   static const char* const kMedals[] = {"bronze", "silver", "gold"};
   for (int stage = 1; stage <= 10; ++stage) {
     for (const char* icon : kIcons) {

@@ -44,8 +44,11 @@ TEST_F(ObjectPaths, EveryMenuHasTheObjectsTheGameLooksUp) {
         names::kRankText, names::kBonusLock1, names::kBonusLock2, names::kCoinsText, names::kOptionsPanel}},
       {"lmenu", {names::kBackButton, names::kMainMenuButton, names::kCoinsText}},
       {"kateg1", {names::kInfoButton, names::kInfoPanel, names::kBackButton, names::kMainMenuButton}},
-      {"lev1", {names::kStageMenuButton, names::kScoreText, names::kMedalNotice, names::kHowToBanner}},
-      {"lev1e", {names::kStageMenuButton, names::kEndCounter2}},
+      {"lev1",
+       {names::kStageMenuButton, names::kScoreText, names::kMedalNotice, names::kHowToBanner, paths::kResultMedal1,
+        paths::kResultMedal2, paths::kResultMedal3, paths::kNewBest, paths::kResultEarnings, paths::kFinalScore,
+        paths::kResultMenu}},
+      {"lev1e", {names::kStageMenuButton, names::kEndCounter2, paths::kFinalTime, paths::kResultMenu}},
       {"lev4e", {names::kEndCounter3}},
   };
   for (const auto& [label, objects] : screens) {
