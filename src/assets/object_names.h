@@ -59,6 +59,15 @@ inline constexpr char kOptionsPanel[] = "menu99";
 inline constexpr char kExitButton[] = "Mmenu1";
 inline constexpr char kCloseButton[] = "close1";
 inline constexpr char kRewardButton[] = "rew1";
+// Inside the options panel: the sensitivity steps, its value and indicator, the two switches.
+inline constexpr char kSensitivityUp[] = "sensUP";
+inline constexpr char kSensitivityDown[] = "sensDOWN";
+inline constexpr char kSensitivityText[] = "sensText";
+inline constexpr char kSensitivityIndicator[] = "strelica1";
+inline constexpr char kSoundOn[] = "sndON";
+inline constexpr char kSoundOff[] = "sndOFF";
+inline constexpr char kVibrationOn[] = "vibON";
+inline constexpr char kVibrationOff[] = "vibOFF";
 
 // The menus: the intro's play button, the main menu's buttons, bonus locks and panels, the
 // select screens' way back and their info button and panel, the purse's text.

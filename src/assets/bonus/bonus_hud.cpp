@@ -109,14 +109,8 @@ engine::NodePtr makeHitsPlate() {
 }
 
 engine::NodePtr makeHitsText() {
-  LabelDef def{.name = names::kScoreText,
-               .text = "0",
-               .x = layout::kScreenWidth / 2 + 30,
-               .y = kHudY,
-               .width = 110,
-               .size = 36,
-               .color = palette::kGoldLight,
-               .align = engine::TextAlign::Left};
+  LabelDef def{.name = names::kScoreText, .text = "0", .x = layout::kScreenWidth / 2 + 30, .y = kHudY, .width = 110,
+               .size = 36, .color = palette::kGoldLight, .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;

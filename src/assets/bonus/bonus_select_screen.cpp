@@ -186,15 +186,10 @@ engine::NodePtr makeInfoButton(int stage) {
 engine::NodePtr makeInfoPanel(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   const BonusStageText& s = bonusStageText(stage);
-  PanelDef def{.name = std::string(names::kInfoPanel) + kLetters[stage - 1],
-               .title = s.title,
+  PanelDef def{.name = std::string(names::kInfoPanel) + kLetters[stage - 1], .title = s.title,
                .x = layout::kScreenWidth / 2,
-               .y = layout::kPanelHiddenY,
-               .width = 800,
-               .height = 500,
-               .header = palette::kBlue,
-               .headerLip = palette::kBlueDark,
-               .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
+               .y = layout::kPanelHiddenY, .width = 800, .height = 500, .header = palette::kBlue,
+               .headerLip = palette::kBlueDark, .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   panel->mouseChildren = false;
   const double top = panelContentTop(def);
@@ -255,10 +250,8 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("score_txt2e", [] { return makeBestText("score_txt2e", "0 hits", 2); }, 32);
   for (int stage = 1; stage <= 4; ++stage) {
     const std::string letter(1, static_cast<char>('b' + stage - 1));
-    add(
-        names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);
-    add(
-        names::kInfoPanel + letter, [stage] { return makeInfoPanel(stage); }, 60);
+    add(names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);
+    add(names::kInfoPanel + letter, [stage] { return makeInfoPanel(stage); }, 60);
   }
 }
 

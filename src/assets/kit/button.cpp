@@ -76,17 +76,9 @@ engine::NodePtr makeButton(const ButtonDef& def) {
 }
 
 engine::NodePtr makeInStageMenuButton(double x, double y) {
-  ButtonDef def{.name = names::kStageMenuButton,
-                .label = "MENU",
-                .x = x,
-                .y = y,
-                .width = 156,
-                .height = 60,
+  ButtonDef def{.name = names::kStageMenuButton, .label = "MENU", .x = x, .y = y, .width = 156, .height = 60,
                 .radius = 22,
-                .labelSize = 22,
-                .style = buttons::kBlue,
-                .icon = Icon::Gear,
-                .iconSize = 26};
+                .labelSize = 22, .style = buttons::kBlue, .icon = Icon::Gear, .iconSize = 26};
   return makeButton(def);
 }
 

@@ -100,16 +100,9 @@ engine::NodePtr makePlayPlate() {
 }
 
 engine::NodePtr makePlayButton() {
-  ButtonDef def{.name = names::kPlayButton,
-                .label = "PLAY",
-                .x = layout::kPlayButton.x,
-                .y = layout::kPlayButton.y,
+  ButtonDef def{.name = names::kPlayButton, .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y,
                 .width = 330,
-                .height = 100,
-                .radius = 50,
-                .labelSize = 46,
-                .style = buttons::kGreen,
-                .icon = Icon::Play};
+                .height = 100, .radius = 50, .labelSize = 46, .style = buttons::kGreen, .icon = Icon::Play};
   return makeButton(def);
 }
 

@@ -41,13 +41,9 @@ engine::NodePtr makeTitle() {
 }
 
 engine::NodePtr makeRankText() {
-  LabelDef def{.name = names::kRankText,
-               .text = "RANK: Novice",
-               .x = layout::kScreenWidth / 2,
-               .y = kRankY,
+  LabelDef def{.name = names::kRankText, .text = "RANK: Novice", .x = layout::kScreenWidth / 2, .y = kRankY,
                .width = 290,
-               .size = 24,
-               .color = palette::kGoldLight};
+               .size = 24, .color = palette::kGoldLight};
   return makeLabel(def);
 }
 
@@ -66,14 +62,8 @@ void addLine(engine::Node& panel, const std::string& name, const std::string& te
 }
 
 engine::NodePtr makeProfilePanel() {
-  PanelDef def{.name = names::kProfilePanel,
-               .title = "PROFILE",
-               .x = layout::kProfileX,
-               .y = layout::kPanelHiddenY,
-               .width = 640,
-               .height = 540,
-               .header = palette::kBlue,
-               .headerLip = palette::kBlueDark,
+  PanelDef def{.name = names::kProfilePanel, .title = "PROFILE", .x = layout::kProfileX, .y = layout::kPanelHiddenY,
+               .width = 640, .height = 540, .header = palette::kBlue, .headerLip = palette::kBlueDark,
                .veilAt = engine::Vec2{layout::kProfileX, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   // A tap anywhere on the card closes it, so the card itself is the only target.
@@ -130,46 +120,27 @@ void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
   add("gmenu_title", makeTitle, 10);
   add(names::kRankText, makeRankText, 11);
-  add(
-      names::kStagesButton,
-      [] { return makeMenuButton(names::kStagesButton, "PLAY", Icon::Play, buttons::kGreen, 667, 340, 440, 112, 48); },
-      30);
-  add(
-      names::kOptionsButton,
-      [] {
-        return makeMenuButton(names::kOptionsButton, "OPTIONS", Icon::Gear, buttons::kBlue, 553, 478, 212, 84, 26);
-      },
-      30);
-  add(
-      names::kProfileButton,
-      [] {
-        return makeMenuButton(names::kProfileButton, "PROFILE", Icon::Person, buttons::kBlue, 781, 478, 212, 84, 26);
-      },
-      30);
-  add(
-      names::kBonusButton,
-      [] {
-        return makeMenuButton(names::kBonusButton, "BONUS RANGE", Icon::Target, buttons::kOrange,
-                              layout::kBonusButton.x, layout::kBonusButton.y, kBonusWidth, kBonusHeight, 32);
-      },
-      30);
-  add(
-      names::kBonusLock1,
-      [] {
-        LockDef def = bonusLock(names::kBonusLock1);
-        def.price = kBonusPrice;
-        return makeLockOverlay(def);
-      },
-      40);
+  add(names::kStagesButton, [] { return makeMenuButton(names::kStagesButton, "PLAY", Icon::Play, buttons::kGreen, 667,
+      340, 440, 112, 48); }, 30);
+  add(names::kOptionsButton, [] { return makeMenuButton(names::kOptionsButton, "OPTIONS", Icon::Gear, buttons::kBlue,
+      553, 478, 212, 84, 26); }, 30);
+  add(names::kProfileButton, [] { return makeMenuButton(names::kProfileButton, "PROFILE", Icon::Person,
+      buttons::kBlue, 781, 478, 212, 84, 26); }, 30);
+  add(names::kBonusButton, [] {
+    return makeMenuButton(names::kBonusButton, "BONUS RANGE", Icon::Target, buttons::kOrange, layout::kBonusButton.x,
+                          layout::kBonusButton.y, kBonusWidth, kBonusHeight, 32);
+  }, 30);
+  add(names::kBonusLock1, [] {
+    LockDef def = bonusLock(names::kBonusLock1);
+    def.price = kBonusPrice;
+    return makeLockOverlay(def);
+  }, 40);
   // In front of the priced lock: the bonus range can be bought only once category 4 is open.
-  add(
-      names::kBonusLock2,
-      [] {
-        LockDef def = bonusLock(names::kBonusLock2);
-        def.message = "Open the Long range first";
-        return makeLockCover(def);
-      },
-      41);
+  add(names::kBonusLock2, [] {
+    LockDef def = bonusLock(names::kBonusLock2);
+    def.message = "Open the Long range first";
+    return makeLockCover(def);
+  }, 41);
   add(names::kProfilePanel, makeProfilePanel, 60);
 }
 

@@ -145,13 +145,8 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
 
 engine::NodePtr makeInfoPanel(int category) {
   const stages::CategoryArt& art = stages::categoryArt(category);
-  PanelDef def{.name = names::kInfoPanel,
-               .title = art.name + ": how it works",
-               .x = layout::kScreenWidth / 2,
-               .y = layout::kPanelHiddenY,
-               .width = 940,
-               .height = art.scope ? 620.0 : 520.0,
-               .titleSize = 34,
+  PanelDef def{.name = names::kInfoPanel, .title = art.name + ": how it works", .x = layout::kScreenWidth / 2,
+               .y = layout::kPanelHiddenY, .width = 940, .height = art.scope ? 620.0 : 520.0, .titleSize = 34,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   // The panel closes on a tap anywhere, so it takes the taps of its texts too.

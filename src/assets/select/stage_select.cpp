@@ -91,15 +91,9 @@ engine::NodePtr makeScoreText(int category, int stage) {
 }
 
 engine::NodePtr makeInfoButton(int category) {
-  ButtonDef def{.name = names::kInfoButton,
-                .label = "HOW IT WORKS",
-                .x = kInfoButton.x,
-                .y = kInfoButton.y,
+  ButtonDef def{.name = names::kInfoButton, .label = "HOW IT WORKS", .x = kInfoButton.x, .y = kInfoButton.y,
                 .width = 340,
-                .height = 64,
-                .radius = 32,
-                .labelSize = 24,
-                .style = select::accentOf(category)};
+                .height = 64, .radius = 32, .labelSize = 24, .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);
   button->addChild(select::infoMark(-def.width / 2 + 36, -3, 16, def.style));
   return button;
@@ -118,10 +112,8 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
     add("score_txt" + std::to_string(stage) + categorySuffix(category),
         [category, stage] { return makeScoreText(category, stage); }, 31);
   }
-  add(
-      names::kInfoButton, [category] { return makeInfoButton(category); }, 30);
-  add(
-      names::kInfoPanel, [category] { return select::makeInfoPanel(category); }, 60);
+  add(names::kInfoButton, [category] { return makeInfoButton(category); }, 30);
+  add(names::kInfoPanel, [category] { return select::makeInfoPanel(category); }, 60);
 }
 
 }  // namespace

@@ -117,11 +117,7 @@ engine::NodePtr makeScorePlate() {
 }
 
 engine::NodePtr makeScoreText() {
-  LabelDef def{.name = names::kScoreText,
-               .text = "0",
-               .x = place::kScore.x,
-               .y = place::kScore.y + 12,
-               .width = 190,
+  LabelDef def{.name = names::kScoreText, .text = "0", .x = place::kScore.x, .y = place::kScore.y + 12, .width = 190,
                .size = 50};
   return makeLabel(def);
 }

@@ -90,14 +90,8 @@ void addCoins(engine::Node& panel) {
   engine::TextPtr spanText = makeLabel(span);
   spanText->mouseEnabled = false;
   panel.addChild(std::move(spanText));
-  LabelDef cash{.name = names::kEarningsText,
-                .text = "0/100",
-                .x = 236,
-                .y = y,
-                .width = 200,
-                .size = 30,
-                .color = palette::kGoldLight,
-                .align = engine::TextAlign::Right};
+  LabelDef cash{.name = names::kEarningsText, .text = "0/100", .x = 236, .y = y, .width = 200, .size = 30,
+                .color = palette::kGoldLight, .align = engine::TextAlign::Right};
   panel.addChild(makeLabel(cash));
 }
 
@@ -175,7 +169,8 @@ void poseToast(engine::Clip& clip, int sequence, int t) {
 
 engine::NodePtr makeResultPanel(const StageArt& stage) {
   // The panel comes after the tenth shot or when the clock runs out: a title true of both.
-  PanelDef def{.name = names::kResultPanel, .title = "STAGE RESULTS", .x = layout::kScreenWidth / 2, .y = place::kResultHiddenY,
+  PanelDef def{.name = names::kResultPanel, .title = "STAGE RESULTS", .x = layout::kScreenWidth / 2,
+               .y = place::kResultHiddenY,
                .width = kPanelWidth, .height = kPanelHeight,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kResultY}};
   engine::NodePtr panel = makePanel(def);
@@ -186,8 +181,8 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 
   LabelDef name{.text = stageTitle(stage), .y = -188, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(name));
-  LabelDef score{
-      .name = names::kFinalScoreText, .text = "0", .y = -116, .width = 320, .size = 96, .color = palette::kGoldLight};
+  LabelDef score{.name = names::kFinalScoreText, .text = "0", .y = -116, .width = 320, .size = 96,
+                 .color = palette::kGoldLight};
   panel->addChild(makeLabel(score));
   LabelDef points{.text = "POINTS", .y = -50, .size = 18, .color = palette::kMuted};
   panel->addChild(makeLabel(points));

@@ -1,6 +1,7 @@
 #include "game/panels/options_panel.h"
 
 #include <array>
+#include <string_view>
 
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -16,14 +17,16 @@ namespace {
 using engine::EventKind;
 
 constexpr ObjectHandler kSensitivityButtons[] = {
-    {"menu99/sensUP", EventKind::Click, handlers::kSensUp1},
-    {"menu99/sensDOWN", EventKind::Click, handlers::kSensDown1},
+    {paths::kSensitivityUp, EventKind::Click, handlers::kSensUp1},
+    {paths::kSensitivityDown, EventKind::Click, handlers::kSensDown1},
 };
 
 constexpr ObjectHandler kPanelButtons[] = {
-    {paths::kCloseButton, EventKind::Click, handlers::kC1Click}, {"menu99/sndON", EventKind::Click, handlers::kSndOnGo},
-    {"menu99/sndOFF", EventKind::Click, handlers::kSndOffGo}, {"menu99/vibON", EventKind::Click, handlers::kVibOnGo},
-    {"menu99/vibOFF", EventKind::Click, handlers::kVibOffGo},
+    {paths::kCloseButton, EventKind::Click, handlers::kC1Click},
+    {paths::kSoundOn, EventKind::Click, handlers::kSndOnGo},
+    {paths::kSoundOff, EventKind::Click, handlers::kSndOffGo},
+    {paths::kVibrationOn, EventKind::Click, handlers::kVibOnGo},
+    {paths::kVibrationOff, EventKind::Click, handlers::kVibOffGo},
 };
 
 constexpr double kDimmed = 0.3;
@@ -62,8 +65,8 @@ void stepSensitivity(GameRoot& game, int direction) {
 
 
 // The lit button of a pair shows the setting; a value that is neither leaves both as they are.
-void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue, const char* onPath,
-                 const char* offPath) {
+void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue, std::string_view onPath,
+                 std::string_view offPath) {
   if (storedEqual(value, 0.0)) {
     setAlpha(game, onPath, kDimmed);
     setAlpha(game, offPath, kLit);
@@ -75,14 +78,14 @@ void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue
 
 void refreshPanel(GameRoot& game) {
   const engine::FieldValue sens = option(game, save_keys::kSensitivityField);
-  if (engine::Node* indicator = game.find("menu99/strelica1")) {
+  if (engine::Node* indicator = game.find(paths::kSensitivityIndicator)) {
     for (size_t i = 0; i < kIndicatorY.size(); ++i) {
       if (storedEqual(sens, static_cast<double>((i + 1) * 10))) indicator->y = kIndicatorY[i];
     }
   }
   const engine::FieldValue sound = option(game, save_keys::kSoundField);
-  lightSwitch(game, sound, 1, "menu99/sndON", "menu99/sndOFF");
-  lightSwitch(game, option(game, save_keys::kVibrationField), 50, "menu99/vibON", "menu99/vibOFF");
+  lightSwitch(game, sound, 1, paths::kSoundOn, paths::kSoundOff);
+  lightSwitch(game, option(game, save_keys::kVibrationField), 50, paths::kVibrationOn, paths::kVibrationOff);
   if (game.services().sound) {
     if (const auto volume = numberOf(sound)) game.services().sound->setVolume(*volume);
   }
@@ -90,8 +93,8 @@ void refreshPanel(GameRoot& game) {
 
 void enforceLimits(GameRoot& game) {
   const std::int32_t radius = game.state().knobTravel;
-  if (engine::Node* up = game.find("menu99/sensUP")) up->mouseEnabled = radius <= 80;
-  if (engine::Node* down = game.find("menu99/sensDOWN")) down->mouseEnabled = radius >= 20;
+  if (engine::Node* up = game.find(paths::kSensitivityUp)) up->mouseEnabled = radius <= 80;
+  if (engine::Node* down = game.find(paths::kSensitivityDown)) down->mouseEnabled = radius >= 20;
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ void attachOptionsPanelHooks(GameRoot& game) {
 }
 
 void showSensitivity(GameRoot& game) {
-  setText(game, "menu99/sensText", showText(option(game, save_keys::kSensitivityField)));
+  setText(game, paths::kSensitivityText, showText(option(game, save_keys::kSensitivityField)));
 }
 
 void wireOptionsPanel(GameRoot& game) {
