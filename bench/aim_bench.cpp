@@ -43,6 +43,8 @@ class AimingRun {
     tap(centreOf(g, "kateg4"));
     g.tick();
     tap(centreOf(g, "start10"));
+    g.tick();
+    tap(centreOf(g, "timebanner1/timestart1"));
     stick_ = centreOf(g, "joystick/base");
     g.down(kJoystickFinger, stick_.x, stick_.y);
     frame_ = 0;

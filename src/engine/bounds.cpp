@@ -29,8 +29,17 @@ Rect ownBounds(const Node& node) {
 Rect subtreeBounds(const Node& node, const Affine& toSpace) {
   Rect r = toSpace.applyToRect(ownBounds(node));
   for (const NodePtr& c : node.children()) {
-    if (c->isMask()) continue;
+    if (c->isMask() || c->bleed) continue;
     r.include(subtreeBounds(*c, toSpace * localTransform(*c)));
+  }
+  return r;
+}
+
+Rect drawnBounds(const Node& node, const Affine& toSpace) {
+  Rect r = toSpace.applyToRect(ownBounds(node));
+  for (const NodePtr& c : node.children()) {
+    if (c->isMask()) continue;
+    r.include(drawnBounds(*c, toSpace * localTransform(*c)));
   }
   return r;
 }

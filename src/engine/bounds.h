@@ -8,8 +8,11 @@ namespace engine {
 
 // The node's own geometry (strokes and text boxes included) in its own space.
 Rect ownBounds(const Node& node);
-// The node's subtree in the space that `toSpace` maps the node's own space into.
+// The node's subtree in the space that `toSpace` maps the node's own space into; bleed below
+// the node counts not.
 Rect subtreeBounds(const Node& node, const Affine& toSpace);
+// The same with the bleed: all that drawing the subtree may cover.
+Rect drawnBounds(const Node& node, const Affine& toSpace);
 // The subtree in the node's own space (before its own transform).
 Rect contentBounds(const Node& node);
 // In the parent's space, as width and height report it.

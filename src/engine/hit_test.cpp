@@ -74,7 +74,7 @@ bool subtreeContains(const Node& node, const Affine& toScreen, Vec2 p) {
   const Affine inv = toScreen.inverted();
   if (ownGeometryContains(node, inv.apply(p))) return true;
   for (const NodePtr& c : node.children()) {
-    if (subtreeContains(*c, toScreen * localTransform(*c), p)) return true;
+    if (!c->bleed && subtreeContains(*c, toScreen * localTransform(*c), p)) return true;
   }
   return false;
 }
@@ -84,7 +84,7 @@ bool shownSubtreeContains(const Node& node, const Affine& toScreen, Vec2 p) {
   if (!node.visible || node.isMask() || coversNothing(toScreen)) return false;
   if (ownGeometryContains(node, toScreen.inverted().apply(p))) return true;
   for (const NodePtr& c : node.children()) {
-    if (shownSubtreeContains(*c, toScreen * localTransform(*c), p)) return true;
+    if (!c->bleed && shownSubtreeContains(*c, toScreen * localTransform(*c), p)) return true;
   }
   return false;
 }
@@ -98,6 +98,7 @@ Node* targetIn(Node& node, const Affine& toScreen, Vec2 p) {
   const auto& kids = node.children();
   for (size_t i = kids.size(); i-- > 0;) {
     Node& c = *kids[i];
+    if (c.bleed) continue;
     const Affine childToScreen = toScreen * localTransform(c);
     if (c.kind() == NodeKind::Shape) {
       if (canTake && shownSubtreeContains(c, childToScreen, p)) return &node;

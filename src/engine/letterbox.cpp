@@ -15,7 +15,19 @@ Letterbox fitLetterbox(int pixelWidth, int pixelHeight) {
   const auto offset = [scale](int pixels, double units) {
     return std::max(0.0, std::floor((pixels - units * scale) / 2 + 1e-6));
   };
-  return {scale, offset(pixelWidth, kScreenWidth), offset(pixelHeight, kScreenHeight)};
+  Letterbox box{scale, offset(pixelWidth, kScreenWidth), offset(pixelHeight, kScreenHeight)};
+  const double right = std::round(box.offsetX + kScreenWidth * scale);
+  const double bottom = std::round(box.offsetY + kScreenHeight * scale);
+  const double margin = std::floor(kSideMargin * scale + 1e-6);
+  const double left = std::max(0.0, box.offsetX - margin);
+  const double farRight = std::min(static_cast<double>(pixelWidth), right + margin);
+  box.shown = Rect::of(left, box.offsetY, farRight - left, bottom - box.offsetY);
+  return box;
+}
+
+Rect shownView(const Letterbox& box) {
+  if (!(box.scale > 0)) return Rect::of(0, 0, 0, 0);
+  return deviceTransform(box).inverted().applyToRect(box.shown);
 }
 
 Vec2 toLogical(const Letterbox& box, double px, double py) {

@@ -43,6 +43,10 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible = true;
   bool mouseEnabled = true;
   bool mouseChildren = true;
+  // Artwork that runs past its parent's edge into the margins a window wider than the logical
+  // screen shows: drawn, but no part of its parent's bounds, point tests or input, so the parent
+  // answers as it does on the screen alone.
+  bool bleed = false;
   std::vector<DrawItem> graphics;  // own geometry, drawn below the children
 
   Node* parent() const { return parent_; }

@@ -4,13 +4,13 @@
 
 #include "engine/bounds.h"
 #include "engine/frame_digest.h"
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 #include "engine/transform.h"
 
 namespace engine {
 namespace {
 
-const Rect kView = Rect::of(0, 0, kScreenWidth, kScreenHeight);
+const Rect kScreen = Rect::of(0, 0, kScreenWidth, kScreenHeight);
 
 Rect intersection(const Rect& a, const Rect& b) {
   if (!a.overlaps(b)) return Rect::of(0, 0, 0, 0);
@@ -67,7 +67,7 @@ void paintFaded(const DrawItem& item, double alpha, Canvas& canvas) {
 
 // A group is composited at the size of the clip, so it is first narrowed to the node's box.
 void beginBoundedGroup(const Node& node, const Affine& toScreen, Canvas& canvas) {
-  const Rect b = subtreeBounds(node, toScreen);
+  const Rect b = drawnBounds(node, toScreen);
   Path box;
   box.rect(b.x - 2, b.y - 2, b.width + 4, b.height + 4);
   canvas.save();
@@ -86,12 +86,14 @@ bool itemReaches(const DrawItem& item, const Affine& toScreen, const Rect& reach
 }
 
 // Culling leaves a unit of room, as curves bulge a little past their flattened bounds.
-Rect widenedView() { return Rect::of(kView.x - 1, kView.y - 1, kView.width + 2, kView.height + 2); }
+Rect widened(const Rect& view) { return Rect::of(view.x - 1, view.y - 1, view.width + 2, view.height + 2); }
 
-// Where drawing goes: the canvas, and for a layer being drawn the map from the screen into its
-// root's own space, in which the layer is drawn so that it comes out the same wherever it stands.
+// Where drawing goes: the canvas, what the whole frame shows (widened), and for a layer being
+// drawn the map from the screen into its root's own space, in which the layer is drawn so that
+// it comes out the same wherever it stands.
 struct Walk {
   Canvas& canvas;
+  Rect sight;
   const Affine* fromScreen = nullptr;
 };
 
@@ -146,7 +148,7 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
       return true;
     case LayerUse::Record: {
       const Affine fromScreen = toScreen.inverted();
-      drawContent(node, Affine{}, Walk{canvas, &fromScreen}, kept, 1, false, canvas.layerResumesAt());
+      drawContent(node, Affine{}, Walk{canvas, {}, &fromScreen}, kept, 1, false, canvas.layerResumesAt());
       canvas.endLayer();
       return true;
     }
@@ -170,8 +172,8 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
     canvas.clipTo(paths);
     reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
   }
-  // A layer keeps what the whole view can show, whichever band of the frame asks first.
-  const auto sight = [&] { return mask ? intersection(widenedView(), screenBounds(*mask)) : widenedView(); };
+  // A layer keeps what the whole frame can show, whichever band of it asks first.
+  const auto sight = [&] { return mask ? intersection(walk.sight, screenBounds(*mask)) : walk.sight; };
   if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sight())) {
     const bool faded = node.alpha < 1;
     const bool folded = faded && paintsOnce(node);
@@ -188,12 +190,11 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
 
 }  // namespace
 
-void renderTree(const Node& root, Canvas& canvas) {
-  drawNode(root, localTransform(root), Walk{canvas}, widenedView(), false, true);
-}
+void renderTree(const Node& root, Canvas& canvas) { renderTree(root, canvas, kScreen, kScreen); }
 
-void renderTree(const Node& root, Canvas& canvas, const Rect& area) {
-  drawNode(root, localTransform(root), Walk{canvas}, intersection(area, widenedView()), false, true);
+void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area) {
+  const Rect sight = widened(view);
+  drawNode(root, localTransform(root), Walk{canvas, sight}, intersection(area, sight), false, true);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/bounds.h"
 #include "engine/fixtures.h"
+#include "engine/hit_test.h"
+#include "engine/transform.h"
 #include "engine/properties.h"
 #include "engine/text.h"
 
@@ -71,6 +73,31 @@ TEST(Bounds, MaskNodeIsLeftOut) {
   parent->setMask(nullptr);
   EXPECT_FALSE(mask->isMask());
   expectRect(contentBounds(*parent), 0, 0, 500, 500);
+}
+
+// Bleed is drawn beside its parent but answers nothing: bounds, sizes and both point tests
+// stay as they are without it, and only the drawing's own box holds it.
+TEST(Bounds, BleedIsDrawnButNoPartOfBoundsOrHits) {
+  NodePtr root = makeSprite("root");
+  NodePtr panel = boxSprite("panel", 100, 100, 50, 50);
+  NodePtr wide = boxShape("wide", -300, 0, 600, 50);
+  wide->bleed = true;
+  panel->addChild(wide);
+  root->addChild(panel);
+  expectRect(screenBounds(*panel), 100, 100, 50, 50);
+  EXPECT_NEAR(width(*panel), 50, 1e-9);
+  setWidth(*panel, 100);
+  EXPECT_NEAR(panel->scaleX, 2, 1e-9) << "the size the pulse scales by ignores the bleed";
+  panel->scaleX = 1;
+  expectRect(drawnBounds(*panel, globalTransform(*panel)), -200, 100, 600, 50);
+  for (const Vec2 p : {Vec2{-150, 120}, Vec2{350, 120}}) {
+    EXPECT_FALSE(pointTest(*panel, p));
+    EXPECT_FALSE(shownPointTest(*panel, p));
+    EXPECT_EQ(inputTarget(*root, p), nullptr);
+  }
+  EXPECT_TRUE(pointTest(*panel, {120, 120}));
+  EXPECT_EQ(inputTarget(*root, {120, 120}), panel.get());
+  expectRect(screenBounds(*wide), -200, 100, 600, 50);
 }
 
 TEST(Bounds, EmptySpriteHasEmptyBounds) {

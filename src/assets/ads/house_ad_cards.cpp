@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -113,8 +114,10 @@ engine::NodePtr makeCard(const Pitch& p, const char* kicker) {
   auto card = engine::makeSprite("houseAd");
   using layout::kScreenHeight;
   using layout::kScreenWidth;
-  card->graphics.push_back(engine::filled(engine::Path().rect(0, 0, kScreenWidth, kScreenHeight),
-                                          engine::Color::hex(0x05080d, 0.86)));
+  const engine::Color dim = engine::Color::hex(0x05080d, 0.86);
+  card->graphics.push_back(engine::filled(engine::Path().rect(0, 0, kScreenWidth, kScreenHeight), dim));
+  // Beside the dimmed screen, not over it: a translucent overlap would show as a seam.
+  card->addChild(bleed::shape("wide", {draw::solid(bleed::sides(0, kScreenWidth, 0, kScreenHeight, bleed::kReach, 0), dim)}));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 540, 36), palette::kNavy));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 150, 36), p.accent));
   card->graphics.push_back(engine::filled(engine::Path().rect(217, 200, 900, 55), p.accent));

@@ -5,6 +5,7 @@
 
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/scene_parts.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -60,11 +61,25 @@ engine::NodePtr makeFarmBackdrop(bool dusk) {
                               dusk ? palette::kDuskHill : palette::kFarmHill));
   items.push_back(draw::gradient(box(0, 520, kBackWidth, kBackHeight), dusk ? palette::kDuskGroundLight : palette::kFarmField,
                                  dusk ? palette::kDuskGround : palette::kFarmFieldDark));
-  // Furrows widen toward the viewer, so the far fields read as flat ground.
-  for (double y = 530, step = 14; y < kBackHeight; y += step * 2, step *= 1.18) {
-    items.push_back(draw::solid(box(0, y, kBackWidth, std::min(kBackHeight, y + step)), palette::kBoardDark.withAlpha(dusk ? 0.12 : 0.07)));
-  }
   back->addChild(draw::shape("farm", std::move(items)));
+  // The sky and the fields on past the backdrop's sides, for wide windows.
+  const double w = kBackWidth, r = bleed::kReach, t = bleed::kTuck;
+  std::vector<DrawItem> wide;
+  wide.push_back(draw::gradient(bleed::sides(0, w, 0, 520), top, low));
+  wide.push_back(draw::solid(hills({{-r, 410}, {-120, 440}, {t, 430}}, 700), dusk ? palette::kDuskHillFar : palette::kFarmHillFar));
+  wide.push_back(draw::solid(hills({{w - t, 390}, {w + 120, 420}, {w + r, 400}}, 700), dusk ? palette::kDuskHillFar : palette::kFarmHillFar));
+  wide.push_back(draw::solid(hills({{-r, 490}, {-110, 510}, {t, 500}}, 700), dusk ? palette::kDuskHill : palette::kFarmHill));
+  wide.push_back(draw::solid(hills({{w - t, 505}, {w + 130, 486}, {w + r, 500}}, 700), dusk ? palette::kDuskHill : palette::kFarmHill));
+  wide.push_back(draw::gradient(bleed::sides(0, w, 520, kBackHeight), dusk ? palette::kDuskGroundLight : palette::kFarmField,
+                                dusk ? palette::kDuskGround : palette::kFarmFieldDark));
+  back->addChild(bleed::shape("wide", std::move(wide)));
+  // Furrows widen toward the viewer, so the far fields read as flat ground. They run on
+  // through the margins in one piece each: translucent pieces would show their seams there.
+  std::vector<DrawItem> furrows;
+  for (double y = 530, step = 14; y < kBackHeight; y += step * 2, step *= 1.18) {
+    furrows.push_back(draw::solid(box(-r, y, w + r, std::min(kBackHeight, y + step)), palette::kBoardDark.withAlpha(dusk ? 0.12 : 0.07)));
+  }
+  back->addChild(bleed::shape("furrows", std::move(furrows)));
   return back;
 }
 

@@ -9,6 +9,7 @@
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_targets.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -20,6 +21,18 @@ namespace {
 using engine::Color;
 using engine::DrawItem;
 using engine::Vec2;
+
+// The fence on past the scene's sides, for wide windows.
+std::vector<DrawItem> boardFenceBleed(double width, double cap, double foot) {
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(bleed::sides(0, width, foot - 8, foot + 14), palette::kShadow));
+  int seed = 7;
+  for (double x : bleed::beyond(0, 56, 0, width)) art::addPlank(items, x + 2, cap + 18, x + 54, foot, seed++);
+  items.push_back(draw::solid(bleed::sides(0, width, cap, cap + 24), palette::kBoardDark));
+  items.push_back(draw::solid(bleed::sides(0, width, cap, cap + 16), palette::kBoardLight));
+  items.push_back(draw::solid(bleed::sides(0, width, cap + 24, cap + 34, bleed::kReach, 0), palette::kBoardGap.withAlpha(0.5)));
+  return items;
+}
 
 // A fence of upright boards under a cap rail, posts between; what falls behind it is hidden.
 std::vector<DrawItem> boardFence(double width, double cap, double foot) {
@@ -54,6 +67,8 @@ engine::NodePtr makeFenceScene() {
   const Vec2 size = bonus::kSceneSize[0];
   const Vec2 park{3060, 1000};
   engine::NodePtr scene = sceneBase(1);
+  std::vector<DrawItem> wide = farmGroundBleed(size.x, 930, size.y);
+  for (DrawItem& item : boardFenceBleed(size.x, kCap, kFoot)) wide.push_back(std::move(item));
   scene->addChild(draw::shape("ground", farmGround(size.x, 930, size.y)));
   std::vector<DrawItem> props;
   art::addHayBale(props, 420, 1760, 110);
@@ -86,6 +101,7 @@ engine::NodePtr makeFenceScene() {
   addShelfPost(fence, 1180, 900, kFoot);
   addShelfPost(fence, 1450, 820, kFoot);
   scene->addChild(draw::shape("fence", std::move(fence)));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;
 }
 

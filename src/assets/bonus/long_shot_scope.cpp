@@ -5,6 +5,7 @@
 
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/scene_parts.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -48,6 +49,8 @@ engine::NodePtr makeScopeRim() {
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 26), palette::kScopeDark.withAlpha(0.35)));
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 10), palette::kScopeDark.withAlpha(0.45)));
   rim->addChild(draw::shape("housing", std::move(items)));
+  rim->addChild(bleed::shape("wide", {draw::solid(bleed::sides(0, layout::kScreenWidth, 0, layout::kScreenHeight),
+                                                  palette::kScopeDark)}));
   return rim;
 }
 

@@ -7,6 +7,7 @@
 #include "assets/bonus/bonus_art.h"
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/bonus_scenes.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -70,6 +71,19 @@ std::vector<DrawItem> farmGround(double width, double horizon, double bottom) {
     art::addTuft(items, std::clamp(x + 40 * std::sin(x), 20.0, width - 20), horizon + 320 + std::fmod(x * 7.3, 520), 16,
                  palette::kMeadowDark);
   }
+  return items;
+}
+
+std::vector<DrawItem> farmGroundBleed(double width, double horizon, double bottom) {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 6; ++i) {
+    const double y0 = horizon + i * 34;
+    items.push_back(draw::solid(bleed::sides(0, width, y0, y0 + 34), i % 2 == 0 ? palette::kFarmField : palette::kFarmFieldDark));
+  }
+  items.push_back(draw::gradient(bleed::sides(0, width, horizon + 204, bottom), palette::kMeadow, palette::kMeadowDark));
+  Path trees;
+  for (double x : bleed::beyond(40, 70, 0, width)) trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));
+  items.push_back(draw::solid(std::move(trees), palette::kTreelineDark));
   return items;
 }
 

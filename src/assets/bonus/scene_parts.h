@@ -18,6 +18,8 @@ void addCloud(std::vector<engine::DrawItem>& items, double cx, double cy, double
 engine::NodePtr sceneBase(int stage);
 // The far field and near grass of the farm scenes, from the horizon down to the scene's foot.
 std::vector<engine::DrawItem> farmGround(double width, double horizon, double bottom);
+// The same field and grass on past the scene's sides, for wide windows.
+std::vector<engine::DrawItem> farmGroundBleed(double width, double horizon, double bottom);
 
 // Stage 1: cans along a board fence, more on two shelf posts, bottles on a barrel and crates.
 engine::NodePtr makeFenceScene();

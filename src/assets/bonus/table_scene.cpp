@@ -9,6 +9,7 @@
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_targets.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -70,6 +71,12 @@ engine::NodePtr makeTableScene() {
   ground.push_back(draw::solid(std::move(hedge), palette::kDuskTrees));
   ground.push_back(draw::gradient(box(0, 760, size.x, size.y), palette::kDuskGroundLight, palette::kDuskGround));
   for (double x = 80; x < size.x; x += 170) art::addTuft(ground, x, 1200 + std::fmod(x * 3.7, 200), 14, palette::kDuskTrees);
+  std::vector<DrawItem> wide;
+  Path wideHedge;
+  for (double x : bleed::beyond(50, 60, 0, size.x)) wideHedge.circle(x, 700 + 10 * std::sin(x * 0.03), 46);
+  bleed::addSides(wideHedge, 0, size.x, 700, 780);
+  wide.push_back(draw::solid(std::move(wideHedge), palette::kDuskTrees));
+  wide.push_back(draw::gradient(bleed::sides(0, size.x, 760, size.y), palette::kDuskGroundLight, palette::kDuskGround));
   scene->addChild(draw::shape("garden", std::move(ground)));
   scene->addChild(draw::shape("lights", gardenLights(520, 1700, 560)));
 
@@ -111,6 +118,7 @@ engine::NodePtr makeTableScene() {
     in->addChild(std::move(bottle));
   }
   scene->addChild(std::move(in));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;
 }
 

@@ -8,6 +8,7 @@
 #include "assets/bonus/bonus_palette.h"
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_targets.h"
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
@@ -23,6 +24,15 @@ engine::NodePtr makeTossScene() {
   constexpr double kWallTop = 1870;
   const Vec2 size = bonus::kSceneSize[1];
   engine::NodePtr scene = sceneBase(2);
+  std::vector<DrawItem> wide = farmGroundBleed(size.x, 960, size.y);
+  wide.push_back(draw::solid(bleed::sides(0, size.x, kWallTop + 10, size.y), palette::kStoneDark));
+  for (int row = 0; row < 5; ++row) {
+    const double y = kWallTop + row * 56, y1 = std::min(size.y, y + 52);
+    for (double x : bleed::beyond((row % 2) * -60, 120, 0, size.x)) {
+      wide.push_back(draw::solid(draw::roundRect(x + 60, (y + y1) / 2, 112, y1 - y, 14),
+                                 row == 0 ? palette::kStoneLight : palette::kStone));
+    }
+  }
   scene->addChild(draw::shape("ground", farmGround(size.x, 960, size.y)));
   std::vector<DrawItem> props;
   art::addHayBale(props, 600, 1420, 90);
@@ -57,6 +67,7 @@ engine::NodePtr makeTossScene() {
                                palette::kGoldLight.withAlpha(0.85)));
   }
   scene->addChild(draw::shape("wall", std::move(wall)));
+  scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;
 }
 

@@ -1,5 +1,6 @@
 #include "assets/kit/panel.h"
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/layout.h"
@@ -22,9 +23,15 @@ engine::NodePtr makePanel(const PanelDef& def) {
 
   const double w = def.width, h = def.height, r = def.radius;
   if (def.veilAt) {
+    // The veil takes the taps over the screen; what dims is one piece with the margins beside
+    // it, since two translucent pieces would show their seam.
+    const double left = -def.veilAt->x, top = -def.veilAt->y;
     engine::Path veil;
-    veil.rect(-def.veilAt->x, -def.veilAt->y, layout::kScreenWidth, layout::kScreenHeight);
-    panel->addChild(draw::shape("veil", {draw::solid(std::move(veil), palette::kNavyDeep.withAlpha(0.55))}));
+    veil.rect(left, top, layout::kScreenWidth, layout::kScreenHeight);
+    panel->addChild(draw::shape("veil", {draw::solid(std::move(veil), palette::kClear)}));
+    engine::Path dim;
+    dim.rect(left - bleed::kReach, top, layout::kScreenWidth + 2 * bleed::kReach, layout::kScreenHeight);
+    panel->addChild(bleed::shape("dim", {draw::solid(std::move(dim), palette::kNavyDeep.withAlpha(0.55))}));
   }
   std::vector<engine::DrawItem> items;
   const engine::Path outer = draw::roundRect(0, 0, w + kRim * 2, h + kRim * 2, r + kRim);

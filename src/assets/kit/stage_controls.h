@@ -20,8 +20,9 @@ struct GunPlacement {
 };
 // Behind a rifle scope the gun leans out to the right, clear of the round view.
 inline constexpr GunPlacement kGunBesideScope{{1010, 800}, 8, layout::kScopeCrosshair};
-// On the fences and tables of the bonus range it stands lower, under the targets' rows.
-inline constexpr GunPlacement kGunLow{{1050, 880}, -14, layout::kCrosshair};
+// On the fences and tables of the bonus range it rests under the fire button, its barrel behind
+// the button: wherever the aim stands on one target, the others show clear of it.
+inline constexpr GunPlacement kGunLow{{1200, 930}, -15, layout::kCrosshair};
 
 // "gun1": the rifle, resting on frame 1; playing it runs the recoil once, with a flash at the
 // crosshair where the shot goes.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
@@ -63,6 +64,28 @@ std::vector<DrawItem> landItems() {
   return items;
 }
 
+// The same sky and land on past the screen's sides, for wide windows.
+std::vector<DrawItem> bleedItems() {
+  const double reach = bleed::kReach;
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(bleed::sides(0, kW, 0, kH), kSkyTop, kSkyLow));
+  for (int i = 0; i < 12; ++i) {
+    const double x = i % 2 == 0 ? -std::fmod(i * 71.3, reach) : kW + std::fmod(i * 53.9, reach);
+    items.push_back(draw::solid(draw::circle(x, std::fmod(i * 113.1, kH * 0.45), i % 3 == 0 ? 2.2 : 1.4),
+                                palette::kWhite.withAlpha(0.35)));
+  }
+  Path far;
+  far.moveTo(-reach, kH).lineTo(-reach, 622).cubicTo(-160, 610, -80, 634, bleed::kTuck, 640).lineTo(bleed::kTuck, kH).close();
+  far.moveTo(kW - bleed::kTuck, kH).lineTo(kW - bleed::kTuck, 630).cubicTo(kW + 70, 622, kW + 150, 646, kW + reach, 628);
+  far.lineTo(kW + reach, kH).close();
+  items.push_back(draw::solid(std::move(far), kFarHills));
+  Path trees;
+  for (double x : bleed::beyond(0, 38, 0, kW)) trees.circle(x, 690 - 10 * std::sin(x * 0.013), 26);
+  bleed::addSides(trees, 0, kW, 690, kH);
+  items.push_back(draw::solid(std::move(trees), kNearHills));
+  return items;
+}
+
 }  // namespace
 
 engine::NodePtr makeMenuBackdrop(const std::string& name) {
@@ -71,6 +94,7 @@ engine::NodePtr makeMenuBackdrop(const std::string& name) {
   back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
+  back->addChild(bleed::shape("wide", bleedItems()));
   return back;
 }
 

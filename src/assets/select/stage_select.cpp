@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -52,15 +53,17 @@ engine::NodePtr makeBackground(int category) {
   scene->x = -kBackdropAim.x;
   scene->y = -kBackdropAim.y;
   back->addChild(std::move(scene));
+  // One piece with the margins beside the screen: two translucent pieces would show their seam.
+  const double reach = bleed::kReach;
   std::vector<DrawItem> veil;
-  veil.push_back(draw::gradient(stages::box(0, 0, layout::kScreenWidth, layout::kScreenHeight),
+  veil.push_back(draw::gradient(stages::box(-reach, 0, layout::kScreenWidth + 2 * reach, layout::kScreenHeight),
                                 palette::kNavyDeep.withAlpha(0.82), palette::kNavyDeep.withAlpha(0.55)));
   if (stages::categoryArt(category).scope) {
-    engine::Path scope = stages::box(-10, -10, layout::kScreenWidth + 20, layout::kScreenHeight + 20);
+    engine::Path scope = stages::box(-reach - 10, -10, layout::kScreenWidth + 2 * reach + 20, layout::kScreenHeight + 20);
     scope.circle(layout::kScreenWidth / 2, 420, 520);
     veil.push_back(draw::band(std::move(scope), palette::kScopeBlack.withAlpha(0.55)));
   }
-  back->addChild(draw::shape("veil", std::move(veil)));
+  back->addChild(bleed::shape("veil", std::move(veil)));
   return back;
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/marked_target.h"
@@ -148,6 +149,57 @@ std::vector<DrawItem> fireflyItems() {
   return items;
 }
 
+// The dusk sky and the hills on past the backdrop's sides, for wide windows.
+std::vector<DrawItem> skyBleedItems() {
+  constexpr double l = -120, r = 2000, t = bleed::kTuck, reach = bleed::kReach;
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(bleed::sides(l, r, -120, 460), palette::kDuskTop, palette::kDuskMid));
+  items.push_back(draw::gradient(bleed::sides(l, r, 459, 759), palette::kDuskMid, palette::kDuskLow));
+  items.push_back(draw::solid(bleed::sides(l, r, 758, 1300), palette::kDuskLow));
+  for (int i = 0; i < 10; ++i) {
+    const double x = i % 2 == 0 ? l - std::fmod(i * 97.1, reach) : r + std::fmod(i * 61.7, reach);
+    items.push_back(draw::solid(draw::circle(x, std::fmod(i * 71.3, 420) - 100, i % 4 == 0 ? 2.6 : 1.5),
+                                palette::kWhite.withAlpha(i % 3 == 0 ? 0.8 : 0.45)));
+  }
+  items.push_back(draw::solid(skyline({{l - reach, 570}, {l - 110, 600}, {l + t, 590}}, 1300), palette::kDuskHillFar));
+  items.push_back(draw::solid(skyline({{r - t, 560}, {r + 120, 544}, {r + reach, 572}}, 1300), palette::kDuskHillFar));
+  items.push_back(draw::solid(skyline({{l - reach, 640}, {l - 120, 656}, {l + t, 650}}, 1300), palette::kDuskHill));
+  items.push_back(draw::solid(skyline({{r - t, 634}, {r + 110, 652}, {r + reach, 640}}, 1300), palette::kDuskHill));
+  Path trees;
+  for (double x : bleed::beyond(-120, 42, l, r)) {
+    const int step = static_cast<int>(std::lround((x + 120) / 42));
+    const double bump = 16 + 12 * (((step % 3) + 3) % 3);
+    trees.circle(x, 690 - bump * 0.6, bump + 12);
+  }
+  bleed::addSides(trees, l, r, 690, 1300);
+  items.push_back(draw::solid(std::move(trees), palette::kDuskTrees));
+  return items;
+}
+
+// The berm, the grass and the bench on past the scene's sides, for wide windows.
+std::vector<DrawItem> sceneBleedItems() {
+  constexpr double t = bleed::kTuck, reach = bleed::kReach;
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(skyline({{-reach, 596}, {-120, 604}, {t, 612}}, 820), palette::kDuskBerm));
+  items.push_back(draw::solid(skyline({{kSceneW - t, 608}, {kSceneW + 120, 598}, {kSceneW + reach, 604}}, 820), palette::kDuskBerm));
+  items.push_back(draw::solid(skyline({{-reach, 686}, {-120, 694}, {t, 702}}, 820), palette::kDuskBermDark));
+  items.push_back(draw::solid(skyline({{kSceneW - t, 698}, {kSceneW + 120, 688}, {kSceneW + reach, 694}}, 820),
+                              palette::kDuskBermDark));
+  const double edges[] = {kGroundTop, 790, 852, 930, 1030, 1150, 1290, kSceneH};
+  for (int i = 0; i + 1 < 8; ++i) {
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, edges[i], edges[i + 1]),
+                                i % 2 == 0 ? palette::kDuskGround : palette::kDuskGroundLight));
+  }
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, kGroundTop, kGroundTop + 10), palette::kDuskBermDark.withAlpha(0.8)));
+  for (double x : bleed::beyond(150, 380, 0, kSceneW)) {
+    items.push_back(draw::solid(draw::roundRect(x, 786, 14, 58, 4), palette::kLampPost));
+    items.push_back(draw::solid(draw::circle(x, 760, 5), palette::kLampLight));
+  }
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, 1386, kSceneH), palette::kWoodDark));
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, 1386, 1394), palette::kLampLight.withAlpha(0.3)));
+  return items;
+}
+
 engine::NodePtr makeDistanceBoard(const std::string& distance) {
   engine::NodePtr board = engine::makeSprite("board");
   const double bx = 1560, by = 800;
@@ -169,6 +221,7 @@ engine::NodePtr makeDuskBackdrop() {
   back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("hills", hillItems()));
+  back->addChild(bleed::shape("wide", skyBleedItems()));
   return back;
 }
 
@@ -182,6 +235,7 @@ engine::NodePtr makeDuskScene(const StageArt& stage) {
   scene->addChild(draw::shape("fireflies", fireflyItems()));
   scene->addChild(draw::shape("bench", benchItems()));
   scene->addChild(makeTargetHolder(stage));
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   return scene;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/marked_target.h"
@@ -193,6 +194,31 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
   return sign;
 }
 
+// The ceiling on past the backdrop's sides, for wide windows.
+std::vector<DrawItem> ceilingBleedItems() {
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(bleed::sides(-120, 2000, -120, 1300), palette::kCeiling, palette::kCeilingLow));
+  for (double y : {40.0, 200.0, 350.0, 520.0}) {
+    items.push_back(draw::solid(bleed::sides(-180, 2060, y - 13, y + 13), palette::kBaffleDark));
+  }
+  items.push_back(draw::solid(bleed::sides(-120, 2000, 600, 1300), palette::kCeiling));
+  return items;
+}
+
+// The baffles and the next lanes' partitions on past the scene's sides, for wide windows.
+std::vector<DrawItem> sceneBleedItems() {
+  std::vector<DrawItem> items;
+  for (const Band& b : kBaffles) {
+    const double h = b.bottom - b.top;
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, b.top, b.bottom), palette::kBaffle));
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, b.top, b.top + h * 0.3), palette::kBaffleDark));
+    items.push_back(draw::solid(bleed::sides(0, kSceneW, b.bottom - h * 0.14, b.bottom), palette::kBaffleEdge));
+  }
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, 300, kSceneH), palette::kPartition));
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, 300, 312), palette::kPartitionDark));
+  return items;
+}
+
 }  // namespace
 
 engine::NodePtr makeIndoorBackdrop() {
@@ -200,6 +226,7 @@ engine::NodePtr makeIndoorBackdrop() {
   back->mouseEnabled = false;
   back->mouseChildren = false;
   back->addChild(draw::shape("ceiling", ceilingItems()));
+  back->addChild(bleed::shape("wide", ceilingBleedItems()));
   return back;
 }
 
@@ -214,6 +241,7 @@ engine::NodePtr makeIndoorScene(const StageArt& stage) {
   scene->addChild(makeLaneSign(stage));
   scene->addChild(draw::shape("carrier", carrierItems(targetDef(stage))));
   scene->addChild(makeTargetHolder(stage));
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   return scene;
 }
 

@@ -1,7 +1,9 @@
 #include "assets/stages/outdoor_range.h"
 
+#include <cmath>
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
@@ -221,6 +223,64 @@ engine::NodePtr makeStand(const TargetDef& t) {
   return draw::shape("stand", std::move(items));
 }
 
+constexpr double kReach = bleed::kReach;
+constexpr double kTuck = bleed::kTuck;
+
+// The sky and the land on past the backdrop's sides, for wide windows.
+std::vector<DrawItem> backBleedItems() {
+  const double w = kBackWidth, r = kReach;
+  std::vector<DrawItem> items;
+  items.push_back(draw::gradient(bleed::sides(0, w, 0, kBackHeight), palette::kSkyTop, palette::kSkyLow));
+  addCloud(items, -130, 280, 0.8);
+  addCloud(items, w + 120, 200, 0.75);
+  Path range;
+  range.moveTo(-r, 800).lineTo(-r, 500).lineTo(-150, 430).lineTo(-70, 500).lineTo(0, 560).lineTo(kTuck, 560).lineTo(kTuck, 800).close();
+  range.moveTo(w - kTuck, 800).lineTo(w - kTuck, 520).lineTo(w, 520).lineTo(w + 110, 450).lineTo(w + r, 540).lineTo(w + r, 800).close();
+  items.push_back(draw::solid(std::move(range), palette::kMountain));
+  items.push_back(draw::solid(ridge({{-r, 580}, {-120, 612}, {kTuck, 600}}, kBackHeight), palette::kHillFar));
+  items.push_back(draw::solid(ridge({{w - kTuck, 590}, {w + 120, 566}, {w + r, 596}}, kBackHeight), palette::kHillFar));
+  Path trees;
+  for (double x : bleed::beyond(-20, 46, 0, w)) {
+    const int step = static_cast<int>(std::lround((x + 20) / 46));
+    const double bump = 18 + 14 * (((step % 3) + 3) % 3);
+    trees.circle(x, 632 - bump * 0.6, bump + 14);
+  }
+  bleed::addSides(trees, 0, w, 632, 692);
+  items.push_back(draw::solid(std::move(trees), palette::kTreeline));
+  items.push_back(draw::solid(bleed::sides(0, w, 652, kBackHeight), palette::kTreelineDark));
+  items.push_back(draw::solid(ridge({{-r, 690}, {-100, 704}, {kTuck, 700}}, kBackHeight), palette::kHill));
+  items.push_back(draw::solid(ridge({{w - kTuck, 700}, {w + 130, 684}, {w + r, 696}}, kBackHeight), palette::kHill));
+  return items;
+}
+
+// The berm, the grass and the gravel on past the scene's sides, for wide windows.
+std::vector<DrawItem> sceneBleedItems() {
+  const double w = layout::kSceneSize.x, h = layout::kSceneSize.y, r = kReach;
+  std::vector<DrawItem> items;
+  const auto berm = [&](double dy, Color c) {
+    items.push_back(draw::solid(ridge({{-r, 626 + dy}, {-130, 636 + dy}, {kTuck, 648 + dy}}, 800), c));
+    items.push_back(draw::solid(ridge({{w - kTuck, 640 + dy}, {w + 120, 628 + dy}, {w + r, 636 + dy}}, 800), c));
+  };
+  berm(-8, palette::kGrassDark);
+  berm(10, palette::kSand);
+  berm(70, palette::kSandDark);
+  const double edges[] = {700, 752, 818, 900, 1004, 1130, 1280, 1462.5};
+  for (int i = 0; i + 1 < 8; ++i) {
+    items.push_back(draw::solid(bleed::sides(0, w, edges[i], edges[i + 1]), i % 2 == 0 ? palette::kGrass : palette::kGrassLight));
+  }
+  items.push_back(draw::solid(bleed::sides(0, w, 700, 712), palette::kGrassDark.withAlpha(0.6)));
+  items.push_back(draw::solid(bleed::sides(0, w, 1392, h), palette::kSandLight));
+  items.push_back(draw::solid(bleed::sides(0, w, 1384, 1394), palette::kWhite.withAlpha(0.85)));
+  for (double x : bleed::beyond(150, 380, 0, w)) {
+    items.push_back(draw::solid(draw::roundRect(x, 738, 16, 64, 4), palette::kWhite));
+    items.push_back(draw::solid(draw::roundRect(x, 716, 16, 20, 4), palette::kRed));
+  }
+  Path bushes;
+  for (const Vec2& c : std::vector<Vec2>{{-60, 694}, {-170, 680}, {w + 70, 690}, {w + 180, 674}}) bushes.circle(c.x, c.y, 44);
+  items.push_back(draw::solid(std::move(bushes), palette::kTreeline));
+  return items;
+}
+
 }  // namespace
 
 engine::NodePtr makeOutdoorBackdrop() {
@@ -229,6 +289,7 @@ engine::NodePtr makeOutdoorBackdrop() {
   back->mouseChildren = false;
   back->addChild(draw::shape("sky", skyItems()));
   back->addChild(draw::shape("land", landItems()));
+  back->addChild(bleed::shape("wide", backBleedItems()));
   return back;
 }
 
@@ -252,6 +313,7 @@ engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& dis
   engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->addChild(makeTarget(target));
   scene->addChild(std::move(in));
+  scene->addChild(bleed::shape("wide", sceneBleedItems()));
   return scene;
 }
 

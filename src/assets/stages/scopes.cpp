@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/marked_target.h"
@@ -83,7 +84,8 @@ engine::NodePtr makeScopeReticle() {
   surround.rect(-c.x - 40, -c.y - 40, layout::kScreenWidth + 80, layout::kScreenHeight + 80);
   surround.circle(0, 0, r);
     surround.circle(place::kSpotter.x - c.x, place::kSpotter.y - c.y, place::kSpotterRadius + place::kSpotterRim);
-  items.push_back(draw::band(std::move(surround), palette::kScopeBlack.withAlpha(0.95)));
+  // Opaque, as the bleed beside it is: a translucent surround would show where the two meet.
+  items.push_back(draw::band(std::move(surround), palette::kScopeBlack));
   items.push_back(draw::band(draw::ring(0, 0, r, r - 26), palette::kScopeBlack.withAlpha(0.22)));
   items.push_back(draw::band(draw::ring(0, 0, r, r - 10), palette::kScopeBlack.withAlpha(0.4)));
   items.push_back(draw::band(draw::ring(0, 0, r + 16, r), palette::kGunmetal));
@@ -101,6 +103,9 @@ engine::NodePtr makeScopeReticle() {
   }
   items.push_back(draw::solid(draw::circle(0, 0, 2.4), palette::kRed));
   reticle->addChild(draw::shape("view", std::move(items)));
+  reticle->addChild(bleed::shape("wide", {draw::solid(bleed::sides(-c.x - 40, layout::kScreenWidth - c.x + 40, -c.y - 40,
+                                                                   layout::kScreenHeight - c.y + 40),
+                                                      palette::kScopeBlack)}));
   return reticle;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/digest.h"
+#include "engine/layer_pixels.h"
 #include "engine/path_direction.h"
 #include "engine/text.h"
 
@@ -143,6 +145,7 @@ bool CairoCanvas::applyMatrix(const engine::Affine& toScreen) {
 }
 
 void CairoCanvas::save() {
+  applyPendingClip();
   cairo_save(cr_);
   frames_.push_back({false, 1, flat_, clips_});
 }
@@ -153,12 +156,14 @@ void CairoCanvas::restore() {
   flat_ = frames_.back().flat;
   clips_ = frames_.back().clips;
   frames_.pop_back();
+  if (pendingDepth_ > frames_.size()) pendingClip_.clear();
 }
 
 void CairoCanvas::setTransform(const engine::Affine& toScreen) { flat_ = !applyMatrix(toScreen); }
 
 void CairoCanvas::fillPath(const engine::Path& path, const engine::Fill& fill) {
   if (flat_) return;
+  applyPendingClip();
   cairo_new_path(cr_);
   appendPath(cr_, path);
   cairo_set_fill_rule(cr_, fill.rule == engine::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
@@ -178,6 +183,7 @@ void CairoCanvas::fillPath(const engine::Path& path, const engine::Fill& fill) {
 
 void CairoCanvas::strokePath(const engine::Path& path, const engine::Stroke& stroke) {
   if (flat_ || !(stroke.width > 0) || !std::isfinite(stroke.width)) return;
+  applyPendingClip();
   cairo_new_path(cr_);
   appendPath(cr_, path);
   cairo_set_line_width(cr_, stroke.width);
@@ -191,6 +197,7 @@ void CairoCanvas::drawText(const engine::Text& text) {
   const engine::TextStyle& style = text.style;
   if (flat_ || text.text.empty() || !(style.size > 0) || !std::isfinite(style.size)) return;
   if (fontTooLarge(cr_, style.size)) return;
+  applyPendingClip();
   cairo_save(cr_);
   cairo_new_path(cr_);
   cairo_set_font_face(cr_, style.bold ? boldFace_ : regularFace_);
@@ -222,8 +229,18 @@ void CairoCanvas::drawText(const engine::Text& text) {
 }
 
 void CairoCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) {
+  applyPendingClip();
+  pendingClip_ = paths;
+  pendingDepth_ = frames_.size();
+  flat_ = !applyMatrix({});
+}
+
+void CairoCanvas::applyPendingClip() {
+  if (pendingClip_.empty()) return;
+  cairo_matrix_t current;
+  cairo_get_matrix(cr_, &current);
   cairo_new_path(cr_);
-  for (const auto& [toScreen, path] : paths) {
+  for (const auto& [toScreen, path] : pendingClip_) {
     if (!path || !applyMatrix(toScreen)) continue;
     // Under the non-zero rule overlapping subpaths of opposite direction cancel out; running
     // every path the same way round makes the clip their union.
@@ -235,11 +252,55 @@ void CairoCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engin
   }
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr_);
+  cairo_set_matrix(cr_, &current);
   ++clips_;
-  flat_ = !applyMatrix({});
+  pendingClip_.clear();
+}
+
+cairo_surface_t* CairoCanvas::pendingClipMask() {
+  if (!layers_) return nullptr;
+  const int width = layers_->frameWidth(), height = layers_->frameHeight();
+  engine::Digest key;
+  key.add(static_cast<std::uint64_t>(width)).add(static_cast<std::uint64_t>(height));
+  for (const auto& [toScreen, path] : pendingClip_) {
+    if (!path) continue;
+    const engine::Affine m = base_ * toScreen;
+    key.add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty).add(path->digest());
+  }
+  return layers_->mask(key.value(), [&] { return drawClipMask(width, height); });
+}
+
+cairo_surface_t* CairoCanvas::drawClipMask(int frameWidth, int frameHeight) const {
+  engine::Rect reach;
+  for (const auto& [toScreen, path] : pendingClip_) {
+    if (path) reach.include((base_ * toScreen).applyToRect(path->bounds()));
+  }
+  const engine::PixelBox box = engine::overlapOf(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels),
+                                                 {0, 0, frameWidth, frameHeight});
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(box.width, 1), std::max(box.height, 1));
+  if (box.empty()) return mask;
+  cairo_surface_set_device_offset(mask, -box.left, -box.top);
+  cairo_t* cr = cairo_create(mask);
+  for (const auto& [toScreen, path] : pendingClip_) {
+    const cairo_matrix_t m = toCairo(base_ * toScreen);
+    cairo_matrix_t inverse = m;
+    if (!path || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) continue;
+    cairo_set_matrix(cr, &m);
+    if (engine::signedArea(*path) * toScreen.determinant() < 0) {
+      appendCommands(cr, engine::reversedCommands(*path));
+    } else {
+      appendPath(cr, *path);
+    }
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  return mask;
 }
 
 void CairoCanvas::beginGroup(double alpha) {
+  applyPendingClip();
   cairo_push_group(cr_);
   frames_.push_back({true, std::isnan(alpha) ? 1.0 : std::clamp(alpha, 0.0, 1.0), flat_, clips_});
 }
@@ -250,6 +311,7 @@ void CairoCanvas::endGroup() {
   cairo_paint_with_alpha(cr_, frames_.back().alpha);
   flat_ = frames_.back().flat;
   frames_.pop_back();
+  if (pendingDepth_ > frames_.size()) pendingClip_.clear();
 }
 
 }  // namespace platform
@@ -272,6 +334,16 @@ PixelBox opaqueBox(cairo_surface_t* surface) {
     return (row[x] & 0xff000000u) == 0xff000000u;
   };
   int left = 0, top = 0, right = cairo_image_surface_get_width(surface), bottom = cairo_image_surface_get_height(surface);
+  // The rim is found along the middle row and column first: a rim that runs round the whole
+  // picture leaves no row or column at the edges solid, so trimming from the edges alone would
+  // eat it all.
+  if (right > left && bottom > top) {
+    const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+    while (left < right && !solid(left, midY)) ++left;
+    while (right > left && !solid(right - 1, midY)) --right;
+    while (top < bottom && !solid(midX, top)) ++top;
+    while (bottom > top && !solid(midX, bottom - 1)) --bottom;
+  }
   const auto rowSolid = [&](int y) {
     for (int x = left; x < right; ++x) {
       if (!solid(x, y)) return false;
@@ -341,33 +413,41 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   }
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
   // close likeness for those few frames; once it holds still it is drawn exactly again.
-  if (usable && layers_->keeps() && layer.history.resizing) {
-    const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
-    const engine::Affine toDevice = m * recorded.inverted();
+  const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
+  const engine::Affine toDevice = m * recorded.inverted();
+  const auto holdsScaled = [&] {
     const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels))) {
-      cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
-      ++layer.scaledInFrame;
-      hold.unlock();
-      cairo_save(cr_);
-      const cairo_matrix_t matrix = toCairo(toDevice);
-      cairo_set_matrix(cr_, &matrix);
-      cairo_set_source_surface(cr_, pixels, 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
-      cairo_paint_with_alpha(cr_, alpha);
-      cairo_restore(cr_);
-      cairo_surface_destroy(pixels);
-      return engine::LayerUse::Composited;
-    }
+    return layer.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels));
+  };
+  const bool resizing = layer.history.resizing || layer.grownScaledInFrame == layers_->frame();
+  if (usable && layers_->keeps() && resizing && holdsScaled()) {
+    cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+    ++layer.scaledInFrame;
+    hold.unlock();
+    compositeScaled(pixels, toDevice, alpha);
+    cairo_surface_destroy(pixels);
+    return engine::LayerUse::Composited;
   }
 
-  // Children added on top of what the layer kept (holes in the scene) are drawn onto it.
+  // Children added on top of what the layer kept (holes in the scene) are drawn onto it. When
+  // the layer's scale moved in the same frame (a hit's pulse starts with its hole), they are
+  // drawn at the scale the bitmap has, and the bitmap is scaled as in the rest of the pulse:
+  // once the pulse ends where it began, the kept bitmap is exact again without a redraw.
   const std::vector<std::uint64_t>* children = request.childContents;
-  const bool grown = held && layer.content != request.content && children && layer.ownContent == request.ownContent &&
-                     engine::sameLinear(layer.linear, m) && layer.box.holds(needed) &&
-                     layer.childContents.size() < children->size() &&
-                     std::equal(layer.childContents.begin(), layer.childContents.end(), children->begin());
-  if (grown) return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.childContents.size(), kept);
+  const bool addedOnTop = held && layer.content != request.content && children &&
+                          layer.ownContent == request.ownContent && layer.childContents.size() < children->size() &&
+                          std::equal(layer.childContents.begin(), layer.childContents.end(), children->begin());
+  if (addedOnTop && engine::sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+    return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.childContents.size(), kept);
+  }
+  if (addedOnTop && layers_->keeps() && holdsScaled()) {
+    ++layer.scaledInFrame;
+    layer.grownScaledInFrame = layers_->frame();
+    recording_.scaled = true;
+    recording_.toDevice = toDevice;
+    return recordInto(layer, std::move(hold), request, layer.linear, originX, originY, alpha,
+                      layer.childContents.size(), kept);
+  }
 
   const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
   const PixelBox box = engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
@@ -406,6 +486,9 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
   recording_.originY = originY;
   recording_.alpha = alpha;
   recording_.resumeAt = resumeAt;
+  recording_.framePendingClip = std::move(pendingClip_);
+  recording_.framePendingDepth = pendingDepth_;
+  pendingClip_.clear();
   cr_ = cairo_create(layer.surface);
   // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
   // linear part alone: nothing of where the layer stands enters its pixels.
@@ -436,11 +519,45 @@ void CairoCanvas::endLayer() {
   cr_ = recording_.frameCr;
   base_ = recording_.frameBase;
   flat_ = recording_.frameFlat;
-  composite(pixels, recording_.originX, recording_.originY, recording_.alpha, opaque);
+  pendingClip_ = std::move(recording_.framePendingClip);
+  pendingDepth_ = recording_.framePendingDepth;
+  recording_.framePendingClip.clear();
+  if (recording_.scaled) {
+    recording_.scaled = false;
+    compositeScaled(pixels, recording_.toDevice, recording_.alpha);
+  } else {
+    composite(pixels, recording_.originX, recording_.originY, recording_.alpha, opaque);
+  }
   cairo_surface_destroy(pixels);
 }
 
+void CairoCanvas::compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha) {
+  applyPendingClip();
+  cairo_save(cr_);
+  const cairo_matrix_t matrix = toCairo(toDevice);
+  cairo_set_matrix(cr_, &matrix);
+  cairo_set_source_surface(cr_, pixels, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+}
+
 void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, const PixelBox& opaque) {
+  if (!pendingClip_.empty()) {
+    // Straight under a clip and at full opacity the layer goes through the clip's kept mask,
+    // the same in every band, since it is drawn once for the whole frame.
+    cairo_surface_t* mask = alpha >= 1 && clips_ == 0 ? pendingClipMask() : nullptr;
+    if (mask) {
+      cairo_save(cr_);
+      cairo_identity_matrix(cr_);
+      cairo_set_source_surface(cr_, pixels, x, y);
+      cairo_mask_surface(cr_, mask, 0, 0);
+      cairo_restore(cr_);
+      cairo_surface_destroy(mask);
+      return;
+    }
+    applyPendingClip();
+  }
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   // The layer's device offset places its kept box around the origin.

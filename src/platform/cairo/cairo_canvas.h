@@ -53,6 +53,11 @@ class CairoCanvas final : public engine::Canvas {
     int clips = 0;
   };
 
+  // Gives cairo the clip asked for last, if it has not had it yet.
+  void applyPendingClip();
+  // The kept coverage of the pending clip in frame pixels (a new reference), or null.
+  cairo_surface_t* pendingClipMask();
+  cairo_surface_t* drawClipMask(int frameWidth, int frameHeight) const;
   // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
   bool applyMatrix(const engine::Affine& toScreen);
 
@@ -64,6 +69,8 @@ class CairoCanvas final : public engine::Canvas {
   cairo_font_options_t* fontOptions_;
   // Composites the layer's pixels with their origin at that device pixel.
   void composite(cairo_surface_t* pixels, int x, int y, double alpha, const PixelBox& opaque);
+  // Composites the layer's pixels through that map, bilinear: a likeness while its scale moves.
+  void compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha);
   // Starts drawing into the layer (held), from the root's child resumeAt on.
   engine::LayerUse recordInto(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerRequest& request,
                               const engine::Affine& m, int originX, int originY, double alpha, size_t resumeAt,
@@ -73,6 +80,10 @@ class CairoCanvas final : public engine::Canvas {
   // Clips in force; with none but the frame's own rectangle a layer may be copied as it is.
   int clips_ = 0;
   std::vector<Frame> frames_;
+  // The clip asked for last, held back until something is drawn under it: a layer composited
+  // straight under it goes through the clip's kept mask instead of cairo cutting the path again.
+  std::vector<std::pair<engine::Affine, const engine::Path*>> pendingClip_;
+  size_t pendingDepth_ = 0;
 
   LayerCache* layers_;
   // While a layer is drawn: the layer, held, and what the frame's drawing goes back to.
@@ -86,6 +97,11 @@ class CairoCanvas final : public engine::Canvas {
     int originX = 0, originY = 0;
     double alpha = 1;
     size_t resumeAt = 0;
+    // Drawn at the scale the kept bitmap has, then composited scaled through toDevice.
+    bool scaled = false;
+    engine::Affine toDevice;
+    std::vector<std::pair<engine::Affine, const engine::Path*>> framePendingClip;
+    size_t framePendingDepth = 0;
   } recording_;
 };
 

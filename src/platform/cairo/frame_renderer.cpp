@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 #include "engine/render.h"
 #include "platform/cairo/cairo_canvas.h"
 
@@ -34,9 +34,7 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
   const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
   if (box.scale > 0) {
     // On whole pixels, so the bars have crisp edges and every band cuts the same clip.
-    const double right = std::round(box.offsetX + engine::kScreenWidth * box.scale);
-    const double bottomEdge = std::round(box.offsetY + engine::kScreenHeight * box.scale);
-    cairo_rectangle(cr, box.offsetX, box.offsetY, right - box.offsetX, bottomEdge - box.offsetY);
+    cairo_rectangle(cr, box.shown.x, box.shown.y, box.shown.width, box.shown.height);
     cairo_clip(cr);
     cairo_set_source_rgba(cr, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1);
     cairo_paint(cr);
@@ -45,9 +43,10 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
     // The band's rows on the logical screen, with room for antialiasing on either side.
     const engine::Rect rows = toDevice.inverted().applyToRect(
         engine::Rect::of(0, top - kBandEdgePixels, pixelWidth, bottom - top + 2 * kBandEdgePixels));
-    engine::renderTree(trees.root, canvas, rows);
-    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, rows);
-    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, rows);
+    const engine::Rect view = engine::shownView(box);
+    engine::renderTree(trees.root, canvas, view, rows);
+    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, view, rows);
+    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, view, rows);
   }
   cairo_restore(cr);
 }

@@ -20,7 +20,8 @@ namespace platform {
 inline constexpr int kMinBandRows = 96;
 inline constexpr int kMaxRenderThreads = 8;
 
-// Paints the whole surface: letterbox bars, the screen's background, then the tree. With
+// Paints the whole surface: the screen's background with the tree over it, on the screen and
+// on as much of its side margins as the window shows (up to the widest aspect), bars beyond. With
 // threads > 1 an image surface is painted as that many bands of rows at once, each on its own
 // thread; the tree must not change until the call returns.
 void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
@@ -73,7 +74,7 @@ class FrameRenderer {
 
 // The largest scale writePng accepts, which keeps an image near a quarter of a gigabyte.
 inline constexpr double kMaxPngScale = 8;
-// Renders the logical screen at scale (0 < scale <= kMaxPngScale) into a PNG file.
+// Renders the logical screen alone at scale (0 < scale <= kMaxPngScale) into a PNG file.
 bool writePng(const engine::Node& root, const std::string& path, double scale = 1.0);
 
 }  // namespace platform

@@ -6,11 +6,23 @@ void LayerCache::endFrame() {
   std::lock_guard<std::mutex> hold(lock_);
   for (const auto& entry : layers_) entry.second->scaledInFrame = 0;
   std::erase_if(layers_, [this](const auto& entry) { return entry.second->usedInFrame != frame_; });
+  std::lock_guard<std::mutex> holdMasks(maskLock_);
+  std::erase_if(masks_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
+}
+
+cairo_surface_t* LayerCache::mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw) {
+  std::lock_guard<std::mutex> hold(maskLock_);
+  ClipMask& mask = masks_[key];
+  if (!mask.surface) mask.surface = draw();
+  mask.usedInFrame = frame_;
+  return mask.surface ? cairo_surface_reference(mask.surface) : nullptr;
 }
 
 void LayerCache::clear() {
   std::lock_guard<std::mutex> hold(lock_);
   layers_.clear();
+  std::lock_guard<std::mutex> holdMasks(maskLock_);
+  masks_.clear();
 }
 
 Layer& LayerCache::layer(const void* id) {

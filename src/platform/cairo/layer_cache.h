@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -33,9 +34,23 @@ struct Layer {
   PixelBox opaque;
   std::uint64_t drawnInFrame = 0;
   std::uint64_t usedInFrame = 0;
+  // Children were drawn onto it in this frame at the scale it was kept at, for scaling.
+  std::uint64_t grownScaledInFrame = 0;
   engine::LayerHistory history;
   int scaledInFrame = 0;
   ~Layer() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
+// A clip's coverage in frame pixels, for compositing a layer through it.
+struct ClipMask {
+  cairo_surface_t* surface = nullptr;  // owned; A8, its device offset placing it in the frame
+  std::uint64_t usedInFrame = 0;
+  ClipMask() = default;
+  ClipMask(const ClipMask&) = delete;
+  ClipMask& operator=(const ClipMask&) = delete;
+  ~ClipMask() {
     if (surface) cairo_surface_destroy(surface);
   }
 };
@@ -58,6 +73,10 @@ class LayerCache {
   // Drops every layer (the frame's size changed, say).
   void clear();
 
+  // A new reference to the mask under that key, drawn by `draw` (which returns a surface it
+  // hands over) when no frame before kept it; the bands of a frame share it.
+  cairo_surface_t* mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw);
+
   // The layer for that id, made on first use.
   Layer& layer(const void* id);
   std::uint64_t frame() const { return frame_; }
@@ -70,6 +89,8 @@ class LayerCache {
  private:
   std::mutex lock_;
   std::unordered_map<const void*, std::unique_ptr<Layer>> layers_;
+  std::mutex maskLock_;
+  std::unordered_map<std::uint64_t, ClipMask> masks_;
   std::uint64_t frame_ = 0;
   int width_ = 0, height_ = 0;
   bool keep_;

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/input.h"
+#include "engine/logical_screen.h"
 #include "platform/cairo/frame_renderer.h"
 
 namespace platform {

@@ -84,10 +84,11 @@ void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::L
   list_.put(pixelWidth);
   list_.put(pixelHeight);
   list_.put(kLetterboxColour);
-  list_.put(fit.offsetX);
-  list_.put(fit.offsetY);
-  list_.put(engine::kScreenWidth * fit.scale);
-  list_.put(engine::kScreenHeight * fit.scale);
+  // The screen and its side margins, as far as the window shows them.
+  list_.put(fit.shown.x);
+  list_.put(fit.shown.y);
+  list_.put(fit.shown.width);
+  list_.put(fit.shown.height);
   list_.put(kBackgroundColour);
 }
 

@@ -34,7 +34,7 @@ class Canvas2dCanvas final : public engine::Canvas {
  public:
   using PixelBox = engine::PixelBox;
   // Starts a frame for a canvas of that pixel size: bars, the screen's background, and every
-  // drawing after this clipped to the screen.
+  // drawing after this clipped to the screen with the side margins the window shows.
   void beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit);
   // Closes what the frame left open and draws it on the page.
   void endFrame();

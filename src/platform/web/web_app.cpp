@@ -117,9 +117,11 @@ void WebApp::present() {
   // The first frame is drawn directly: the page shows itself sooner than if it made every
   // layer first.
   canvas_.useLayers(drewFirstFrame_);
-  canvas_.beginFrame(pixelWidth_, pixelHeight_, input_->view().fit);
-  engine::renderTree(runtime_->root(), canvas_);
-  if (overlay) engine::renderTree(*overlay, canvas_);
+  const engine::Letterbox& fit = input_->view().fit;
+  canvas_.beginFrame(pixelWidth_, pixelHeight_, fit);
+  const engine::Rect view = engine::shownView(fit);
+  engine::renderTree(runtime_->root(), canvas_, view, view);
+  if (overlay) engine::renderTree(*overlay, canvas_, view, view);
   const double painted = emscripten_get_now();
   canvas_.endFrame();
   marksman_frame_stats(1, checked - start, painted - checked, emscripten_get_now() - painted,

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "engine/bounds.h"
+#include "engine/clip.h"
+#include "engine/hit_test.h"
 #include "game/aim/aim_bounds.h"
 #include "game/bonus/bonus_fixture.h"
 
@@ -85,6 +89,36 @@ TEST_P(BonusScene, PutsEveryCountedTargetInReachAndNoneOnceSpent) {
     EXPECT_FALSE(reachable(target)) << target << " once spent";
   }
   expectRestingSize();
+}
+
+// Whichever target the crosshair stands on, no other shows under the rifle, but where the fire
+// button covers both (the stock rests under the button, the barrel behind it).
+TEST_P(BonusScene, TheRifleHidesNoTargetWhileAnotherIsAimedAt) {
+  const SceneCase& c = GetParam();
+  if (c.stage == 4) GTEST_SKIP() << "the scope stage's rifle leans out beside the scope";
+  enterStage(c.stage);
+  const auto targets = counted();
+  engine::Clip* mover = c.stage == 2 ? engine::asClip(find("mc_scene/in1")) : nullptr;
+  for (int frame = 1; frame <= (mover ? mover->totalFrames() : 1); ++frame) {
+    if (mover) mover->gotoAndStop(frame);
+    for (const std::string& aimed : targets) {
+      const engine::Vec2 centre = engine::screenBounds(object(drawnPart(aimed))).centre();
+      engine::Node& scene = object("mc_scene");
+      scene.x -= centre.x - c.crosshair.x;
+      scene.y -= centre.y - c.crosshair.y;
+      for (const std::string& other : targets) {
+        if (other == aimed) continue;
+        const engine::Rect b = engine::screenBounds(object(drawnPart(other)));
+        for (double x = std::max(b.x, 0.0); x <= std::min(b.right(), 1334.0); x += 4) {
+          for (double y = std::max(b.y, 0.0); y <= std::min(b.bottom(), 750.0); y += 4) {
+            const bool hidden = engine::pointTest(object("gun1/rifle"), {x, y}) && !engine::pointTest(object("Fbtn_mc"), {x, y});
+            ASSERT_FALSE(hidden) << other << " under the rifle at " << x << "," << y << " while " << aimed
+                                 << " is aimed at (frame " << frame << ")";
+          }
+        }
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BonusScene, ::testing::ValuesIn(kScenes),

@@ -102,6 +102,26 @@ TEST(BandedRender, ABandEdgeThroughAMaskMovesEdgesByOneLevelAtMost) {
   }
 }
 
+// A layer composited through its mask takes the mask's coverage drawn once for the whole frame,
+// so every band is exact there, the rows next to the mask's widest one included; and the mask
+// stands where the clip would have cut.
+TEST(BandedRender, ALayerUnderAMaskIsTheSameInEveryBand) {
+  // At 1334x750 on 6 threads a band starts at row 125.
+  for (const double y : {124.0, 125.0, 126.0, 140.0}) {
+    SCOPED_TRACE("mask centred at row " + std::to_string(y));
+    const engine::NodePtr root = maskedRings(1000, y);
+    raster::Surface single(1334, 750), banded(1334, 750), direct(1334, 750);
+    platform::FrameRenderer one(1);
+    platform::FrameRenderer six(6);
+    ASSERT_TRUE(one.render(*root, single.cr(), 1334, 750));
+    ASSERT_TRUE(six.render(*root, banded.cr(), 1334, 750));
+    platform::renderFrame(*root, direct.cr(), 1334, 750);
+    EXPECT_TRUE(raster::sameBytes(single, banded));
+    const Difference d = differenceOf(single, direct);
+    EXPECT_LE(d.levels, 1);
+  }
+}
+
 TEST(BandedRender, PaintsTheSameFrameAsOneThread) {
   platform::HeadlessGame& game = longRangeInPlay();
   ASSERT_EQ(game.game().screenLabel(), "lev1d");

@@ -24,22 +24,29 @@ engine::NodePtr rect(double x, double y, double w, double h, engine::Color colou
   return engine::makeShape("rect", {engine::filled(std::move(path), colour)});
 }
 
-// White screen with a red square that reaches past the top edge.
+// White screen with a red square that reaches past the top edge and a green band that runs
+// past both sides further than any window shows.
 engine::NodePtr scene() {
   engine::NodePtr root = engine::makeSprite("root");
   root->addChild(
       rect(0, 0, engine::kScreenWidth, engine::kScreenHeight, engine::Color::hex(0xffffff)));
   root->addChild(rect(600, -100, 100, 200, engine::Color::hex(0xff0000)));
+  root->addChild(rect(-1000, 300, engine::kScreenWidth + 2000, 100, engine::Color::hex(0x00ff00)));
   return root;
 }
 
 bool isLetterbox(const raster::Rgb& c) { return c.r < 16 && c.g < 16 && c.b < 16; }
 
-TEST(RenderFrame, DrawsOnlyInsideTheScreenAndBarsTheRest) {
+// A window wider than the screen shows the drawing beside it up to the widest aspect and bars
+// beyond; a taller one keeps its bars above and below.
+TEST(RenderFrame, DrawsTheSideMarginsUpToTheWidestAspectAndBarsTheRest) {
   struct Case {
     int width, height;
+    double margin;  // logical units drawn beside each side
   };
-  for (const Case& c : {Case{1000, 1000}, Case{2668, 1500}, Case{1600, 500}}) {
+  const double widest = engine::kSideMargin;
+  for (const Case& c : {Case{1000, 1000, 0}, Case{2668, 1500, 0}, Case{2400, 1080, (2400 / 1.44 - 1334) / 2},
+                        Case{1750, 750, widest}, Case{1600, 500, widest}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     raster::Surface s(c.width, c.height);
     platform::renderFrame(*scene(), s.cr(), c.width, c.height);
@@ -48,15 +55,23 @@ TEST(RenderFrame, DrawsOnlyInsideTheScreenAndBarsTheRest) {
     EXPECT_TRUE(near(s.at(engine::toDevice(box, {650, 50})), kRed));
     EXPECT_TRUE(near(s.at(engine::toDevice(box, {500, 50})), kWhite));
     EXPECT_TRUE(near(s.at(engine::toDevice(box, {1333, 749})), kWhite));
-    EXPECT_TRUE(isLetterbox(s.at(0, 0)) || (box.offsetX == 0 && box.offsetY == 0));
     if (box.offsetY > 0) {
       const engine::Vec2 above = engine::toDevice(box, {650, -2});
       EXPECT_TRUE(isLetterbox(s.at(above))) << "nothing spills into the bar: " << s.at(above);
       EXPECT_TRUE(isLetterbox(s.at(c.width / 2, c.height - 1)));
     }
-    if (box.offsetX > 0) {
-      EXPECT_TRUE(isLetterbox(s.at(static_cast<int>(box.offsetX) - 1, c.height / 2)));
-      EXPECT_TRUE(isLetterbox(s.at(c.width - 1, c.height / 2)));
+    const int left = static_cast<int>(box.offsetX), right = static_cast<int>(std::lround(box.offsetX + 1334 * box.scale));
+    const int drawn = static_cast<int>(std::floor(c.margin * box.scale + 1e-6));
+    for (const int x : {left - drawn, left - 1, right, right + drawn - 1}) {
+      if (x < 0 || x >= c.width || drawn == 0) continue;
+      SCOPED_TRACE(x);
+      EXPECT_TRUE(near(s.at(x, static_cast<int>(engine::toDevice(box, {0, 350}).y)), raster::Rgb{0, 255, 0}));
+      EXPECT_FALSE(isLetterbox(s.at(x, static_cast<int>(engine::toDevice(box, {0, 100}).y)))) << "the screen's background";
+    }
+    for (const int x : {left - drawn - 1, right + drawn}) {
+      if (x < 0 || x >= c.width || c.margin < widest) continue;
+      SCOPED_TRACE(x);
+      EXPECT_TRUE(isLetterbox(s.at(x, static_cast<int>(engine::toDevice(box, {0, 350}).y)))) << "a bar past the widest aspect";
     }
   }
 }

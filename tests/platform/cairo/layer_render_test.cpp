@@ -144,6 +144,37 @@ TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
   EXPECT_LT(meanDifference(frames.kept(), direct), 0.5);
 }
 
+// A 20:9 frame shows the margins beside the screen, where the menus' backdrops, the panels'
+// veils and the moving scene's edges are drawn from the same layers.
+TEST(LayerRender, KeptLayersPaintTheWideFramesDrawnAfresh) {
+  platform::HeadlessGame game;
+  TwoRenderers frames(834, 375);
+  const auto play = [&](int ticks, const std::string& where) {
+    for (int i = 0; i < ticks; ++i) {
+      game.tick();
+      frames.compare(game.root(), where + " tick " + std::to_string(i));
+    }
+  };
+  ASSERT_TRUE(tap(game, "play1"));
+  play(4, "main menu");
+  ASSERT_TRUE(tap(game, "opti1"));
+  play(3, "options");
+  ASSERT_TRUE(tap(game, "menu99/close1"));
+  ASSERT_TRUE(tap(game, "stage1"));
+  ASSERT_TRUE(tap(game, "kateg1"));
+  play(4, "stage select");
+  ASSERT_TRUE(tap(game, "start1"));
+  const engine::Vec2 stick = centreOf(game, "joystick/base");
+  game.down(0, stick.x, stick.y);
+  // Far to each side, so that the scene's and the backdrop's edges cross the margins.
+  for (const double dx : {-90.0, 90.0}) {
+    game.move(0, stick.x + dx, stick.y);
+    play(40, "aiming " + std::to_string(static_cast<int>(dx)));
+  }
+  game.up(0, stick.x, stick.y);
+  EXPECT_GT(frames.framesThatReusedLayers(), 40);
+}
+
 // A small screen: a panel with parts, a masked picture and a lone shape.
 struct Screen {
   engine::NodePtr root = engine::makeSprite("root");

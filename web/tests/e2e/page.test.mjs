@@ -12,7 +12,7 @@ import { gameForSuite } from '../support/suite.mjs';
 describe('the page on a phone', () => {
   const phone = gameForSuite();
 
-  test('draws every device pixel and letterboxes the screen in the middle', async () => {
+  test('draws every device pixel and fits the screen in the middle', async () => {
     const { page } = phone;
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
@@ -26,6 +26,22 @@ describe('the page on a phone', () => {
     assert.ok(Math.abs(bottomRight.y - 390) < 0.5 && Math.abs(topLeft.y) < 0.5, JSON.stringify([topLeft, bottomRight]));
     assert.ok(Math.abs(topLeft.x - (844 - bottomRight.x)) < 0.5, 'bars of equal width');
     assert.ok(Math.abs((bottomRight.x - topLeft.x) / (bottomRight.y - topLeft.y) - 1334 / 750) < 0.01);
+    // The phone is wider than the screen: its margins show the intro's scene beyond it, no bars.
+    const margins = await page.evaluate(([left, right]) => {
+      const c = document.getElementById('canvas');
+      const ctx = c.getContext('2d');
+      const dpr = c.width / c.getBoundingClientRect().width;
+      const bare = [];
+      for (const x of [1, left / 2, left - 1, right + 1, (right + 844) / 2, 843]) {
+        for (let y = 5; y < 390; y += 40) {
+          const [r, g, b] = ctx.getImageData(Math.floor(x * dpr), Math.floor(y * dpr), 1, 1).data;
+          const bar = r === 6 && g === 6 && b === 7, background = r === 0x1e && g === 0x23 && b === 0x29;
+          if (bar || background) bare.push([x, y]);
+        }
+      }
+      return bare;
+    }, [topLeft.x, bottomRight.x]);
+    assert.deepEqual(margins, [], 'every margin pixel shows artwork');
   });
 
   test('only the canvas takes the browser gestures away', async () => {
@@ -63,7 +79,7 @@ describe('the page on a phone', () => {
     assert.ok(screen.fullscreen || screen.hint, `the first tap asks for full screen: ${JSON.stringify(screen)}`);
   });
 
-  test('a tap on the letterbox bar reaches nothing', async () => {
+  test('a tap in the margin beside the screen reaches nothing', async () => {
     const { page } = phone;
     const before = await state(page);
     const left = await toPage(page, 0, 0);
