@@ -39,9 +39,7 @@ void addBarn(std::vector<DrawItem>& items, double x, double ground, double s) {
 }  // namespace
 
 engine::NodePtr makeFarmBackdrop(bool dusk) {
-  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable(names::kBackdrop);
   std::vector<DrawItem> items;
   const Color top = dusk ? palette::kDuskTop : palette::kFarmSkyTop;
   const Color low = dusk ? palette::kDuskLow : palette::kFarmSkyLow;

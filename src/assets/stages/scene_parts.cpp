@@ -24,6 +24,12 @@ engine::NodePtr makeSceneBase(engine::Vec2 size) {
   return scene;
 }
 
+engine::NodePtr makeRangeScene(engine::Vec2 size, std::initializer_list<engine::NodePtr> layers) {
+  engine::NodePtr scene = makeSceneBase(size);
+  for (const engine::NodePtr& layer : layers) scene->addChild(layer);
+  return scene;
+}
+
 engine::NodePtr makeTargetHolder(const StageArt& stage) {
   engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->addChild(makeMarkedTarget(targetDef(stage)));
