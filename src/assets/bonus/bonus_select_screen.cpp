@@ -53,10 +53,16 @@ void miniBottle(std::vector<DrawItem>& items, double x, double base, Color glass
   items.push_back(draw::solid(draw::roundRect(p.x, p.y - 12 * s, 13 * s, 8 * s, 1), palette::kLabelCream));
 }
 
-std::vector<DrawItem> fencePicture() {
+// Every picture starts from its sky, reaching a little below the horizon, and its ground.
+std::vector<DrawItem> skyAndGround(double horizon, Color skyTop, Color skyLow, Color ground) {
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 80), palette::kFarmSkyTop, palette::kFarmSkyLow));
-  items.push_back(draw::solid(kPicture.box(0, 70, kPictureW, kPictureH), palette::kMeadow));
+  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, horizon + 10), skyTop, skyLow));
+  items.push_back(draw::solid(kPicture.box(0, horizon, kPictureW, kPictureH), ground));
+  return items;
+}
+
+std::vector<DrawItem> fencePicture() {
+  std::vector<DrawItem> items = skyAndGround(70, palette::kFarmSkyTop, palette::kFarmSkyLow, palette::kMeadow);
   for (double x = 0; x + 15 <= kPictureW; x += 16) {
     items.push_back(draw::solid(kPicture.box(x + 1, 66, x + 15, 112), palette::kBoard));
   }
@@ -70,9 +76,7 @@ std::vector<DrawItem> fencePicture() {
 }
 
 std::vector<DrawItem> tossPicture() {
-  std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 90), palette::kFarmSkyTop, palette::kFarmSkyLow));
-  items.push_back(draw::solid(kPicture.box(0, 80, kPictureW, kPictureH), palette::kFarmField));
+  std::vector<DrawItem> items = skyAndGround(80, palette::kFarmSkyTop, palette::kFarmSkyLow, palette::kFarmField);
   Path arc;
   const engine::Vec2 a = kPicture.at(60, 118), b = kPicture.at(122, -10), c = kPicture.at(190, 118);
   arc.moveTo(a.x, a.y).cubicTo(b.x - 20, b.y, b.x + 20, b.y, c.x, c.y);
@@ -88,9 +92,7 @@ std::vector<DrawItem> tossPicture() {
 }
 
 std::vector<DrawItem> tablePicture() {
-  std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 80), palette::kDuskMid, palette::kDuskLow));
-  items.push_back(draw::solid(kPicture.box(0, 70, kPictureW, kPictureH), palette::kDuskGround));
+  std::vector<DrawItem> items = skyAndGround(70, palette::kDuskMid, palette::kDuskLow, palette::kDuskGround);
   for (double x : {70.0, 122.0, 174.0}) {
     const engine::Vec2 p = kPicture.at(x, 52);
     items.push_back(draw::solid(draw::circle(p.x, p.y, 19), palette::kPlateRim));
@@ -105,9 +107,7 @@ std::vector<DrawItem> tablePicture() {
 }
 
 std::vector<DrawItem> scopePicture() {
-  std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 70), palette::kFarmSkyTop, palette::kFarmSkyLow));
-  items.push_back(draw::solid(kPicture.box(0, 60, kPictureW, kPictureH), palette::kFarmHill));
+  std::vector<DrawItem> items = skyAndGround(60, palette::kFarmSkyTop, palette::kFarmSkyLow, palette::kFarmHill);
   miniBottle(items, 122, 84, palette::kGlassBrown, 0.7);
   addScopeView(items, kPicture, 122, 70, 56, palette::kScopeDark.withAlpha(0.92), palette::kScopeBezelLight);
   return items;

@@ -16,22 +16,20 @@ namespace {
 // The scope's resolvers come last, one per stage of category 4.
 constexpr int kScopeStages = 10;
 
-struct ScoredResolver {
+struct Hole {
   HandlerName name;
-  double holeSize;
-  double offsetX, offsetY;  // where a hole lands, from the aim point
+  double size;
+  double offsetX, offsetY;  // where it lands, from the aim point
+};
+
+struct ScoredResolver {
+  Hole hole;
   Kick kickX;
   Pulse pulse;
 };
 
-// A range resolver differs from the others only in its hole and where the hole lands.
-struct RangeHole {
-  HandlerName name;
-  double holeSize;
-  double offsetX, offsetY;
-};
-
-constexpr RangeHole kRangeHoles[] = {
+// A range resolver differs from the others only in its hole.
+constexpr Hole kRangeHoles[] = {
     {handlers::kMoveBulletBullet, 12, 667, 506},      {handlers::kMoveBulletBullet2, 9, 667, 506},
     {handlers::kMoveBulletBullet3, 7, 667, 506},      {handlers::kMoveBulletBullet4, 6, 667, 506},
     {handlers::kMoveBulletBullet5, 5, 667, 506},      {handlers::kMoveBulletBullet6, 4, 667, 506},
@@ -44,11 +42,10 @@ constexpr RangeHole kRangeHoles[] = {
 
 std::vector<ScoredResolver> scoredResolvers() {
   std::vector<ScoredResolver> r;
-  for (const RangeHole& h : kRangeHoles)
-    r.push_back({h.name, h.holeSize, h.offsetX, h.offsetY, kRangeKickX, kRangePulse});
+  for (const Hole& h : kRangeHoles) r.push_back({h, kRangeKickX, kRangePulse});
   const double scopeHoles[kScopeStages] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
   for (int i = 0; i < kScopeStages; ++i) {
-    r.push_back({handlers::scopeResolver(i + 1), scopeHoles[i], 667, 375, kScopeKickX, kScopePulse});
+    r.push_back({{handlers::scopeResolver(i + 1), scopeHoles[i], 667, 375}, kScopeKickX, kScopePulse});
   }
   return r;
 }
@@ -62,9 +59,9 @@ void resolveScored(GameRoot& game, const ScoredResolver& r) {
   }
   parkProbe(game);
   // Both holes take the aim point from before the kick.
-  const HolePoint at = holePoint(game, r.offsetX, r.offsetY);
-  if (shot.scene) addHole(game, *shot.scene, r.holeSize, at.x, at.y);
-  if (engine::Node* view = game.find(assets::names::kScopeView)) addHole(game, *view, r.holeSize, at.x, at.y);
+  const HolePoint at = holePoint(game, r.hole.offsetX, r.hole.offsetY);
+  if (shot.scene) addHole(game, *shot.scene, r.hole.size, at.x, at.y);
+  if (engine::Node* view = game.find(assets::names::kScopeView)) addHole(game, *view, r.hole.size, at.x, at.y);
   kickAim(game, r.kickX, kTargetKickY);
   pulseScene(game, r.pulse);
   game.log("Hit Occurs2");
@@ -74,7 +71,7 @@ void resolveScored(GameRoot& game, const ScoredResolver& r) {
 
 std::vector<HandlerName> scoredResolverNames() {
   std::vector<HandlerName> names;
-  for (const ScoredResolver& r : scoredResolvers()) names.push_back(r.name);
+  for (const ScoredResolver& r : scoredResolvers()) names.push_back(r.hole.name);
   return names;
 }
 
@@ -92,7 +89,7 @@ std::vector<HandlerName> scopeResolverNames() {
 
 void defineScoredResolvers(GameRoot& game) {
   for (const ScoredResolver& r : scoredResolvers()) {
-    game.define(r.name, [&game, r] { resolveScored(game, r); });
+    game.define(r.hole.name, [&game, r] { resolveScored(game, r); });
   }
 }
 
