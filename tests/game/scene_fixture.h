@@ -60,7 +60,7 @@ class SceneFixture : public GameFixture {
     probeSprite->x = 3970;
     probeSprite->y = 3552;
     root.addChild(probeSprite);
-    game().addTick("followMouse");
+    use("followMouse");
     headless.log().takeLines();
   }
 
@@ -78,7 +78,8 @@ class SceneFixture : public GameFixture {
     object("Bullet").y = 506;
   }
 
-  void use(const char* handler) { game().addTick(handler); }
+  // Tests name handlers as the runner shows them, not through the game's constants.
+  void use(std::string_view handler) { game().addTick(game::HandlerName(handler)); }
 };
 
 }  // namespace testing_support

@@ -8,8 +8,8 @@
 #include "assets/kit/bleed.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
-#include "assets/kit/medal.h"
 #include "assets/kit/label.h"
+#include "assets/kit/medal.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
 

@@ -5,6 +5,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 
 namespace assets {
 namespace {
@@ -21,7 +22,7 @@ constexpr double kBannerY = 375;
 engine::ClipPtr makeStartBanner(int stage) {
   const BonusStageText& s = bonusStageText(stage);
   PanelDef def{.name = "card", .title = s.title, .width = 760, .height = 440, .veilAt = kViewCentre};
-  engine::ClipPtr banner = makeBanner("timebanner1", {layout::kScreenWidth / 2, kBannerY}, def);
+  engine::ClipPtr banner = makeBanner(names::kTimeBanner, {layout::kScreenWidth / 2, kBannerY}, def);
   banner->addChild(label("", "TIMED RUN", 0, -110, 22, palette::kGoldLight));
   addLines(*banner, s.task, -66, 24, palette::kCream);
   addMedalTimes(*banner, s, 30);

@@ -13,6 +13,7 @@
 #include "assets/kit/medal_notice.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/tween.h"
 
 namespace assets {
@@ -48,7 +49,7 @@ std::vector<DrawItem> stopwatchIcon(double cx, double cy, double r) {
 }  // namespace
 
 engine::ClipPtr makeStopwatch() {
-  engine::ClipPtr clip = draw::untouchableClip("timer1", 1, {layout::kScreenWidth / 2, kHudY});
+  engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, 1, {layout::kScreenWidth / 2, kHudY});
   clip->addChild(hudPlate(250));
   clip->addChild(draw::shape("icon", stopwatchIcon(-88, 3, 17)));
   LabelDef def{.name = "timer_txt", .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
@@ -84,7 +85,7 @@ engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
 engine::ClipPtr makeTossCounter() {
   constexpr int kFrames = 4;
   static constexpr int kTosses = 2;
-  engine::ClipPtr clip = draw::untouchableClip("brojac1", kFrames, {1168, kHudY});
+  engine::ClipPtr clip = draw::untouchableClip(names::kShotCounter, kFrames, {1168, kHudY});
   clip->addChild(hudPlate(270));
   std::vector<DrawItem> icon;
   icon.push_back(draw::solid(draw::roundRect(-104, 2, 16, 38, 5), palette::kGlassGreen));
@@ -108,7 +109,7 @@ engine::NodePtr makeHitsPlate() {
 }
 
 engine::NodePtr makeHitsText() {
-  LabelDef def{.name = "cpuScoreText", .text = "0", .x = layout::kScreenWidth / 2 + 30, .y = kHudY, .width = 110,
+  LabelDef def{.name = names::kScoreText, .text = "0", .x = layout::kScreenWidth / 2 + 30, .y = kHudY, .width = 110,
                .size = 36, .color = palette::kGoldLight, .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;

@@ -10,8 +10,10 @@
 #include "assets/effects/shot_effects.h"
 #include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
+#include "assets/screens/screens.h"
 
 namespace assets {
 namespace {
@@ -28,11 +30,11 @@ struct Counter {
 Counter counterOf(int stage) {
   switch (stage) {
     case 1:
-      return {"brojac2", 10};
+      return {names::kEndCounter2, 10};
     case 3:
-      return {"brojac2", 7};
+      return {names::kEndCounter2, 7};
     default:
-      return {"brojac3", 8};
+      return {names::kEndCounter3, 8};
   }
 }
 
@@ -41,42 +43,42 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   const Placement add{defs, span};
   const bool scope = stage == kScopeStage;
   if (scope) {
-    add("backpic", makeScopeBackdrop, 0);
+    add(names::kBackdrop, makeScopeBackdrop, 0);
   } else {
-    add("backpic", [stage] { return makeFarmBackdrop(stage == 3); }, 0);
+    add(names::kBackdrop, [stage] { return makeFarmBackdrop(stage == 3); }, 0);
   }
-  add("mc_scene", [stage] { return makeBonusScene(stage); }, 10);
+  add(names::kScene, [stage] { return makeBonusScene(stage); }, 10);
   const engine::Vec2 aim = bonus::kAimStart[stage - 1];
-  add("mcPlayer", [aim] { return makeAimPoint(aim); }, 12);
-  add("Bullet", makeProbe, 12);
+  add(names::kAimPoint, [aim] { return makeAimPoint(aim); }, 12);
+  add(names::kProbe, makeProbe, 12);
   if (scope) add("scope_rim", makeScopeRim, 15);
-  add("gun1", [scope] { return makeGun(scope ? kGunBesideScope : kGunLow); }, 18);
+  add(names::kGun, [scope] { return makeGun(scope ? kGunBesideScope : kGunLow); }, 18);
   if (scope) {
-    add("player2", makeScopeMask, 20);
+    add(names::kCrosshair, makeScopeMask, 20);
     add("scope_reticle", makeScopeReticle, 21);
   } else {
-    add("player2", [] { return makeCrosshair(layout::kCrosshair); }, 20);
+    add(names::kCrosshair, [] { return makeCrosshair(layout::kCrosshair); }, 20);
   }
-  add("Joy_okvir", makeJoystickFrame, 28);
-  add("joystick", makeJoystick, 29);
-  add("Fbtn_mc", makeFireButton, 30);
+  add(names::kJoystickFrame, makeJoystickFrame, 28);
+  add(names::kJoystick, makeJoystick, 29);
+  add(names::kFireButtonClip, makeFireButton, 30);
   if (stage == kHitsStage) {
     add("hits_plate", makeHitsPlate, 40);
-    add("cpuScoreText", makeHitsText, 41);
-    add("brojac1", makeTossCounter, 40);
-    add("medalNotif1", makeMedalNotice, 45);
-    add("finish1", makeHitsResultPanel, 70);
+    add(names::kScoreText, makeHitsText, 41);
+    add(names::kShotCounter, makeTossCounter, 40);
+    add(names::kMedalNotice, makeMedalNotice, 45);
+    add(names::kResultPanel, makeHitsResultPanel, 70);
   } else {
     const Counter counter = counterOf(stage);
-    add("timer1", makeStopwatch, 40);
+    add(names::kStageClock, makeStopwatch, 40);
     add("timer_numb", makeMillisecondText, 40);
     add(counter.name, [counter] { return makeTargetCounter(counter.name, counter.frames); }, 40);
     // The banner keeps the controls from play until the stopwatch runs; the menu stays open.
-    add("timebanner1", [stage] { return makeStartBanner(stage); }, 60);
-    add("finish1", [stage] { return makeTimedResultPanel(stage); }, 70);
+    add(names::kTimeBanner, [stage] { return makeStartBanner(stage); }, 60);
+    add(names::kResultPanel, [stage] { return makeTimedResultPanel(stage); }, 70);
   }
   // Below the result panel: once a run has ended, the menu cannot restart its stopwatch.
-  add("menu1", makeStageMenuButton, 65);
+  add(names::kStageMenuButton, makeStageMenuButton, 65);
   effects::ShotEffectsDef shots;
   shots.bonusTargets = stage == 3 ? "mc_scene/mc_in" : "mc_scene/in1";
   add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, 22);

@@ -9,6 +9,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/result_parts.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 
 namespace assets {
 namespace {
@@ -23,7 +24,7 @@ using bonus::label;
 constexpr double kPanelHiddenY = 1500;  // the veil stays wholly below the view
 
 engine::NodePtr makeNewBestBadge(double x, double y) {
-  engine::NodePtr badge = engine::makeSprite("new1");
+  engine::NodePtr badge = engine::makeSprite(names::kNewBestBadge);
   badge->x = x;
   badge->y = y;
   badge->rotation = 14;
@@ -49,13 +50,13 @@ engine::NodePtr makeNewBestBadge(double x, double y) {
 
 // A result panel as a clip, so that its first frame can hide the medals and the badge again.
 engine::ClipPtr makeResultCard(const std::string& title, double width, double height) {
-  engine::ClipPtr clip = engine::makeClip("finish1", 1);
+  engine::ClipPtr clip = engine::makeClip(names::kResultPanel, 1);
   clip->x = layout::kScreenWidth / 2;
   clip->y = kPanelHiddenY;
   PanelDef def{.name = "card", .title = title, .width = width, .height = height, .veilAt = kViewCentre};
   clip->addChild(makePanel(def));
   clip->setFrameScript(1, [](engine::Clip& c) {
-    for (const char* name : {"new1", "med1", "med2", "med3"}) {
+    for (const char* name : {names::kNewBestBadge, names::kMedalIcon1, names::kMedalIcon2, names::kMedalIcon3}) {
       if (engine::Node* n = c.child(name)) n->alpha = 0;
     }
   });
@@ -84,11 +85,11 @@ engine::ClipPtr makeResultPanel(const BonusStageText& s, const ResultLine& resul
 }  // namespace
 
 engine::ClipPtr makeTimedResultPanel(int stage) {
-  return makeResultPanel(bonusStageText(stage), {"YOUR TIME", "finaltime1", "00:00.0", 360});
+  return makeResultPanel(bonusStageText(stage), {"YOUR TIME", names::kFinalTimeText, "00:00.0", 360});
 }
 
 engine::ClipPtr makeHitsResultPanel() {
-  return makeResultPanel(bonusStageText(2), {"BOTTLES HIT", "finalscore1", "0", 240});
+  return makeResultPanel(bonusStageText(2), {"BOTTLES HIT", names::kFinalScoreText, "0", 240});
 }
 
 }  // namespace assets

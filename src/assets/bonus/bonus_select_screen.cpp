@@ -16,6 +16,7 @@
 #include "assets/kit/range_palette.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
@@ -52,10 +53,16 @@ void miniBottle(std::vector<DrawItem>& items, double x, double base, Color glass
   items.push_back(draw::solid(draw::roundRect(p.x, p.y - 12 * s, 13 * s, 8 * s, 1), palette::kLabelCream));
 }
 
-std::vector<DrawItem> fencePicture() {
+// Every picture starts from its sky, reaching a little below the horizon, and its ground.
+std::vector<DrawItem> skyAndGround(double horizon, Color skyTop, Color skyLow, Color ground) {
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 80), palette::kFarmSkyTop, palette::kFarmSkyLow));
-  items.push_back(draw::solid(kPicture.box(0, 70, kPictureW, kPictureH), palette::kMeadow));
+  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, horizon + 10), skyTop, skyLow));
+  items.push_back(draw::solid(kPicture.box(0, horizon, kPictureW, kPictureH), ground));
+  return items;
+}
+
+std::vector<DrawItem> fencePicture() {
+  std::vector<DrawItem> items = skyAndGround(70, palette::kFarmSkyTop, palette::kFarmSkyLow, palette::kMeadow);
   for (double x = 0; x + 15 <= kPictureW; x += 16) {
     items.push_back(draw::solid(kPicture.box(x + 1, 66, x + 15, 112), palette::kBoard));
   }
@@ -69,9 +76,7 @@ std::vector<DrawItem> fencePicture() {
 }
 
 std::vector<DrawItem> tossPicture() {
-  std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 90), palette::kFarmSkyTop, palette::kFarmSkyLow));
-  items.push_back(draw::solid(kPicture.box(0, 80, kPictureW, kPictureH), palette::kFarmField));
+  std::vector<DrawItem> items = skyAndGround(80, palette::kFarmSkyTop, palette::kFarmSkyLow, palette::kFarmField);
   Path arc;
   const engine::Vec2 a = kPicture.at(60, 118), b = kPicture.at(122, -10), c = kPicture.at(190, 118);
   arc.moveTo(a.x, a.y).cubicTo(b.x - 20, b.y, b.x + 20, b.y, c.x, c.y);
@@ -87,9 +92,7 @@ std::vector<DrawItem> tossPicture() {
 }
 
 std::vector<DrawItem> tablePicture() {
-  std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 80), palette::kDuskMid, palette::kDuskLow));
-  items.push_back(draw::solid(kPicture.box(0, 70, kPictureW, kPictureH), palette::kDuskGround));
+  std::vector<DrawItem> items = skyAndGround(70, palette::kDuskMid, palette::kDuskLow, palette::kDuskGround);
   for (double x : {70.0, 122.0, 174.0}) {
     const engine::Vec2 p = kPicture.at(x, 52);
     items.push_back(draw::solid(draw::circle(p.x, p.y, 19), palette::kPlateRim));
@@ -104,9 +107,7 @@ std::vector<DrawItem> tablePicture() {
 }
 
 std::vector<DrawItem> scopePicture() {
-  std::vector<DrawItem> items;
-  items.push_back(draw::gradient(kPicture.box(0, 0, kPictureW, 70), palette::kFarmSkyTop, palette::kFarmSkyLow));
-  items.push_back(draw::solid(kPicture.box(0, 60, kPictureW, kPictureH), palette::kFarmHill));
+  std::vector<DrawItem> items = skyAndGround(60, palette::kFarmSkyTop, palette::kFarmSkyLow, palette::kFarmHill);
   miniBottle(items, 122, 84, palette::kGlassBrown, 0.7);
   addScopeView(items, kPicture, 122, 70, 56, palette::kScopeDark.withAlpha(0.92), palette::kScopeBezelLight);
   return items;
@@ -168,7 +169,7 @@ engine::NodePtr makeHiddenNumber(const std::string& name, int stage) {
 
 engine::NodePtr makeInfoButton(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
-  engine::NodePtr button = engine::makeSprite(std::string("info1") + kLetters[stage - 1]);
+  engine::NodePtr button = engine::makeSprite(std::string(names::kInfoButton) + kLetters[stage - 1]);
   button->x = cardX(stage) + kCardW / 2 - 30;
   button->y = kCardY - kCardH / 2 + 30;
   button->mouseChildren = false;
@@ -185,7 +186,8 @@ engine::NodePtr makeInfoButton(int stage) {
 engine::NodePtr makeInfoPanel(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   const BonusStageText& s = bonusStageText(stage);
-  PanelDef def{.name = std::string("info1a") + kLetters[stage - 1], .title = s.title, .x = layout::kScreenWidth / 2,
+  PanelDef def{.name = std::string(names::kInfoPanel) + kLetters[stage - 1], .title = s.title,
+               .x = layout::kScreenWidth / 2,
                .y = layout::kPanelHiddenY, .width = 800, .height = 500, .header = palette::kBlue,
                .headerLip = palette::kBlueDark, .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
@@ -248,8 +250,8 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("score_txt2e", [] { return makeBestText("score_txt2e", "0 hits", 2); }, 32);
   for (int stage = 1; stage <= 4; ++stage) {
     const std::string letter(1, static_cast<char>('b' + stage - 1));
-    add("info1" + letter, [stage] { return makeInfoButton(stage); }, 34);
-    add("info1a" + letter, [stage] { return makeInfoPanel(stage); }, 60);
+    add(names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);
+    add(names::kInfoPanel + letter, [stage] { return makeInfoPanel(stage); }, 60);
   }
 }
 

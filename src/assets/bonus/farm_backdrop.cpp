@@ -9,6 +9,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 
 namespace assets {
 namespace {
@@ -38,9 +39,7 @@ void addBarn(std::vector<DrawItem>& items, double x, double ground, double s) {
 }  // namespace
 
 engine::NodePtr makeFarmBackdrop(bool dusk) {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
+  engine::NodePtr back = draw::untouchable(names::kBackdrop);
   std::vector<DrawItem> items;
   const Color top = dusk ? palette::kDuskTop : palette::kFarmSkyTop;
   const Color low = dusk ? palette::kDuskLow : palette::kFarmSkyLow;

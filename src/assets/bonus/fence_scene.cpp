@@ -13,6 +13,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 
 namespace assets::bonus {
 namespace {
@@ -79,7 +80,7 @@ engine::NodePtr makeFenceScene() {
   for (double x : {300.0, 760.0, 1400.0, 1960.0, 2700.0}) art::addTuft(props, x, 1900 + std::fmod(x, 90), 22, palette::kMeadowDark);
   scene->addChild(draw::shape("props", std::move(props)));
 
-  engine::NodePtr in = engine::makeSprite("in1");
+  engine::NodePtr in = engine::makeSprite(names::kBonusTargets);
   const Color bands[] = {palette::kCanRed, palette::kCanBlue, palette::kCanGreen, palette::kCanYellow, palette::kCanRed, palette::kCanBlue};
   const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, 900}, {1900, kCap}};
   for (int i = 0; i < 6; ++i) {

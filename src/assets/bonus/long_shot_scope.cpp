@@ -10,6 +10,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 
 namespace assets {
 
@@ -20,7 +21,7 @@ using engine::Vec2;
 using bonus::box;
 
 engine::NodePtr makeScopeBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
+  engine::NodePtr back = engine::makeSprite(names::kBackdrop);
   back->mouseEnabled = false;
   back->mouseChildren = false;
   back->addChild(draw::shape("dark", {draw::solid(box(0, 0, 2200, 1300), palette::kScopeDark)}));
@@ -28,7 +29,7 @@ engine::NodePtr makeScopeBackdrop() {
 }
 
 engine::NodePtr makeScopeMask() {
-  engine::NodePtr scope = draw::untouchable("player2", layout::kScopeCrosshair);
+  engine::NodePtr scope = draw::untouchable(names::kCrosshair, layout::kScopeCrosshair);
   scope->addChild(draw::shape("glass", {draw::solid(draw::circle(0, 0, bonus::kScopeRadius), palette::kWhite)}));
   return scope;
 }

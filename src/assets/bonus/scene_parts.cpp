@@ -11,6 +11,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 
 namespace assets::bonus {
 
@@ -48,7 +49,7 @@ void addCloud(std::vector<DrawItem>& items, double cx, double cy, double s, Colo
 engine::NodePtr sceneBase(int stage) {
   const Vec2 size = bonus::kSceneSize[stage - 1];
   const Vec2 aim = bonus::kAimStart[stage - 1];
-  engine::NodePtr scene = engine::makeSprite("mc_scene");
+  engine::NodePtr scene = engine::makeSprite(names::kScene);
   scene->graphics.push_back(draw::solid(box(0, 0, size.x, size.y), palette::kClear));
   scene->x = -aim.x;
   scene->y = -aim.y;

@@ -13,6 +13,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 
 namespace assets::bonus {
 namespace {
@@ -99,7 +100,7 @@ engine::NodePtr makeTableScene() {
   scene->addChild(draw::shape("near_table", std::move(nearTable)));
   scene->addChild(draw::shape("easels", std::move(easels)));
 
-  engine::NodePtr in = engine::makeSprite("mc_in");
+  engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->y = kContainerY;
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
   for (int i = 0; i < 6; ++i) {

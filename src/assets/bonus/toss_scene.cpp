@@ -13,6 +13,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 
 namespace assets::bonus {
 
@@ -40,7 +41,7 @@ engine::NodePtr makeTossScene() {
   for (double x : {380.0, 1300.0, 1900.0, 2600.0}) art::addTuft(props, x, 1700 + std::fmod(x, 120), 20, palette::kMeadowDark);
   scene->addChild(draw::shape("props", std::move(props)));
 
-  engine::ClipPtr mover = engine::makeClip("in1", frames::kTossMover);
+  engine::ClipPtr mover = engine::makeClip(names::kBonusTargets, frames::kTossMover);
   TossDef toss{.name = "b1", .x = 1000, .y = 2010, .rise = 1250, .drift = 140};
   mover->addChild(makeTossedBottle(toss));
   toss.name = "b2";

@@ -10,6 +10,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 
 namespace assets::bonus {
 namespace {
@@ -76,7 +77,7 @@ engine::NodePtr makeValleyScene() {
     }
   }
   scene->addChild(draw::shape("perches", std::move(perchItems)));
-  engine::NodePtr in = engine::makeSprite("in1");
+  engine::NodePtr in = engine::makeSprite(names::kBonusTargets);
   const Color bands[] = {palette::kCanRed, palette::kCanYellow, palette::kCanBlue};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear, glass::kGreen};
   int can = 0, bottle = 0;

@@ -10,6 +10,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
 #include "engine/node_path.h"
@@ -181,8 +182,8 @@ void hide(engine::Node& node) {
 
 void step(engine::Clip& layer, State& s) {
   const engine::Node* root = layer.parent();
-  const engine::Node* scene = root ? root->child("mc_scene") : nullptr;
-  const engine::Node* probe = root ? root->child("Bullet") : nullptr;
+  const engine::Node* scene = root ? root->child(names::kScene) : nullptr;
+  const engine::Node* probe = root ? root->child(names::kProbe) : nullptr;
   if (!scene || !probe) return;
 
   settlePending(s, *root);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/object_names.h"
 #include "engine/node.h"
 
 namespace assets::effects {
@@ -19,7 +20,7 @@ struct ShotEffectsDef {
   // Bonus stages: the parent of the cans and bottles, each a child named t... or b... (bottles).
   std::string bonusTargets = {};
   // The text whose number rises after a scoring hit.
-  std::string scoreText = "cpuScoreText";
+  std::string scoreText = names::kScoreText;
 };
 
 // "shotEffects", a top-level layer of the stage screens.

@@ -4,6 +4,7 @@
 
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
+#include "assets/object_names.h"
 
 namespace assets {
 namespace {
@@ -75,7 +76,8 @@ engine::NodePtr makeButton(const ButtonDef& def) {
 }
 
 engine::NodePtr makeInStageMenuButton(double x, double y) {
-  ButtonDef def{.name = "menu1", .label = "MENU", .x = x, .y = y, .width = 156, .height = 60, .radius = 22,
+  ButtonDef def{.name = names::kStageMenuButton, .label = "MENU", .x = x, .y = y, .width = 156, .height = 60,
+                .radius = 22,
                 .labelSize = 22, .style = buttons::kBlue, .icon = Icon::Gear, .iconSize = 26};
   return makeButton(def);
 }

@@ -139,6 +139,12 @@ engine::NodePtr untouchable(std::string name, engine::Vec2 at) {
   return standUntouchable(engine::makeSprite(std::move(name)), at);
 }
 
+engine::NodePtr backdrop(std::string name, std::initializer_list<engine::NodePtr> layers) {
+  engine::NodePtr back = untouchable(std::move(name));
+  for (const engine::NodePtr& layer : layers) back->addChild(layer);
+  return back;
+}
+
 engine::ClipPtr untouchableClip(std::string name, int frames, engine::Vec2 at) {
   return standUntouchable(engine::makeClip(std::move(name), frames), at);
 }

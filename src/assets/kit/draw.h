@@ -52,6 +52,8 @@ engine::NodePtr clearArea(std::string name, engine::Path path);
 // A sprite standing at `at` that takes no input, neither itself nor anything added under it:
 // artwork over or under what the player touches.
 engine::NodePtr untouchable(std::string name, engine::Vec2 at = {});
+// An untouchable sprite holding the layers in order, bottom first: a backdrop.
+engine::NodePtr backdrop(std::string name, std::initializer_list<engine::NodePtr> layers);
 // The same as a clip of `frames` frames.
 engine::ClipPtr untouchableClip(std::string name, int frames, engine::Vec2 at = {});
 // A clip that plays two frames for ever, so that a pose set on it runs in every tick: artwork

@@ -10,6 +10,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/object_names.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 
@@ -160,7 +161,7 @@ engine::NodePtr makeOpenFlash(const LockDef& def) {
 void showPayable(engine::Clip& tag, int price, double shift, bool& shifted) {
   auto* lock = engine::asClip(tag.parent());
   const engine::Node* root = lock ? lock->parent() : nullptr;
-  const engine::Node* purse = root ? root->child("money_txt") : nullptr;
+  const engine::Node* purse = root ? root->child(names::kCoinsText) : nullptr;
   const engine::Text* purseText = engine::asText(const_cast<engine::Node*>(purse));
   int coins = 0;
   if (purseText) coins = std::atoi(purseText->text.c_str());

@@ -6,6 +6,7 @@
 
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 
@@ -33,7 +34,7 @@ inline constexpr TargetLook kLongRange{palette::kSteelPlate, palette::kSteelPlat
 }  // namespace targetLooks
 
 struct MarkedTargetDef {
-  std::string name = "t1";
+  std::string name = names::kTarget;
   double x = 0, y = 0;  // the bull's centre
   double radius = 130;  // the outer edge of the scoring ring bod7
   TargetLook look = targetLooks::kOutdoor;

@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "assets/kit/draw.h"
+#include "assets/object_names.h"
 
 namespace assets {
 
 engine::ClipPtr makeMedalNoticeClip(int length, engine::Vec2 at, NoticePose pose) {
-  engine::ClipPtr clip = draw::untouchableClip("medalNotif1", 1 + 3 * length, at);
+  engine::ClipPtr clip = draw::untouchableClip(names::kMedalNotice, 1 + 3 * length, at);
   clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
   const char* const labels[] = {"bronze1", "silver1", "gold1"};
   for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 
 namespace assets {
@@ -58,8 +59,8 @@ namespace {
 
 bool modalPanelUp(const engine::Node& root) {
   for (const engine::NodePtr& c : root.children()) {
-    if (c->name == "menu99" && c->x == layout::kOptionsShownX) return true;
-    const bool lowPanel = c->name == "profile1b" || c->name.starts_with("info1a");
+    if (c->name == names::kOptionsPanel && c->x == layout::kOptionsShownX) return true;
+    const bool lowPanel = c->name == names::kProfilePanel || c->name.starts_with(names::kInfoPanel);
     if (lowPanel && c->y == layout::kPanelShownY) return true;
   }
   return false;

@@ -4,6 +4,7 @@
 
 #include "assets/kit/button.h"
 #include "assets/kit/medal.h"
+#include "assets/object_names.h"
 
 namespace assets {
 
@@ -23,7 +24,8 @@ void addMedalRow(engine::Node& panel, const MedalRowDef& row, const BesideMedal&
 }
 
 engine::NodePtr makeContinueButton(const ContinueButtonDef& def) {
-  return makeButton({.name = "menuF1", .label = "CONTINUE", .y = def.y, .width = 300, .height = def.height,
+  return makeButton({.name = names::kResultMenuButton, .label = "CONTINUE", .y = def.y, .width = 300,
+                     .height = def.height,
                      .radius = def.radius, .labelSize = def.labelSize, .style = buttons::kGreen, .icon = Icon::Play});
 }
 

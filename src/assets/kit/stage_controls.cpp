@@ -8,6 +8,7 @@
 #include "assets/kit/icon.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 
 namespace assets {
@@ -54,7 +55,7 @@ engine::NodePtr makeThumb() {
   // is drawn here, following the knob's x along the base's axis every frame.
   thumb->setPose([](engine::Clip& clip, int) {
     engine::Node* stick = clip.parent();
-    engine::Node* knob = stick ? stick->child("knob") : nullptr;
+    engine::Node* knob = stick ? stick->child(names::kKnob) : nullptr;
     if (!knob) return;
     clip.x = std::clamp(knob->x, -kKnobTravel, kKnobTravel) * kThumbTravel / kKnobTravel;
     clip.y = 0;
@@ -84,7 +85,7 @@ engine::NodePtr makeFireFace(const std::string& name, const ButtonStyle& style, 
 // Every shot plays the clip through frame 2 back to frame 1: passing through, frame 2 is the
 // button pressed in; resting there (after the tenth shot) it is the spent button.
 void poseFireButton(engine::Clip& clip, int frame) {
-  engine::Node* button = clip.child("F_btn1");
+  engine::Node* button = clip.child(names::kFireButton);
   if (!button) return;
   const bool live = frame == 1 || clip.isPlaying();
   const double press = frame == 1 ? 1.0 : 0.92;
@@ -187,14 +188,14 @@ engine::NodePtr makeShotFlash(const GunPlacement& place) {
 }  // namespace
 
 engine::NodePtr makeJoystick() {
-  engine::ClipPtr stick = engine::makeClip("joystick", 1);
+  engine::ClipPtr stick = engine::makeClip(names::kJoystick, 1);
   stick->x = layout::kJoystick.x;
   stick->y = layout::kJoystick.y;
   // Presses belong to the touch frame beneath.
   stick->mouseEnabled = false;
   stick->mouseChildren = false;
   stick->addChild(makeJoystickBase());
-  stick->addChild(engine::makeSprite("knob"));
+  stick->addChild(engine::makeSprite(names::kKnob));
   stick->addChild(makeThumb());
   return stick;
 }
@@ -203,17 +204,17 @@ engine::NodePtr makeJoystickFrame() {
   const engine::Rect& r = layout::kJoystickFrame;
   Path area;
   area.rect(0, 0, r.width, r.height);
-  engine::NodePtr frame = draw::clearArea("Joy_okvir", std::move(area));
+  engine::NodePtr frame = draw::clearArea(names::kJoystickFrame, std::move(area));
   frame->x = r.x;
   frame->y = r.y;
   return frame;
 }
 
 engine::NodePtr makeFireButton() {
-  engine::ClipPtr clip = engine::makeClip("Fbtn_mc", 2);
+  engine::ClipPtr clip = engine::makeClip(names::kFireButtonClip, 2);
   clip->x = layout::kFireButton.x;
   clip->y = layout::kFireButton.y;
-  engine::NodePtr button = engine::makeSprite("F_btn1");
+  engine::NodePtr button = engine::makeSprite(names::kFireButton);
   button->mouseChildren = false;
   button->addChild(makeFireFace("live", buttons::kRed, "FIRE", palette::kWhite));
   button->addChild(makeFireFace("spent", buttons::kSteel, "FIRE", palette::kSteelLight));
@@ -225,7 +226,7 @@ engine::NodePtr makeFireButton() {
 
 engine::NodePtr makeGun(const GunPlacement& place) {
   constexpr int kFrames = 6;
-  engine::ClipPtr gun = engine::makeClip("gun1", kFrames);
+  engine::ClipPtr gun = engine::makeClip(names::kGun, kFrames);
   gun->x = place.butt.x;
   gun->y = place.butt.y;
   gun->rotation = place.rotation;
@@ -240,7 +241,7 @@ engine::NodePtr makeGun(const GunPlacement& place) {
 }
 
 engine::NodePtr makeCrosshair(engine::Vec2 at) {
-  engine::NodePtr cross = draw::untouchable("player2", at);
+  engine::NodePtr cross = draw::untouchable(names::kCrosshair, at);
   std::vector<DrawItem> items;
   const Color dark = palette::kInk.withAlpha(0.55);
   const Color light = palette::kWhite;
@@ -261,7 +262,7 @@ engine::NodePtr makeCrosshair(engine::Vec2 at) {
 }
 
 engine::NodePtr makeAimPoint(engine::Vec2 at) {
-  engine::NodePtr aim = draw::clearArea("mcPlayer", draw::circle(0, 0, 2));
+  engine::NodePtr aim = draw::clearArea(names::kAimPoint, draw::circle(0, 0, 2));
   aim->x = at.x;
   aim->y = at.y;
   aim->mouseEnabled = false;
@@ -271,7 +272,7 @@ engine::NodePtr makeAimPoint(engine::Vec2 at) {
 engine::NodePtr makeProbe() {
   Path dot;
   dot.rect(-1, -1, 2, 2);
-  engine::NodePtr probe = draw::clearArea("Bullet", std::move(dot));
+  engine::NodePtr probe = draw::clearArea(names::kProbe, std::move(dot));
   probe->x = layout::kParking.x;
   probe->y = layout::kParking.y;
   probe->mouseEnabled = false;

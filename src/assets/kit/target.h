@@ -3,12 +3,13 @@
 
 #include <string>
 
+#include "assets/object_names.h"
 #include "engine/node.h"
 
 namespace assets {
 
 struct TargetDef {
-  std::string name = "t1";
+  std::string name = names::kTarget;
   double x = 0, y = 0;  // the centre of the rings
   double radius = 130;  // the outer edge of the scoring ring bod7
 };

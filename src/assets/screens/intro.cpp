@@ -12,6 +12,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/stages/outdoor_range.h"
@@ -73,7 +74,7 @@ engine::NodePtr makeTitleAnimation() {
   clip->setFrameScript(kTitleFrames, [](engine::Clip& c) {
     c.stop();
     if (engine::Node* root = c.parent()) {
-      if (engine::Node* play = root->child("play1")) play->alpha = kPlayButtonReadyAlpha;
+      if (engine::Node* play = root->child(names::kPlayButton)) play->alpha = kPlayButtonReadyAlpha;
     }
   });
   return clip;
@@ -99,7 +100,8 @@ engine::NodePtr makePlayPlate() {
 }
 
 engine::NodePtr makePlayButton() {
-  ButtonDef def{.name = "play1", .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y, .width = 330,
+  ButtonDef def{.name = names::kPlayButton, .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y,
+                .width = 330,
                 .height = 100, .radius = 50, .labelSize = 46, .style = buttons::kGreen, .icon = Icon::Play};
   return makeButton(def);
 }
@@ -111,13 +113,13 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const Placement add{defs, intro};
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // very first frame already shows the target under the crosshair.
-  add("backpic", [] {
+  add(names::kBackdrop, [] {
     engine::NodePtr back = makeOutdoorBackdrop();
     back->x = -layout::kAimStart.x / 1.5;
     back->y = -layout::kAimStart.y / 1.5;
     return back;
   }, 0);
-  add("mc_scene", [] {
+  add(names::kScene, [] {
     TargetDef target{.x = layout::kCrosshair.x + layout::kAimStart.x, .y = layout::kCrosshair.y + layout::kAimStart.y,
                      .radius = 92};
     engine::NodePtr scene = makeOutdoorScene(target);
@@ -125,17 +127,17 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
     scene->y = -layout::kAimStart.y;
     return scene;
   }, 10);
-  add("mcPlayer", [] { return makeAimPoint(); }, 12);
-  add("Bullet", makeProbe, 12);
-  add("gun1", [] { return makeGun(); }, 18);
-  add("player2", [] { return makeCrosshair(); }, 20);
+  add(names::kAimPoint, [] { return makeAimPoint(); }, 12);
+  add(names::kProbe, makeProbe, 12);
+  add(names::kGun, [] { return makeGun(); }, 18);
+  add(names::kCrosshair, [] { return makeCrosshair(); }, 20);
   add("intro1", makeTitleAnimation, 25);
   // The touch frame lies under the joystick, which lets every press through to it.
-  add("Joy_okvir", makeJoystickFrame, 28);
-  add("joystick", makeJoystick, 29);
-  add("Fbtn_mc", makeFireButton, 30);
+  add(names::kJoystickFrame, makeJoystickFrame, 28);
+  add(names::kJoystick, makeJoystick, 29);
+  add(names::kFireButtonClip, makeFireButton, 30);
   add("play_plate", makePlayPlate, 30);
-  add("play1", makePlayButton, 30);
+  add(names::kPlayButton, makePlayButton, 30);
 }
 
 }  // namespace assets

@@ -13,6 +13,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/screens/menu_backdrop.h"
@@ -40,7 +41,8 @@ engine::NodePtr makeTitle() {
 }
 
 engine::NodePtr makeRankText() {
-  LabelDef def{.name = "rank1a", .text = "RANK: Novice", .x = layout::kScreenWidth / 2, .y = kRankY, .width = 290,
+  LabelDef def{.name = names::kRankText, .text = "RANK: Novice", .x = layout::kScreenWidth / 2, .y = kRankY,
+               .width = 290,
                .size = 24, .color = palette::kGoldLight};
   return makeLabel(def);
 }
@@ -60,7 +62,7 @@ void addLine(engine::Node& panel, const std::string& name, const std::string& te
 }
 
 engine::NodePtr makeProfilePanel() {
-  PanelDef def{.name = "profile1b", .title = "PROFILE", .x = layout::kProfileX, .y = layout::kPanelHiddenY,
+  PanelDef def{.name = names::kProfilePanel, .title = "PROFILE", .x = layout::kProfileX, .y = layout::kPanelHiddenY,
                .width = 640, .height = 540, .header = palette::kBlue, .headerLip = palette::kBlueDark,
                .veilAt = engine::Vec2{layout::kProfileX, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
@@ -117,26 +119,29 @@ void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const Placement add{defs, menu};
   add("gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
   add("gmenu_title", makeTitle, 10);
-  add("rank1a", makeRankText, 11);
-  add("stage1", [] { return makeMenuButton("stage1", "PLAY", Icon::Play, buttons::kGreen, 667, 340, 440, 112, 48); }, 30);
-  add("opti1", [] { return makeMenuButton("opti1", "OPTIONS", Icon::Gear, buttons::kBlue, 553, 478, 212, 84, 26); }, 30);
-  add("profile1a", [] { return makeMenuButton("profile1a", "PROFILE", Icon::Person, buttons::kBlue, 781, 478, 212, 84, 26); }, 30);
-  add("bonus1", [] {
-    return makeMenuButton("bonus1", "BONUS RANGE", Icon::Target, buttons::kOrange, layout::kBonusButton.x,
+  add(names::kRankText, makeRankText, 11);
+  add(names::kStagesButton, [] { return makeMenuButton(names::kStagesButton, "PLAY", Icon::Play, buttons::kGreen, 667,
+      340, 440, 112, 48); }, 30);
+  add(names::kOptionsButton, [] { return makeMenuButton(names::kOptionsButton, "OPTIONS", Icon::Gear, buttons::kBlue,
+      553, 478, 212, 84, 26); }, 30);
+  add(names::kProfileButton, [] { return makeMenuButton(names::kProfileButton, "PROFILE", Icon::Person,
+      buttons::kBlue, 781, 478, 212, 84, 26); }, 30);
+  add(names::kBonusButton, [] {
+    return makeMenuButton(names::kBonusButton, "BONUS RANGE", Icon::Target, buttons::kOrange, layout::kBonusButton.x,
                           layout::kBonusButton.y, kBonusWidth, kBonusHeight, 32);
   }, 30);
-  add("unlock1C", [] {
-    LockDef def = bonusLock("unlock1C");
+  add(names::kBonusLock1, [] {
+    LockDef def = bonusLock(names::kBonusLock1);
     def.price = kBonusPrice;
     return makeLockOverlay(def);
   }, 40);
   // In front of the priced lock: the bonus range can be bought only once category 4 is open.
-  add("unlock2C", [] {
-    LockDef def = bonusLock("unlock2C");
+  add(names::kBonusLock2, [] {
+    LockDef def = bonusLock(names::kBonusLock2);
     def.message = "Open the Long range first";
     return makeLockCover(def);
   }, 41);
-  add("profile1b", makeProfilePanel, 60);
+  add(names::kProfilePanel, makeProfilePanel, 60);
 }
 
 }  // namespace assets

@@ -89,13 +89,11 @@ std::vector<DrawItem> bleedItems() {
 }  // namespace
 
 engine::NodePtr makeMenuBackdrop(const std::string& name) {
-  engine::NodePtr back = engine::makeSprite(name);
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
-  back->addChild(draw::shape("sky", skyItems()));
-  back->addChild(draw::shape("land", landItems()));
-  back->addChild(bleed::shape("wide", bleedItems()));
-  return back;
+  return draw::backdrop(name, {
+      draw::shape("sky", skyItems()),
+      draw::shape("land", landItems()),
+      bleed::shape("wide", bleedItems()),
+  });
 }
 
 }  // namespace assets

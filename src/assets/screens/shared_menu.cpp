@@ -11,6 +11,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/screen_numbers.h"
 #include "engine/clip.h"
 #include "engine/text.h"
@@ -59,7 +60,7 @@ engine::NodePtr makeScale() {
 }
 
 engine::NodePtr makeIndicator() {
-  engine::ClipPtr arrow = engine::makeClip("strelica1", 1);
+  engine::ClipPtr arrow = engine::makeClip(names::kSensitivityIndicator, 1);
   arrow->x = kScaleX + 14;
   arrow->y = kIndicatorY;
   std::vector<DrawItem> items;
@@ -82,14 +83,15 @@ void addSensitivity(engine::Node& panel) {
   well.push_back(draw::solid(draw::roundRect(wellX, kSensRowY, 104, 80, 18), palette::kNavyDeep));
   well.push_back(draw::outline(draw::roundRect(wellX, kSensRowY, 100, 76, 16), palette::kPanelLine, 2));
   panel.addChild(draw::shape("sensWell", std::move(well)));
-  LabelDef value{.name = "sensText", .text = "50", .x = wellX, .y = kSensRowY, .width = 100, .size = 44,
+  LabelDef value{.name = names::kSensitivityText, .text = "50", .x = wellX, .y = kSensRowY, .width = 100, .size = 44,
                  .color = palette::kGoldLight};
   panel.addChild(makeLabel(value));
 
-  ButtonDef step{.name = "sensDOWN", .x = wellX - 105, .y = kSensRowY, .width = 78, .height = 78, .radius = 39,
+  ButtonDef step{.name = names::kSensitivityDown, .x = wellX - 105, .y = kSensRowY, .width = 78, .height = 78,
+                 .radius = 39,
                  .style = buttons::kBlue, .icon = Icon::Minus, .iconSize = 40};
   panel.addChild(makeButton(step));
-  step.name = "sensUP";
+  step.name = names::kSensitivityUp;
   step.icon = Icon::Plus;
   step.x = wellX + 105;
   panel.addChild(makeButton(step));
@@ -112,7 +114,7 @@ void addSwitch(engine::Node& panel, const std::string& heading, const std::strin
 }
 
 engine::NodePtr makeOptionsPanel() {
-  PanelDef def{.name = "menu99", .title = "OPTIONS", .x = layout::kOptionsHiddenX, .y = layout::kOptionsY,
+  PanelDef def{.name = names::kOptionsPanel, .title = "OPTIONS", .x = layout::kOptionsHiddenX, .y = layout::kOptionsY,
                .width = kPanelWidth, .height = kPanelHeight,
                .veilAt = engine::Vec2{layout::kOptionsShownX, layout::kOptionsY}};
   engine::NodePtr panel = makePanel(def);
@@ -124,15 +126,15 @@ engine::NodePtr makeOptionsPanel() {
   panel->addChild(draw::shape("rules", std::move(rules)));
 
   addSensitivity(*panel);
-  addSwitch(*panel, "SOUND", "sndON", "sndOFF", kLeftColumn);
-  addSwitch(*panel, "VIBRATION", "vibON", "vibOFF", kRightColumn);
+  addSwitch(*panel, "SOUND", names::kSoundOn, names::kSoundOff, kLeftColumn);
+  addSwitch(*panel, "VIBRATION", names::kVibrationOn, names::kVibrationOff, kRightColumn);
 
-  ButtonDef exit{.name = "Mmenu1", .label = "EXIT TO MENU", .x = layout::kExitButtonX, .y = 248, .width = 280,
+  ButtonDef exit{.name = names::kExitButton, .label = "EXIT TO MENU", .x = layout::kExitButtonX, .y = 248, .width = 280,
                  .height = 70, .labelSize = 24, .style = buttons::kRed, .icon = Icon::Home};
   panel->addChild(makeButton(exit));
 
   ButtonDef close = exit;
-  close.name = "close1";
+  close.name = names::kCloseButton;
   close.label = "CLOSE";
   close.icon = Icon::Close;
   close.style = buttons::kGreen;
@@ -142,7 +144,8 @@ engine::NodePtr makeOptionsPanel() {
 }
 
 engine::NodePtr makeRewardButton() {
-  ButtonDef def{.name = "rew1", .label = "FREE COINS", .x = layout::kRewardMainMenuX, .y = layout::kTopBarY,
+  ButtonDef def{.name = names::kRewardButton, .label = "FREE COINS", .x = layout::kRewardMainMenuX,
+                .y = layout::kTopBarY,
                 .width = 176, .height = 58, .radius = 29, .labelSize = 19, .style = buttons::kGold, .icon = Icon::Play,
                 .iconSize = 22};
   return makeButton(def);
@@ -156,7 +159,8 @@ constexpr int kSettleTicks = 6;  // the purse text is written once a screen has 
 void poseGain(engine::Clip& gain, int& ticks, int& last, int& age) {
   const engine::Node* plate = gain.parent();
   const engine::Node* root = plate ? plate->parent() : nullptr;
-  const engine::Text* purse = root ? engine::asText(const_cast<engine::Node*>(root->child("money_txt"))) : nullptr;
+  const engine::Node* purseNode = root ? root->child(names::kCoinsText) : nullptr;
+  const engine::Text* purse = purseNode ? engine::asText(const_cast<engine::Node*>(purseNode)) : nullptr;
   if (!purse) return;
   const int now = std::atoi(purse->text.c_str());
   if (ticks < kSettleTicks) {
@@ -214,7 +218,7 @@ engine::NodePtr makeCoinPlate() {
 
 engine::NodePtr makeMoneyText() {
   constexpr double kX = layout::kCoinIcon.x + 26;
-  LabelDef def{.name = "money_txt", .text = "0", .x = kX, .y = layout::kTopBarY,
+  LabelDef def{.name = names::kCoinsText, .text = "0", .x = kX, .y = layout::kTopBarY,
                .width = layout::kScreenWidth - 20 - kX, .size = 28, .color = palette::kGoldLight,
                .align = engine::TextAlign::Left};
   return makeLabel(def);
@@ -235,12 +239,14 @@ void addSharedMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> belowMain = engine::screenRange(screen::kCategories, screen::kBonusSelect);
   const std::vector<int> everywhere = engine::screenRange(screen::kMainMenu, screen::kLast);
   defs.push_back({"coin_icon", makeCoinPlate, menus, 30, {}});
-  defs.push_back({"money_txt", makeMoneyText, menus, 31, {}});
-  defs.push_back({"back1a", [] { return makeNavButton("back1a", "BACK", Icon::Back, layout::kBackButton); }, belowMain, 30, {}});
-  defs.push_back({"menu1a", [] { return makeNavButton("menu1a", "MENU", Icon::Home, layout::kMenuButton); }, belowMain, 30, {}});
-  defs.push_back({"menu99", makeOptionsPanel, everywhere, 90, {}});
+  defs.push_back({names::kCoinsText, makeMoneyText, menus, 31, {}});
+  const auto back = [] { return makeNavButton(names::kBackButton, "BACK", Icon::Back, layout::kBackButton); };
+  const auto home = [] { return makeNavButton(names::kMainMenuButton, "MENU", Icon::Home, layout::kMenuButton); };
+  defs.push_back({names::kBackButton, back, belowMain, 30, {}});
+  defs.push_back({names::kMainMenuButton, home, belowMain, 30, {}});
+  defs.push_back({names::kOptionsPanel, makeOptionsPanel, everywhere, 90, {}});
   // Under every panel (60 and up), so no panel can be tapped through to a video.
-  defs.push_back({"rew1", makeRewardButton, everywhere, 50, {}});
+  defs.push_back({names::kRewardButton, makeRewardButton, everywhere, 50, {}});
 }
 
 }  // namespace assets

@@ -11,6 +11,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_art.h"
 #include "engine/clip.h"
@@ -144,7 +145,7 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
 
 engine::NodePtr makeInfoPanel(int category) {
   const stages::CategoryArt& art = stages::categoryArt(category);
-  PanelDef def{.name = "info1a", .title = art.name + ": how it works", .x = layout::kScreenWidth / 2,
+  PanelDef def{.name = names::kInfoPanel, .title = art.name + ": how it works", .x = layout::kScreenWidth / 2,
                .y = layout::kPanelHiddenY, .width = 940, .height = art.scope ? 620.0 : 520.0, .titleSize = 34,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);

@@ -14,6 +14,7 @@
 #include "assets/kit/range_palette.h"
 #include "assets/kit/screen_title.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
 #include "assets/select/select_parts.h"
@@ -93,7 +94,8 @@ engine::NodePtr makeScoreText(int category, int stage) {
 }
 
 engine::NodePtr makeInfoButton(int category) {
-  ButtonDef def{.name = "info1", .label = "HOW IT WORKS", .x = kInfoButton.x, .y = kInfoButton.y, .width = 340,
+  ButtonDef def{.name = names::kInfoButton, .label = "HOW IT WORKS", .x = kInfoButton.x, .y = kInfoButton.y,
+                .width = 340,
                 .height = 64, .radius = 32, .labelSize = 24, .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);
   button->addChild(select::infoMark(-def.width / 2 + 36, -3, 16, def.style));
@@ -113,8 +115,8 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
     add("score_txt" + std::to_string(stage) + categorySuffix(category),
         [category, stage] { return makeScoreText(category, stage); }, 31);
   }
-  add("info1", [category] { return makeInfoButton(category); }, 30);
-  add("info1a", [category] { return select::makeInfoPanel(category); }, 60);
+  add(names::kInfoButton, [category] { return makeInfoButton(category); }, 30);
+  add(names::kInfoPanel, [category] { return select::makeInfoPanel(category); }, 60);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <numbers>
 #include <stdexcept>
+#include <string_view>
+
+#include "assets/sounds/sound_names.h"
 
 namespace assets {
 namespace {
@@ -29,7 +32,7 @@ struct Layer {
 };
 
 struct Recipe {
-  const char* name;
+  std::string_view name;
   double length;
   std::vector<Layer> layers;
 };
@@ -59,16 +62,16 @@ Layer thump(double from, double to, double glide, double decay, double gain) {
 const std::vector<Recipe>& recipes() {
   using enum Filter;
   static const std::vector<Recipe> table = {
-      {"Click1", 0.035,
+      {sounds::kClick, 0.035,
        {{.wave = Wave::Noise, .pitch = 3500, .filter = Bandpass, .resonance = 1.2, .decay = 0.003},
         {.pitch = 2200, .pitchEnd = 1400, .glide = 0.004, .attack = 0.0003, .decay = 0.005, .gain = 0.6}}},
-      {"Gfire", 0.7,
+      {sounds::kGunShot, 0.7,
        {noise(0, None, 0, 0.012, 1.0),
         glidingNoise(Lowpass, 3000, 400, 0.04, 0.06, 1.2),
         thump(160, 48, 0.03, 0.09, 0.9),
         {.wave = Wave::Noise, .start = 0.005, .pitch = 500, .pitchEnd = 180, .glide = 0.2,
          .filter = Lowpass, .attack = 0.01, .decay = 0.22, .gain = 0.8}}},
-      {"Cfire", 0.6,
+      {sounds::kCasing, 0.6,
        {{.wave = Wave::Noise, .pitch = 1800, .filter = Bandpass, .resonance = 2, .decay = 0.006},
         {.wave = Wave::Noise, .start = 0.01, .pitch = 2500, .pitchEnd = 1500, .filter = Bandpass,
          .resonance = 1.5, .attack = 0.01, .decay = 0.03, .gain = 0.3},
@@ -76,37 +79,37 @@ const std::vector<Recipe>& recipes() {
         tone(0.14, 420, 0.012, 0.4),
         tone(0.32, 3150, 0.07, 0.45), tone(0.32, 4730, 0.05, 0.35), tone(0.32, 6420, 0.035, 0.25),
         tone(0.43, 3150, 0.04, 0.2), tone(0.43, 4730, 0.03, 0.15)}},
-      {"G2fire", 0.4,
+      {sounds::kLightGunShot, 0.4,
        {noise(0, Highpass, 1200, 0.008, 0.9),
         glidingNoise(Lowpass, 4000, 900, 0.02, 0.035, 1.0),
         thump(240, 90, 0.02, 0.045, 0.6),
         {.wave = Wave::Noise, .pitch = 900, .pitchEnd = 300, .glide = 0.1, .filter = Lowpass,
          .attack = 0.005, .decay = 0.09, .gain = 0.3}}},
-      {"C2fire", 0.35,
+      {sounds::kLightCasing, 0.35,
        {{.wave = Wave::Noise, .pitch = 6000, .filter = Bandpass, .resonance = 2, .decay = 0.002, .gain = 0.5},
         tone(0, 4200, 0.05, 0.5), tone(0, 5930, 0.035, 0.35), tone(0, 7810, 0.025, 0.25),
         {.wave = Wave::Noise, .start = 0.11, .pitch = 6000, .filter = Bandpass, .resonance = 2, .decay = 0.002, .gain = 0.25},
         tone(0.11, 4200, 0.03, 0.25), tone(0.11, 5930, 0.02, 0.15),
         tone(0.19, 4200, 0.02, 0.1)}},
-      {"Bott1", 0.8,
+      {sounds::kBottle, 0.8,
        {noise(0, Lowpass, 1500, 0.015, 0.8),
         noise(0, Highpass, 2500, 0.09, 0.9),
         {.wave = Wave::Noise, .start = 0.01, .pitch = 6000, .filter = Bandpass, .resonance = 1, .decay = 0.18, .gain = 0.5},
         tone(0.02, 2890, 0.06, 0.3), tone(0.05, 4370, 0.07, 0.28), tone(0.11, 3610, 0.05, 0.25),
         tone(0.16, 5230, 0.06, 0.22), tone(0.22, 6470, 0.04, 0.2), tone(0.29, 4010, 0.05, 0.18),
         tone(0.37, 5790, 0.04, 0.14), tone(0.45, 3320, 0.05, 0.12)}},
-      {"Can1", 0.5,
+      {sounds::kCan, 0.5,
        {{.wave = Wave::Noise, .pitch = 3000, .filter = Bandpass, .resonance = 1, .decay = 0.006, .gain = 0.8},
         {.pitch = 680, .pitchEnd = 640, .glide = 0.02, .decay = 0.16, .gain = 0.5},
         tone(0, 1510, 0.11, 0.4), tone(0, 2380, 0.08, 0.3), tone(0, 3720, 0.05, 0.2), tone(0, 5110, 0.03, 0.15)}},
-      {"Unlock1", 0.85,
+      {sounds::kUnlock, 0.85,
        {{.pitch = 1046.5, .attack = 0.004, .decay = 0.22, .gain = 0.5},
         {.pitch = 2093, .attack = 0.004, .decay = 0.1, .gain = 0.15},
         {.start = 0.09, .pitch = 1318.5, .attack = 0.004, .decay = 0.22, .gain = 0.5},
         {.start = 0.09, .pitch = 2637, .attack = 0.004, .decay = 0.1, .gain = 0.15},
         {.start = 0.18, .pitch = 1568, .attack = 0.004, .decay = 0.25, .gain = 0.55},
         {.start = 0.18, .pitch = 3136, .attack = 0.004, .decay = 0.12, .gain = 0.15}}},
-      {"Lock1", 0.4,
+      {sounds::kLocked, 0.4,
        {{.wave = Wave::Buzz, .pitch = 110, .attack = 0.003, .decay = 0.06, .gain = 0.6},
         {.wave = Wave::Buzz, .start = 0.12, .pitch = 104, .attack = 0.003, .decay = 0.08, .gain = 0.6},
         thump(140, 60, 0.03, 0.05, 0.7),
@@ -134,7 +137,7 @@ class NoiseSource {
 };
 
 // Seeding from the name keeps each sound unchanged when another is added to the table.
-std::uint64_t seedFor(const std::string& name) {
+std::uint64_t seedFor(std::string_view name) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
   return hash ^ kSeed;
@@ -213,7 +216,7 @@ SoundClip render(const Recipe& recipe, int sampleRate) {
   double peak = 0.0;
   for (const double s : mix) peak = std::max(peak, std::abs(s));
   const double scale = peak > 0.0 ? kPeak / peak : 0.0;
-  SoundClip clip{recipe.name, {}, sampleRate};
+  SoundClip clip{std::string(recipe.name), {}, sampleRate};
   clip.samples.reserve(mix.size());
   for (const double s : mix) clip.samples.push_back(static_cast<float>(s * scale));
   return clip;

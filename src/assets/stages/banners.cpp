@@ -12,6 +12,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 
@@ -135,7 +136,7 @@ engine::NodePtr makeStartBanner(const StageArt& stage) {
     card.header = palette::kGoldDark;
     card.headerLip = palette::kBronzeDark;
   }
-  engine::ClipPtr banner = makeBanner("timebanner1", place::kStartBanner, card);
+  engine::ClipPtr banner = makeBanner(names::kTimeBanner, place::kStartBanner, card);
 
   LabelDef rules{.text = "10 SHOTS \u00b7 15 SECONDS ON THE CLOCK", .y = -38, .size = 19, .color = palette::kMuted};
   banner->addChild(makeLabel(rules));
@@ -149,7 +150,7 @@ engine::NodePtr makeStartBanner(const StageArt& stage) {
 engine::NodePtr makeHowToBanner() {
   PanelDef card{.name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0,
                 .body = palette::kNavy};
-  engine::ClipPtr banner = makeBanner("headbanner1", place::kHowToBanner, card);
+  engine::ClipPtr banner = makeBanner(names::kHowToBanner, place::kHowToBanner, card);
 
   LabelDef title{.text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 34, .size = 26, .color = palette::kGoldLight};
   banner->addChild(makeLabel(title));

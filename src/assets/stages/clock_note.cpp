@@ -5,6 +5,7 @@
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 
 namespace assets::stages {
@@ -25,7 +26,7 @@ std::vector<engine::DrawItem> stopwatchIcon() {
 
 void followPanel(engine::Clip& note) {
   const engine::Node* root = note.parent();
-  const engine::Node* panel = root ? root->child("menu99") : nullptr;
+  const engine::Node* panel = root ? root->child(names::kOptionsPanel) : nullptr;
   if (!panel) {
     note.visible = false;
     return;

@@ -8,6 +8,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 
@@ -215,27 +216,25 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
 }  // namespace
 
 engine::NodePtr makeDuskBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
-  back->addChild(draw::shape("sky", skyItems()));
-  back->addChild(draw::shape("hills", hillItems()));
-  back->addChild(bleed::shape("wide", skyBleedItems()));
-  return back;
+  return draw::backdrop(names::kBackdrop, {
+      draw::shape("sky", skyItems()),
+      draw::shape("hills", hillItems()),
+      bleed::shape("wide", skyBleedItems()),
+  });
 }
 
 engine::NodePtr makeDuskScene(const StageArt& stage) {
-  engine::NodePtr scene = makeSceneBase(categoryArt(stage.category).sceneSize);
-  scene->addChild(draw::shape("berm", bermItems()));
-  scene->addChild(draw::shape("ground", groundItems()));
-  scene->addChild(makeDistanceBoard(distanceText(stage)));
-  scene->addChild(draw::shape("stand", standItems(targetDef(stage))));
-  scene->addChild(draw::shape("lamps", lampItems()));
-  scene->addChild(draw::shape("fireflies", fireflyItems()));
-  scene->addChild(draw::shape("bench", benchItems()));
-  scene->addChild(makeTargetHolder(stage));
-  scene->addChild(bleed::shape("wide", sceneBleedItems()));
-  return scene;
+  return makeRangeScene(categoryArt(stage.category).sceneSize, {
+      draw::shape("berm", bermItems()),
+      draw::shape("ground", groundItems()),
+      makeDistanceBoard(distanceText(stage)),
+      draw::shape("stand", standItems(targetDef(stage))),
+      draw::shape("lamps", lampItems()),
+      draw::shape("fireflies", fireflyItems()),
+      draw::shape("bench", benchItems()),
+      makeTargetHolder(stage),
+      bleed::shape("wide", sceneBleedItems()),
+  });
 }
 
 }  // namespace assets::stages

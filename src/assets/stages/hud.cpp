@@ -10,6 +10,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 #include "engine/text.h"
@@ -97,7 +98,7 @@ engine::NodePtr makeMenuButton() {
 }
 
 engine::NodePtr makeShotCounter() {
-  engine::ClipPtr clip = draw::untouchableClip("brojac1", frames::kShotCounter, place::kShotCounter);
+  engine::ClipPtr clip = draw::untouchableClip(names::kShotCounter, frames::kShotCounter, place::kShotCounter);
   clip->addChild(draw::shape("plate", {plate(330, kPlateHeight)}));
   for (int i = 1; i <= frames::kShots; ++i) clip->addChild(makeRound(i));
   LabelDef count{.name = "left", .text = std::to_string(frames::kShots), .x = 128, .width = 52, .size = 30};
@@ -116,13 +117,13 @@ engine::NodePtr makeScorePlate() {
 }
 
 engine::NodePtr makeScoreText() {
-  LabelDef def{.name = "cpuScoreText", .text = "0", .x = place::kScore.x, .y = place::kScore.y + 12, .width = 190,
+  LabelDef def{.name = names::kScoreText, .text = "0", .x = place::kScore.x, .y = place::kScore.y + 12, .width = 190,
                .size = 50};
   return makeLabel(def);
 }
 
 engine::NodePtr makeStageClock() {
-  engine::ClipPtr clip = draw::untouchableClip("timer1", frames::kStageClock, place::kClock);
+  engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, frames::kStageClock, place::kClock);
   clip->addChild(draw::shape("plate", {plate(190, kPlateHeight)}));
   clip->addChild(draw::shape("warn", {draw::outline(draw::roundRect(0, 0, 186, kPlateHeight - 4, kPlateHeight / 2 - 2),
                                                     palette::kRed, 4)}));

@@ -9,6 +9,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 
@@ -221,27 +222,25 @@ std::vector<DrawItem> sceneBleedItems() {
 }  // namespace
 
 engine::NodePtr makeIndoorBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
-  back->addChild(draw::shape("ceiling", ceilingItems()));
-  back->addChild(bleed::shape("wide", ceilingBleedItems()));
-  return back;
+  return draw::backdrop(names::kBackdrop, {
+      draw::shape("ceiling", ceilingItems()),
+      bleed::shape("wide", ceilingBleedItems()),
+  });
 }
 
 engine::NodePtr makeIndoorScene(const StageArt& stage) {
-  engine::NodePtr scene = makeSceneBase(categoryArt(stage.category).sceneSize);
-  scene->addChild(draw::shape("baffles", baffleItems()));
-  scene->addChild(draw::shape("lamps", lampItems()));
-  scene->addChild(draw::shape("wall", wallItems()));
-  scene->addChild(draw::shape("backstop", backstopItems()));
-  scene->addChild(draw::shape("floor", floorItems()));
-  scene->addChild(draw::shape("partitions", partitionItems()));
-  scene->addChild(makeLaneSign(stage));
-  scene->addChild(draw::shape("carrier", carrierItems(targetDef(stage))));
-  scene->addChild(makeTargetHolder(stage));
-  scene->addChild(bleed::shape("wide", sceneBleedItems()));
-  return scene;
+  return makeRangeScene(categoryArt(stage.category).sceneSize, {
+      draw::shape("baffles", baffleItems()),
+      draw::shape("lamps", lampItems()),
+      draw::shape("wall", wallItems()),
+      draw::shape("backstop", backstopItems()),
+      draw::shape("floor", floorItems()),
+      draw::shape("partitions", partitionItems()),
+      makeLaneSign(stage),
+      draw::shape("carrier", carrierItems(targetDef(stage))),
+      makeTargetHolder(stage),
+      bleed::shape("wide", sceneBleedItems()),
+  });
 }
 
 }  // namespace assets::stages

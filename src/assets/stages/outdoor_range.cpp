@@ -8,6 +8,8 @@
 #include "assets/kit/label.h"
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
+#include "assets/stages/scene_parts.h"
 
 namespace assets {
 namespace {
@@ -283,37 +285,30 @@ std::vector<DrawItem> sceneBleedItems() {
 }  // namespace
 
 engine::NodePtr makeOutdoorBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
-  back->addChild(draw::shape("sky", skyItems()));
-  back->addChild(draw::shape("land", landItems()));
-  back->addChild(bleed::shape("wide", backBleedItems()));
-  return back;
+  return draw::backdrop(names::kBackdrop, {
+      draw::shape("sky", skyItems()),
+      draw::shape("land", landItems()),
+      bleed::shape("wide", backBleedItems()),
+  });
 }
 
 engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& distance) {
-  const engine::Vec2 size = layout::kSceneSize;
-  engine::NodePtr scene = engine::makeSprite("mc_scene");
-  // The clear base fixes the scene's bounds at its resting size, which the pulse relies on.
-  Path base;
-  base.rect(0, 0, size.x, size.y);
-  scene->graphics.push_back(draw::solid(std::move(base), palette::kClear));
-  scene->addChild(draw::shape("berm", bermItems()));
-  scene->addChild(makeBushes());
-  scene->addChild(draw::shape("ground", groundItems()));
   std::vector<DrawItem> posts;
   addLanePosts(posts);
-  scene->addChild(draw::shape("lanes", std::move(posts)));
-  scene->addChild(makeWindFlag());
-  scene->addChild(makeSandbags());
-  scene->addChild(makeDistanceBoard(distance));
-  scene->addChild(makeStand(target));
-  engine::NodePtr in = engine::makeSprite("mc_in");
+  engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->addChild(makeTarget(target));
-  scene->addChild(std::move(in));
-  scene->addChild(bleed::shape("wide", sceneBleedItems()));
-  return scene;
+  return stages::makeRangeScene(layout::kSceneSize, {
+      draw::shape("berm", bermItems()),
+      makeBushes(),
+      draw::shape("ground", groundItems()),
+      draw::shape("lanes", std::move(posts)),
+      makeWindFlag(),
+      makeSandbags(),
+      makeDistanceBoard(distance),
+      makeStand(target),
+      std::move(in),
+      bleed::shape("wide", sceneBleedItems()),
+  });
 }
 
 }  // namespace assets

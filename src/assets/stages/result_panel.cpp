@@ -13,6 +13,7 @@
 #include "assets/kit/panel.h"
 #include "assets/kit/result_parts.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/scene_parts.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
@@ -38,12 +39,12 @@ struct Tier {
   int threshold;
   int coins;
 };
-constexpr Tier kTiers[3] = {{MedalTier::Bronze, "med1", "bronze", "BRONZE MEDAL", 30, 25},
-                            {MedalTier::Silver, "med2", "silver", "SILVER MEDAL", 60, 25},
-                            {MedalTier::Gold, "med3", "gold", "GOLD MEDAL", 90, 50}};
+constexpr Tier kTiers[3] = {{MedalTier::Bronze, names::kMedalIcon1, "bronze", "BRONZE MEDAL", 30, 25},
+                            {MedalTier::Silver, names::kMedalIcon2, "silver", "SILVER MEDAL", 60, 25},
+                            {MedalTier::Gold, names::kMedalIcon3, "gold", "GOLD MEDAL", 90, 50}};
 
 engine::NodePtr makeBadge() {
-  engine::NodePtr badge = engine::makeSprite("new1");
+  engine::NodePtr badge = engine::makeSprite(names::kNewBestBadge);
   badge->x = 212;
   badge->y = -120;
   badge->rotation = 12;
@@ -89,7 +90,7 @@ void addCoins(engine::Node& panel) {
   engine::TextPtr spanText = makeLabel(span);
   spanText->mouseEnabled = false;
   panel.addChild(std::move(spanText));
-  LabelDef cash{.name = "cash1", .text = "0/100", .x = 236, .y = y, .width = 200, .size = 30,
+  LabelDef cash{.name = names::kEarningsText, .text = "0/100", .x = 236, .y = y, .width = 200, .size = 30,
                 .color = palette::kGoldLight, .align = engine::TextAlign::Right};
   panel.addChild(makeLabel(cash));
 }
@@ -143,7 +144,7 @@ engine::NodePtr makeNextStageHint() {
 // While the result panel is up a toast slides in below it, never over its title or score.
 bool resultPanelUp(const engine::Clip& toast) {
   const engine::Node* root = toast.parent();
-  const engine::Node* panel = root ? root->child("finish1") : nullptr;
+  const engine::Node* panel = root ? root->child(names::kResultPanel) : nullptr;
   return panel && panel->y == layout::kResultY;
 }
 
@@ -168,7 +169,8 @@ void poseToast(engine::Clip& clip, int sequence, int t) {
 
 engine::NodePtr makeResultPanel(const StageArt& stage) {
   // The panel comes after the tenth shot or when the clock runs out: a title true of both.
-  PanelDef def{.name = "finish1", .title = "STAGE RESULTS", .x = layout::kScreenWidth / 2, .y = place::kResultHiddenY,
+  PanelDef def{.name = names::kResultPanel, .title = "STAGE RESULTS", .x = layout::kScreenWidth / 2,
+               .y = place::kResultHiddenY,
                .width = kPanelWidth, .height = kPanelHeight,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kResultY}};
   engine::NodePtr panel = makePanel(def);
@@ -179,11 +181,12 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 
   LabelDef name{.text = stageTitle(stage), .y = -188, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(name));
-  LabelDef score{.name = "finalscore1", .text = "0", .y = -116, .width = 320, .size = 96, .color = palette::kGoldLight};
+  LabelDef score{.name = names::kFinalScoreText, .text = "0", .y = -116, .width = 320, .size = 96,
+                 .color = palette::kGoldLight};
   panel->addChild(makeLabel(score));
   LabelDef points{.text = "POINTS", .y = -50, .size = 18, .color = palette::kMuted};
   panel->addChild(makeLabel(points));
-  LabelDef time{.name = "finaltime1", .y = -20, .width = 240, .size = 22, .color = palette::kCream};
+  LabelDef time{.name = names::kFinalTimeText, .y = -20, .width = 240, .size = 22, .color = palette::kCream};
   panel->addChild(makeLabel(time));
 
   addMedals(*panel);

@@ -2,6 +2,7 @@
 
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
+#include "assets/object_names.h"
 
 namespace assets::stages {
 namespace {
@@ -18,13 +19,19 @@ void addSmooth(engine::Path& p, const std::vector<engine::Vec2>& pts) {
 }  // namespace
 
 engine::NodePtr makeSceneBase(engine::Vec2 size) {
-  engine::NodePtr scene = engine::makeSprite("mc_scene");
+  engine::NodePtr scene = engine::makeSprite(names::kScene);
   scene->graphics.push_back(draw::solid(box(0, 0, size.x, size.y), palette::kClear));
   return scene;
 }
 
+engine::NodePtr makeRangeScene(engine::Vec2 size, std::initializer_list<engine::NodePtr> layers) {
+  engine::NodePtr scene = makeSceneBase(size);
+  for (const engine::NodePtr& layer : layers) scene->addChild(layer);
+  return scene;
+}
+
 engine::NodePtr makeTargetHolder(const StageArt& stage) {
-  engine::NodePtr in = engine::makeSprite("mc_in");
+  engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->addChild(makeMarkedTarget(targetDef(stage)));
   return in;
 }

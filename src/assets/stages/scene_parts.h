@@ -2,6 +2,7 @@
 // Pieces every range scene is built from: the clear base that fixes the scene's size, the
 // target holder, and a few shapes the landscapes share.
 
+#include <initializer_list>
 #include <vector>
 
 #include "assets/stages/stage_art.h"
@@ -9,6 +10,8 @@
 
 namespace assets::stages {
 
+// makeSceneBase of the size holding the layers in order.
+engine::NodePtr makeRangeScene(engine::Vec2 size, std::initializer_list<engine::NodePtr> layers);
 // "mc_scene" whose own clear rectangle covers exactly (0, 0) to the size: the scene then takes
 // the point test everywhere on it and its bounds are its resting size.
 engine::NodePtr makeSceneBase(engine::Vec2 size);

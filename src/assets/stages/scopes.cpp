@@ -9,6 +9,7 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "assets/stages/stage_layout.h"
 
 namespace assets::stages {
@@ -32,7 +33,7 @@ engine::NodePtr makeSpottingScope(const StageArt& stage) {
   const double scale = kSpotterFill * place::kSpotterRadius / shown;
   const double reach = place::kSpotterRadius / scale;
 
-  engine::NodePtr view = draw::untouchable("mc_scene2");
+  engine::NodePtr view = draw::untouchable(names::kScopeView);
   view->scaleX = view->scaleY = scale;
   view->x = place::kSpotter.x - focus.x * scale;
   view->y = place::kSpotter.y - focus.y * scale;
@@ -67,7 +68,7 @@ engine::NodePtr makeSpottingScopeFrame() {
 }
 
 engine::NodePtr makeRifleScope() {
-  engine::NodePtr scope = draw::untouchable("player2", layout::kScopeCrosshair);
+  engine::NodePtr scope = draw::untouchable(names::kCrosshair, layout::kScopeCrosshair);
   // As a mask only its shape counts; clear, it shows nothing before the mask is set.
   scope->graphics.push_back(draw::solid(draw::circle(0, 0, place::kScopeRadius), palette::kClear));
   return scope;

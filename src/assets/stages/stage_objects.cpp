@@ -6,8 +6,10 @@
 
 #include "assets/effects/shot_effects.h"
 #include "assets/kit/stage_controls.h"
+#include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
+#include "assets/screens/screens.h"
 #include "assets/stages/banners.h"
 #include "assets/stages/clock_note.h"
 #include "assets/stages/hud.h"
@@ -46,45 +48,45 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
 
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // first frame already shows the target under the crosshair.
-  add("backpic", [c = art.category, start] {
+  add(names::kBackdrop, [c = art.category, start] {
     engine::NodePtr back = stages::makeBackdrop(c);
     back->x = -start.x / 1.5;
     back->y = -start.y / 1.5;
     return back;
   }, z::kBackdrop);
-  add("mc_scene", [art, start] {
+  add(names::kScene, [art, start] {
     engine::NodePtr scene = stages::makeStageScene(art);
     scene->x = -start.x;
     scene->y = -start.y;
     return scene;
   }, z::kScene);
-  add("mcPlayer", [start] { return makeAimPoint(start); }, z::kMarkers);
-  add("Bullet", makeProbe, z::kMarkers);
-  add("mc_scene2", [art] { return stages::makeSpottingScope(art); }, z::kSpotter);
+  add(names::kAimPoint, [start] { return makeAimPoint(start); }, z::kMarkers);
+  add(names::kProbe, makeProbe, z::kMarkers);
+  add(names::kScopeView, [art] { return stages::makeSpottingScope(art); }, z::kSpotter);
   add("scope2frame", stages::makeSpottingScopeFrame, z::kSpotter);
   if (category.scope) {
-    add("player2", stages::makeRifleScope, z::kCrosshair);
+    add(names::kCrosshair, stages::makeRifleScope, z::kCrosshair);
     add("reticle1", stages::makeScopeReticle, z::kCrosshair);
   } else {
-    add("player2", [] { return makeCrosshair(); }, z::kCrosshair);
+    add(names::kCrosshair, [] { return makeCrosshair(); }, z::kCrosshair);
   }
-  add("gun1", [scope = category.scope] { return makeGun(scope ? kGunBesideScope : GunPlacement{}); }, z::kGun);
+  add(names::kGun, [scope = category.scope] { return makeGun(scope ? kGunBesideScope : GunPlacement{}); }, z::kGun);
   effects::ShotEffectsDef shots;
   shots.scoredTarget = "mc_scene/mc_in/t1";
   add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
   // The touch frame lies under the joystick, which lets every press through to it.
-  add("Joy_okvir", makeJoystickFrame, z::kControls);
-  add("joystick", makeJoystick, z::kControls);
-  add("Fbtn_mc", makeFireButton, z::kControls);
-  add("menu1", stages::makeMenuButton, z::kHud);
-  add("brojac1", stages::makeShotCounter, z::kHud);
+  add(names::kJoystickFrame, makeJoystickFrame, z::kControls);
+  add(names::kJoystick, makeJoystick, z::kControls);
+  add(names::kFireButtonClip, makeFireButton, z::kControls);
+  add(names::kStageMenuButton, stages::makeMenuButton, z::kHud);
+  add(names::kShotCounter, stages::makeShotCounter, z::kHud);
   add("score_plate", stages::makeScorePlate, z::kHud);
-  add("cpuScoreText", stages::makeScoreText, z::kHud);
-  add("timer1", stages::makeStageClock, z::kHud);
-  add("timebanner1", [art] { return stages::makeStartBanner(art); }, z::kBanners);
-  if (art.stage == 1) add("headbanner1", stages::makeHowToBanner, z::kBanners);
-  add("finish1", [art] { return stages::makeResultPanel(art); }, z::kResult);
-  add("medalNotif1", stages::makeMedalToast, z::kToast);
+  add(names::kScoreText, stages::makeScoreText, z::kHud);
+  add(names::kStageClock, stages::makeStageClock, z::kHud);
+  add(names::kTimeBanner, [art] { return stages::makeStartBanner(art); }, z::kBanners);
+  if (art.stage == 1) add(names::kHowToBanner, stages::makeHowToBanner, z::kBanners);
+  add(names::kResultPanel, [art] { return stages::makeResultPanel(art); }, z::kResult);
+  add(names::kMedalNotice, stages::makeMedalToast, z::kToast);
   add("panelClockNote", stages::makePanelClockNote, z::kAboveOptions);
 }
 

@@ -7,6 +7,7 @@
 #include "assets/kit/marked_target.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
+#include "assets/object_names.h"
 #include "assets/stages/range_scenes.h"
 #include "assets/stages/scene_parts.h"
 
@@ -192,26 +193,23 @@ std::vector<DrawItem> grassItems() {
 }  // namespace
 
 engine::NodePtr makeValleyBackdrop() {
-  engine::NodePtr back = engine::makeSprite("backpic");
-  back->mouseEnabled = false;
-  back->mouseChildren = false;
-  back->addChild(draw::shape("sky", skyItems()));
-  back->addChild(draw::shape("peaks", peakItems()));
-  return back;
+  return draw::backdrop(names::kBackdrop, {
+      draw::shape("sky", skyItems()),
+      draw::shape("peaks", peakItems()),
+  });
 }
 
 engine::NodePtr makeValleyScene(const StageArt& stage) {
-  const MarkedTargetDef target = targetDef(stage);
-  engine::NodePtr scene = makeSceneBase({kSceneW, kSceneH});
-  scene->addChild(draw::shape("ridges", ridgeItems()));
-  scene->addChild(draw::shape("meadow", meadowItems()));
-  scene->addChild(draw::shape("river", riverItems()));
-  scene->addChild(draw::shape("grass", grassItems()));
-  scene->addChild(draw::shape("mound", moundItems(target)));
-  scene->addChild(makeWindSock());
-  scene->addChild(makeDistanceSign(distanceText(stage)));
-  scene->addChild(makeTargetHolder(stage));
-  return scene;
+  return makeRangeScene({kSceneW, kSceneH}, {
+      draw::shape("ridges", ridgeItems()),
+      draw::shape("meadow", meadowItems()),
+      draw::shape("river", riverItems()),
+      draw::shape("grass", grassItems()),
+      draw::shape("mound", moundItems(targetDef(stage))),
+      makeWindSock(),
+      makeDistanceSign(distanceText(stage)),
+      makeTargetHolder(stage),
+  });
 }
 
 }  // namespace assets::stages

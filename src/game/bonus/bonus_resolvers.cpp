@@ -2,12 +2,16 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
 #include "game/bonus/end_counters.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/shoot/impact.h"
 
 namespace game {
@@ -15,8 +19,8 @@ namespace {
 
 // The bonus resolvers act on the first of their targets under the probe.
 struct BonusResolver {
-  const char* name;
-  const char* container;  // the path of the targets' parent, in mc_scene
+  HandlerName name;
+  std::string_view container;  // the path of the targets' parent, in mc_scene
   std::vector<std::string> targets;
   Kick sceneKickY;
   Pulse pulse;
@@ -55,7 +59,7 @@ std::vector<std::string> names(std::initializer_list<const char*> list) { return
 // The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
 const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   if (target.name.back() == 'b') {
-    stepEndCounter(game, "brojac2");
+    stepEndCounter(game, assets::names::kEndCounter2);
     target.alpha = 0;
     target.y = -500;
     return "Hit Occurs3";
@@ -63,7 +67,7 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
   static const double kHoleSizes[] = {9, 13, 7, 6, 3, 2};
   const int index = target.name[1] - '1';
   const HolePoint at = holePoint(game, 667, 506);
-  if (engine::Node* scene = game.find("mc_scene"); scene && index >= 0 && index < 6) {
+  if (engine::Node* scene = game.find(assets::names::kScene); scene && index >= 0 && index < 6) {
     addHole(game, *scene, kHoleSizes[index], at.x, at.y);
   }
   return "Hit Occurs2";
@@ -71,21 +75,30 @@ const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
 
 const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
-      {"moveBulletBulletB1", "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}), kSceneKickY,
+      {handlers::kMoveBulletBulletB1,
+       paths::kBonusTargets,
+       names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}),
+       kSceneKickY,
        {3180, 3211.75, 2180, 2150},
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac2"); }, nullptr},
-      {"moveBulletBulletB2", "mc_scene/in1", names({"b1", "b2"}), kTargetKickY, {3340, 3374.75, 2180, 2150},
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter2); },
+       nullptr},
+      {handlers::kMoveBulletBulletB2,
+       paths::kBonusTargets,
+       names({"b1", "b2"}),
+       kTargetKickY,
+       {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
          if (engine::Clip* clip = engine::asClip(&t)) clip->gotoAndPlay(3);
-         g.state().cpuScore += 1;
+         g.state().stageScore += 1;
          return "Hit Occurs2";
        },
-       [](GameRoot& g) { g.playSound("Bott1"); }},
-      {"moveBulletBulletB3", "mc_scene/mc_in",
+       [](GameRoot& g) { g.playSound(assets::sounds::kBottle); }},
+      {handlers::kMoveBulletBulletB3, paths::kSceneInner,
        names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
        kRangePulse, hitThirdBonusTarget, nullptr},
-      {"moveBulletBulletB4", "mc_scene/in1", names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}), kSceneKickY, kScopePulse,
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, "brojac3"); }, nullptr},
+      {handlers::kMoveBulletBulletB4, paths::kBonusTargets, names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}),
+       kSceneKickY, kScopePulse,
+       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter3); }, nullptr},
   };
   return r;
 }

@@ -5,14 +5,19 @@
 #include <string>
 
 #include "assets/layout.h"
+#include "assets/screen_numbers.h"
 #include "game/bonus/end_counters.h"
 #include "game/bonus/stopwatch.h"
 #include "game/bonus/target_clips.h"
 #include "game/bonus/timed_stages.h"
 #include "game/economy/purse.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
+#include "game/save/save_keys.h"
+#include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/stages/stage_cleanup.h"
 
@@ -39,7 +44,7 @@ constexpr std::array<TimedButton, 3> kTimedButtons = {{
 }};
 
 std::string button(int stage) { return "start" + std::to_string(stage); }
-std::string opener(int stage) { return "s" + std::to_string(stage) + "Clicke"; }
+HandlerName opener(int stage) { return handlers::stageOpener(kBonusCategory, stage); }
 
 // A stored best time as a field; no text form (nothing, an empty text, a record) counts as none.
 std::optional<engine::FieldValue> storedTime(GameRoot& game, std::string_view key) {
@@ -78,7 +83,7 @@ void showMedals(GameRoot& game) {
     if (ms) lightMedal(game, b.stage, static_cast<int>(timeMedal(*stage, *ms)));
   }
   static const char* const kMedals[] = {"bronze", "silver", "gold"};
-  const engine::FieldValue hits = game.save().field("levelMe2", "medal1");
+  const engine::FieldValue hits = game.save().field(medalKey(kBonusCategory, 2), save_keys::kMedalField);
   for (int m = 0; m < 3; ++m) {
     if (storedEqual(hits, std::string(kMedals[m]))) lightMedal(game, 2, m + 1);
   }
@@ -101,22 +106,23 @@ void attachBonusHooks(GameRoot& game) {
 }
 
 void enterBonusSelect(GameRoot& game) {
-  setX(game, "rew1", assets::layout::kRewardStageSelectX);
-  for (const char* letter : {"b", "c", "d", "e"}) {
-    const std::string l = letter;
-    game.on("info1" + l, EventKind::Click, "i1" + l + "Click");
-    game.on("info1a" + l, EventKind::Click, "i1a" + l + "Click");
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardStageSelectX);
+  for (int category = 2; category <= kBonusCategory; ++category) {
+    const std::string l = assets::categorySuffix(category);
+    game.on(assets::names::kInfoButton + l, EventKind::Click, handlers::infoShow(category));
+    game.on(assets::names::kInfoPanel + l, EventKind::Click, handlers::infoHide(category));
   }
-  game.on("menu99/Mmenu1", EventKind::Click, "Mm5Click");
+  game.on(paths::kExitButton, EventKind::Click, handlers::stageExit(kBonusCategory));
   showBestTimes(game);
   // Closing the options panel here must start no stopwatch.
-  game.off("menu99/close1", EventKind::Click, "c2Click");
+  game.off(paths::kCloseButton, EventKind::Click, handlers::kC2Click);
   clearStageWiring(game, kBonusCategory);
   showCoins(game);
-  setText(game, "score_txt2e", showText(game.save().field("levelU5", "score2e")) + " hits");
+  setText(game, "score_txt2e",
+          showText(game.save().field(scoreKey(kBonusCategory), scoreField(kBonusCategory, 2))) + " hits");
   // Every bonus stage is open from the start.
-  game.on("back1a", EventKind::Click, "back1aClick");
-  game.on("menu1a", EventKind::Click, "menu1aClick");
+  game.on(assets::names::kBackButton, EventKind::Click, handlers::kBack1aClick);
+  game.on(assets::names::kMainMenuButton, EventKind::Click, handlers::kMenu1aClick);
   for (int stage = 1; stage <= kBonusStages; ++stage) game.on(button(stage), EventKind::Click, opener(stage));
   showMedals(game);
 }

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 #include "game/bonus/stopwatch.h"
 #include "game/bonus/timed_stages.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
@@ -22,19 +24,19 @@ void stop(engine::Clip& clip) { clip.stop(); }
 void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& counter) {
   counter.stop();
   stopStopwatch(game);
-  setY(game, "finish1", assets::layout::kResultY);
+  setY(game, assets::names::kResultPanel, assets::layout::kResultY);
   const std::optional<std::int32_t> count = stopwatchCount(game);
   if (!count) return;
   setText(game, "timer_numb", std::to_string(*count));
-  game.state().timerCount2 = *count;
+  game.state().timedRunMs = *count;
   recordTimedRun(game, stage, *count);
 }
 
 void finishTossRun(GameRoot& game, engine::Clip& counter) {
   counter.stop();
-  setY(game, "finish1", assets::layout::kResultY);
+  setY(game, assets::names::kResultPanel, assets::layout::kResultY);
   // The mover rests on its first frame, so no bottle is tossed after the last.
-  if (engine::Clip* mover = engine::asClip(game.find("mc_scene/in1"))) mover->gotoAndStop(1);
+  if (engine::Clip* mover = engine::asClip(game.find(paths::kBonusTargets))) mover->gotoAndStop(1);
 }
 
 void wireCounter(GameRoot& game, engine::Clip& counter, const std::string& name) {
@@ -44,7 +46,7 @@ void wireCounter(GameRoot& game, engine::Clip& counter, const std::string& name)
     for (int frame = 1; frame < stage->counterFrames; ++frame) counter.setFrameScript(frame, stop);
     counter.setFrameScript(stage->counterFrames,
                            [&game, stage](engine::Clip& c) { finishTimedRun(game, *stage, c); });
-  } else if (row->label == "lev2e" && name == "brojac1") {
+  } else if (row->label == "lev2e" && name == assets::names::kShotCounter) {
     for (int frame = 1; frame < kTossCounterFrames; ++frame) counter.setFrameScript(frame, stop);
     counter.setFrameScript(kTossCounterFrames, [&game](engine::Clip& c) { finishTossRun(game, c); });
   }
@@ -67,7 +69,7 @@ void stepEndCounter(GameRoot& game, const char* counter) {
 }
 
 void attachEndCounterHooks(GameRoot& game) {
-  for (const char* name : {"brojac1", "brojac2", "brojac3"}) {
+  for (const char* name : {assets::names::kShotCounter, assets::names::kEndCounter2, assets::names::kEndCounter3}) {
     game.screens().onCreate(name, [&game, counter = std::string(name)](engine::Node& node) {
       if (engine::Clip* clip = engine::asClip(&node)) wireCounter(game, *clip, counter);
     });

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 #include "game/bonus/timed_stages.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/best_time.h"
 #include "game/stages/stage_table.h"
@@ -69,7 +72,7 @@ void enrol(GameRoot& game, engine::Node& clip, const std::shared_ptr<Stopwatch>&
 
 // The stopwatch of the timer1 on screen; none once that clip has gone with its stage.
 std::shared_ptr<Stopwatch> presentStopwatch(GameRoot& game) {
-  engine::Node* clip = game.find("timer1");
+  engine::Node* clip = game.find(assets::names::kStageClock);
   const GameState& s = game.state();
   if (!clip || s.stopwatchClip.lock().get() != clip) return nullptr;
   return s.stopwatch.lock();
@@ -116,32 +119,32 @@ void toTimeCode(GameRoot& game, std::int32_t ms) {
   if (!shown) return;
   shown->text = toTimeCode(ms);
   // The result panel always holds the current time, so the end has nothing to copy.
-  setText(game, "finish1/finaltime1", shown->text);
+  setText(game, paths::kFinalTime, shown->text);
 }
 
 void defineStopwatchHandlers(GameRoot& game) {
-  game.define("tm1Click", [&game] {
+  game.define(handlers::kTm1Click, [&game] {
     startStopwatch(game);
-    setY(game, "timebanner1", assets::layout::kBannerHiddenY);
+    setY(game, assets::names::kTimeBanner, assets::layout::kBannerHiddenY);
   });
-  game.define("m1Clicke", [&game] {
+  game.define(handlers::kM1Clicke, [&game] {
     stopStopwatch(game);
-    setX(game, "menu99", assets::layout::kOptionsShownX);
+    setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX);
   });
-  game.define("c2Click", [&game] {
+  game.define(handlers::kC2Click, [&game] {
     startStopwatch(game);
-    setX(game, "menu99", assets::layout::kOptionsHiddenX);
-    setY(game, "timebanner1", assets::layout::kBannerHiddenY);
+    setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
+    setY(game, assets::names::kTimeBanner, assets::layout::kBannerHiddenY);
   });
 }
 
 void attachStopwatchHooks(GameRoot& game) {
-  game.screens().onCreate("timer1", [&game](engine::Node& node) {
+  game.screens().onCreate(assets::names::kStageClock, [&game](engine::Node& node) {
     engine::Clip* clip = engine::asClip(&node);
     if (clip && onTimedStage(game)) wireStopwatch(game, *clip);
   });
-  game.screens().onCreate("timebanner1", [&game](engine::Node&) {
-    if (onTimedStage(game)) game.on("timebanner1/timestart1", engine::EventKind::Click, "tm1Click");
+  game.screens().onCreate(assets::names::kTimeBanner, [&game](engine::Node&) {
+    if (onTimedStage(game)) game.on("timebanner1/timestart1", engine::EventKind::Click, handlers::kTm1Click);
   });
 }
 

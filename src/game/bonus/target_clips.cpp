@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
+#include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/placed_objects.h"
@@ -35,13 +37,13 @@ void stop(engine::Clip& clip) { clip.stop(); }
 
 void wireCan(GameRoot& game, engine::Clip& can) {
   can.setFrameScript(1, stop);
-  can.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Can1"); });
+  can.setFrameScript(2, [&game](engine::Clip&) { game.playSound(assets::sounds::kCan); });
   can.setFrameScript(frames::kCan, stop);
 }
 
 void wireBottle(GameRoot& game, engine::Clip& bottle) {
   bottle.setFrameScript(1, stop);
-  bottle.setFrameScript(2, [&game](engine::Clip&) { game.playSound("Bott1"); });
+  bottle.setFrameScript(2, [&game](engine::Clip&) { game.playSound(assets::sounds::kBottle); });
   bottle.setFrameScript(frames::kBottle, stop);
 }
 
@@ -49,8 +51,8 @@ void wireBottle(GameRoot& game, engine::Clip& bottle) {
 void wireTossedBottle(GameRoot& game, engine::Clip& bottle) {
   bottle.setFrameScript(1, stop);
   bottle.setFrameScript(2, [&game](engine::Clip&) {
-    playClip(game, "brojac1");
-    game.playSound("Bott1");
+    playClip(game, assets::names::kShotCounter);
+    game.playSound(assets::sounds::kBottle);
   });
   bottle.setFrameScript(frames::kTossLanded, stop);
   bottle.setFrameScript(frames::kToss, stop);
@@ -74,7 +76,7 @@ void wireTargets(GameRoot& game, engine::Node& scene) {
   if (!row) return;
   for (const SceneTargets& s : sceneTargets()) {
     if (s.stage != row->label) continue;
-    engine::Node* in = scene.child("in1");
+    engine::Node* in = scene.child(assets::names::kBonusTargets);
     if (!in) return;
     const auto clipOf = [in](std::string_view name) { return engine::asClip(in->child(name)); };
     for (std::string_view name : s.cans) {
@@ -94,7 +96,7 @@ void wireTargets(GameRoot& game, engine::Node& scene) {
 }  // namespace
 
 void attachTargetClipHooks(GameRoot& game) {
-  game.screens().onCreate("mc_scene", [&game](engine::Node& scene) { wireTargets(game, scene); });
+  game.screens().onCreate(assets::names::kScene, [&game](engine::Node& scene) { wireTargets(game, scene); });
 }
 
 }  // namespace game

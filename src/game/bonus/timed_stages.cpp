@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "assets/object_names.h"
 #include "engine/text.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/stored_values.h"
 
@@ -14,9 +16,9 @@ namespace {
 
 constexpr std::array<TimedStage, 3> kTimedStages = {{
     // The gap of lev1e between 11000 and 12000 ms, where no medal is earned, is the stage's own.
-    {"lev1e", "brojac2", 10, kBestTimeLev1e, {15000, 20000, 12000, 15000, 11000}},
-    {"lev3e", "brojac2", 7, kBestTimeLev3e, {12000, 15000, 9000, 12000, 9000}},
-    {"lev4e", "brojac3", 8, kBestTimeLev4e, {12000, 15000, 8000, 12000, 8000}},
+    {"lev1e", assets::names::kEndCounter2, 10, kBestTimeLev1e, {15000, 20000, 12000, 15000, 11000}},
+    {"lev3e", assets::names::kEndCounter2, 7, kBestTimeLev3e, {12000, 15000, 9000, 12000, 9000}},
+    {"lev4e", assets::names::kEndCounter3, 8, kBestTimeLev4e, {12000, 15000, 8000, 12000, 8000}},
 }};
 
 bool isAbsent(const engine::StoredValue& stored) {
@@ -40,7 +42,7 @@ bool beatsBestTime(GameRoot& game, const BestTimeKeys& keys, std::int32_t ms) {
 }
 
 std::string shownTime(GameRoot& game, std::int32_t ms) {
-  if (const engine::Text* panel = engine::asText(game.find("finish1/finaltime1"))) return panel->text;
+  if (const engine::Text* panel = engine::asText(game.find(paths::kFinalTime))) return panel->text;
   return toTimeCode(ms);
 }
 
@@ -73,7 +75,7 @@ void recordTimedRun(GameRoot& game, const TimedStage& stage, std::int32_t ms) {
   if (beatsBestTime(game, stage.keys, ms)) {
     game.save().writeBestTime(std::string(stage.keys.text), std::string(stage.keys.milliseconds),
                               shownTime(game, ms), ms);
-    setAlpha(game, "finish1/new1", 1);
+    setAlpha(game, paths::kNewBest, 1);
   }
   showTimeMedal(game, timeMedal(stage, ms));
 }

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "assets/object_names.h"
 #include "game/economy/ad_units.h"
 #include "game/economy/purse.h"
+#include "game/kernel/handler_names.h"
 #include "game/kernel/placed_objects.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 
 namespace game {
@@ -28,12 +31,12 @@ void loadRewardedVideo(GameRoot& game) {
 }  // namespace
 
 void defineAdHandlers(GameRoot& game) {
-  game.define("onReceiveAd", [&game] {
+  game.define(handlers::kOnReceiveAd, [&game] {
     if (game.runtime().currentAdEvent().adType != "rewarded") return;
     game.log("Rewarded video received");
-    setAlpha(game, "rew1", 1);
+    setAlpha(game, assets::names::kRewardButton, 1);
   });
-  game.define("onRewardReceived", [&game] {
+  game.define(handlers::kOnRewardReceived, [&game] {
     const engine::AdEvent& event = game.runtime().currentAdEvent();
     if (event.rewardType != "coins") return;
     game.log("Reward received: " + showText(event.rewardAmount) + " coins");
@@ -42,24 +45,23 @@ void defineAdHandlers(GameRoot& game) {
                showText(kLargestReward) + " are paid");
       return;
     }
-    game.save().replace("levelC1", {{"coin1", coins(game) + event.rewardAmount}});
+    game.save().replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, coins(game) + event.rewardAmount}});
     showCoins(game);
   });
-  game.define("onRewardVideoStarted", [&game] {
-    setAlpha(game, "rew1", 0);
+  game.define(handlers::kOnRewardVideoStarted, [&game] {
+    setAlpha(game, assets::names::kRewardButton, 0);
     game.log("Rewarded video started");
   });
-  game.define("onRewardVideoClosed", [&game] {
+  game.define(handlers::kOnRewardVideoClosed, [&game] {
     loadRewardedVideo(game);
     game.log("Rewarded video closed");
   });
-  game.define("rew1go", [&game] {
+  game.define(handlers::kRew1Go, [&game] {
     AdService* ads = game.services().ads;
     if (ads && ads->rewardedVideoReady()) ads->showRewardedVideo();
   });
   for (int unit = 1; unit <= 5; ++unit) {
-    const std::string name = "onReceiveAd" + std::to_string(unit * 2);
-    game.define(name, [&game, unit] {
+    game.define(handlers::stageAdReceived(unit), [&game, unit] {
       if (game.runtime().currentAdEvent().adType == "interstitial") {
         game.log("Interstitial received for stage unit " + std::to_string(unit));
       }
@@ -69,12 +71,12 @@ void defineAdHandlers(GameRoot& game) {
 
 void wireRewardedVideo(GameRoot& game) {
   loadRewardedVideo(game);
-  setAlpha(game, "rew1", 0);
-  game.onAd(AdEventKind::ReceivedAd, "onReceiveAd");
-  game.onAd(AdEventKind::Rewarded, "onRewardReceived");
-  game.onAd(AdEventKind::VideoStarted, "onRewardVideoStarted");
-  game.onAd(AdEventKind::VideoClosed, "onRewardVideoClosed");
-  game.on("rew1", engine::EventKind::Click, "rew1go");
+  setAlpha(game, assets::names::kRewardButton, 0);
+  game.onAd(AdEventKind::ReceivedAd, handlers::kOnReceiveAd);
+  game.onAd(AdEventKind::Rewarded, handlers::kOnRewardReceived);
+  game.onAd(AdEventKind::VideoStarted, handlers::kOnRewardVideoStarted);
+  game.onAd(AdEventKind::VideoClosed, handlers::kOnRewardVideoClosed);
+  game.on(assets::names::kRewardButton, engine::EventKind::Click, handlers::kRew1Go);
 }
 
 void showWaitingInterstitial(GameRoot& game) {

@@ -3,47 +3,52 @@
 #include <vector>
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
+#include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "game/economy/purse.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 
 namespace game {
 namespace {
 
 struct Unlock {
-  const char* handler;
+  HandlerName handler;
   const char* overlay;
   double price;
   std::vector<const char*> freedFields;
 };
 
 const Unlock kUnlocks[] = {
-    {"un2Click", "unlock2", 300, {"unlock2"}},
-    {"un3Click", "unlock3", 700, {"unlock3"}},
-    {"un4Click", "unlock4", 1200, {"unlock4", "unlock6C"}},
-    {"un1CClick", "unlock1C", 1800, {"unlock5C"}},
+    {handlers::kUn2Click, "unlock2", 300, {save_keys::kCategory2LockField}},
+    {handlers::kUn3Click, "unlock3", 700, {save_keys::kCategory3LockField}},
+    {handlers::kUn4Click, "unlock4", 1200, {save_keys::kCategory4LockField, save_keys::kMenuLock2Field}},
+    {handlers::kUn1CClick, assets::names::kBonusLock1, 1800, {save_keys::kMenuLock1Field}},
 };
 
 void buy(GameRoot& game, const Unlock& unlock) {
   engine::Clip* overlay = engine::asClip(game.find(unlock.overlay));
   // A purse of exactly the price buys.
-  if (!storedGreater(game.save().field("levelC1", "coin1"), unlock.price - 1)) {
-    game.playSound("Lock1");
+  if (!storedGreater(game.save().field(save_keys::kPurseRecord, save_keys::kCoinsField), unlock.price - 1)) {
+    game.playSound(assets::sounds::kLocked);
     if (overlay) overlay->play();
     return;
   }
-  game.playSound("Unlock1");
+  game.playSound(assets::sounds::kUnlock);
   if (overlay) overlay->gotoAndPlay(std::string(unlock.overlay));
   engine::Record freed;
   for (const char* field : unlock.freedFields) freed[field] = assets::layout::kLockGoneY;
-  game.save().replacePair("levelC1", {{"coin1", coins(game) - unlock.price}}, "levelUnl1", freed);
+  game.save().replacePair(save_keys::kPurseRecord, {{save_keys::kCoinsField, coins(game) - unlock.price}},
+                          save_keys::kLocksRecord, freed);
 }
 
 void place(GameRoot& game, const char* overlay, const char* field) {
   engine::Node* node = game.find(overlay);
   if (!node) return;
-  if (const auto y = numberOf(game.save().field("levelUnl1", field))) node->y = *y;
+  if (const auto y = numberOf(game.save().field(save_keys::kLocksRecord, field))) node->y = *y;
 }
 
 }  // namespace
@@ -52,19 +57,19 @@ void defineUnlockHandlers(GameRoot& game) {
   for (const Unlock& unlock : kUnlocks) {
     game.define(unlock.handler, [&game, &unlock] { buy(game, unlock); });
   }
-  game.define("moneyRefresh1", [&game] { showCoins(game); });
-  game.define("moneyRefresh2", [&game] { showCoins(game); });
+  game.define(handlers::kMoneyRefresh1, [&game] { showCoins(game); });
+  game.define(handlers::kMoneyRefresh2, [&game] { showCoins(game); });
 }
 
 void placeMainMenuLocks(GameRoot& game) {
-  place(game, "unlock1C", "unlock5C");
-  place(game, "unlock2C", "unlock6C");
+  place(game, assets::names::kBonusLock1, save_keys::kMenuLock1Field);
+  place(game, assets::names::kBonusLock2, save_keys::kMenuLock2Field);
 }
 
 void placeCategoryLocks(GameRoot& game) {
-  place(game, "unlock2", "unlock2");
-  place(game, "unlock3", "unlock3");
-  place(game, "unlock4", "unlock4");
+  place(game, "unlock2", save_keys::kCategory2LockField);
+  place(game, "unlock3", save_keys::kCategory3LockField);
+  place(game, "unlock4", save_keys::kCategory4LockField);
 }
 
 }  // namespace game

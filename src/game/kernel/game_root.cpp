@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "assets/catalog/placed_objects.h"
+#include "assets/object_names.h"
 #include "assets/screen_numbers.h"
 #include "engine/node_path.h"
+#include "game/kernel/object_paths.h"
 
 namespace game {
 
@@ -39,7 +41,7 @@ engine::Node* GameRoot::find(std::string_view path) { return engine::findPath(ru
 
 const ShotView& GameRoot::shot() {
   if (shotTick_ != runtime_.ticks()) {
-    shot_ = {find("Bullet"), find("mc_scene"), find("mc_scene/mc_in/t1")};
+    shot_ = {find(assets::names::kProbe), find(assets::names::kScene), find(paths::kTarget)};
     shotTick_ = runtime_.ticks();
   }
   return shot_;
@@ -50,8 +52,8 @@ void GameRoot::moveTo(const std::string& label) {
   if (!screens_->moveTo(label)) log("No screen is labelled " + label);
 }
 
-void GameRoot::playSound(const std::string& name) {
-  if (services_.sound) services_.sound->play(name);
+void GameRoot::playSound(std::string_view name) {
+  if (services_.sound) services_.sound->play(std::string(name));
 }
 
 void GameRoot::log(const std::string& line) {
@@ -60,15 +62,7 @@ void GameRoot::log(const std::string& line) {
 
 double GameRoot::random() { return services_.random ? services_.random->next() : 0.0; }
 
-void GameRoot::define(const std::string& name, std::function<void()> fn) { catalog_[name] = std::move(fn); }
-
-engine::Handler GameRoot::handler(const std::string& name) {
-  const auto it = catalog_.find(name);
-  if (it != catalog_.end()) return {name, it->second};
-  // The wiring names only defined handlers; a slip shows in the log instead of failing later.
-  log("No handler is defined under the name " + name);
-  return {name, [] {}};
-}
+void GameRoot::define(HandlerName name, std::function<void()> fn) { catalog_[name.str()] = std::move(fn); }
 
 std::vector<std::string> GameRoot::definedNames() const {
   std::vector<std::string> names;
@@ -78,31 +72,31 @@ std::vector<std::string> GameRoot::definedNames() const {
   return names;
 }
 
-void GameRoot::addTick(const std::string& name) { runtime_.tickList().add(handler(name)); }
-void GameRoot::removeTick(const std::string& name) { runtime_.tickList().remove(name); }
+engine::Handler GameRoot::handler(HandlerName name) {
+  const auto it = catalog_.find(name.str());
+  if (it != catalog_.end()) return {name.str(), it->second};
+  // The wiring names only defined handlers; a slip shows in the log instead of failing later.
+  log("No handler is defined under the name " + name.str());
+  return {name.str(), [] {}};
+}
 
-void GameRoot::on(std::string_view path, engine::EventKind kind, const std::string& name) {
+void GameRoot::addTick(HandlerName name) { runtime_.tickList().add(handler(name)); }
+void GameRoot::removeTick(HandlerName name) { runtime_.tickList().remove(name.str()); }
+
+void GameRoot::on(std::string_view path, engine::EventKind kind, HandlerName name) {
   if (engine::Node* node = find(path)) node->handlers(kind).add(handler(name));
 }
 
-void GameRoot::off(std::string_view path, engine::EventKind kind, const std::string& name) {
-  if (engine::Node* node = find(path)) node->handlers(kind).remove(name);
+void GameRoot::off(std::string_view path, engine::EventKind kind, HandlerName name) {
+  if (engine::Node* node = find(path)) node->handlers(kind).remove(name.str());
 }
 
-void GameRoot::onRoot(engine::EventKind kind, const std::string& name) {
-  runtime_.root().handlers(kind).add(handler(name));
-}
+void GameRoot::onRoot(engine::EventKind kind, HandlerName name) { runtime_.root().handlers(kind).add(handler(name)); }
 
-void GameRoot::offRoot(engine::EventKind kind, const std::string& name) {
-  runtime_.root().handlers(kind).remove(name);
-}
+void GameRoot::offRoot(engine::EventKind kind, HandlerName name) { runtime_.root().handlers(kind).remove(name.str()); }
 
-void GameRoot::onAd(engine::AdEventKind kind, const std::string& name) {
-  runtime_.adHandlers(kind).add(handler(name));
-}
+void GameRoot::onAd(engine::AdEventKind kind, HandlerName name) { runtime_.adHandlers(kind).add(handler(name)); }
 
-void GameRoot::offAd(engine::AdEventKind kind, const std::string& name) {
-  runtime_.adHandlers(kind).remove(name);
-}
+void GameRoot::offAd(engine::AdEventKind kind, HandlerName name) { runtime_.adHandlers(kind).remove(name.str()); }
 
 }  // namespace game

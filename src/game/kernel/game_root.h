@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "engine/screens.h"
 #include "game/kernel/game_state.h"
+#include "game/kernel/handler_name.h"
 #include "game/kernel/services.h"
 #include "game/kernel/shot_view.h"
 #include "game/save/save_data.h"
@@ -57,27 +58,27 @@ class GameRoot {
   void moveTo(const std::string& label);
   const std::string& screenLabel() const { return screens_->currentLabel(); }
 
-  void playSound(const std::string& name);
+  void playSound(std::string_view name);
   void log(const std::string& line);
   double random();
 
   // Every handler is defined once under its name; registration refers to it by that name.
-  void define(const std::string& name, std::function<void()> fn);
+  void define(HandlerName name, std::function<void()> fn);
 
-  void addTick(const std::string& handler);
-  void removeTick(const std::string& handler);
+  void addTick(HandlerName handler);
+  void removeTick(HandlerName handler);
   // Object handlers; a path that is not present makes these do nothing.
-  void on(std::string_view path, engine::EventKind kind, const std::string& handler);
-  void off(std::string_view path, engine::EventKind kind, const std::string& handler);
-  void onRoot(engine::EventKind kind, const std::string& handler);
-  void offRoot(engine::EventKind kind, const std::string& handler);
-  void onAd(engine::AdEventKind kind, const std::string& handler);
-  void offAd(engine::AdEventKind kind, const std::string& handler);
+  void on(std::string_view path, engine::EventKind kind, HandlerName handler);
+  void off(std::string_view path, engine::EventKind kind, HandlerName handler);
+  void onRoot(engine::EventKind kind, HandlerName handler);
+  void offRoot(engine::EventKind kind, HandlerName handler);
+  void onAd(engine::AdEventKind kind, HandlerName handler);
+  void offAd(engine::AdEventKind kind, HandlerName handler);
   // The names of every defined handler, sorted.
   std::vector<std::string> definedNames() const;
 
  private:
-  engine::Handler handler(const std::string& name);
+  engine::Handler handler(HandlerName name);
   std::vector<engine::ScreenDef> screenDefs(const Wiring& wiring);
 
   engine::Runtime& runtime_;

@@ -1,9 +1,14 @@
 #include "game/panels/options_panel.h"
 
 #include <array>
+#include <string_view>
 
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
+#include "game/kernel/wiring_table.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 
 namespace game {
@@ -11,21 +16,36 @@ namespace {
 
 using engine::EventKind;
 
+constexpr ObjectHandler kSensitivityButtons[] = {
+    {paths::kSensitivityUp, EventKind::Click, handlers::kSensUp1},
+    {paths::kSensitivityDown, EventKind::Click, handlers::kSensDown1},
+};
+
+constexpr ObjectHandler kPanelButtons[] = {
+    {paths::kCloseButton, EventKind::Click, handlers::kC1Click},
+    {paths::kSoundOn, EventKind::Click, handlers::kSndOnGo},
+    {paths::kSoundOff, EventKind::Click, handlers::kSndOffGo},
+    {paths::kVibrationOn, EventKind::Click, handlers::kVibOnGo},
+    {paths::kVibrationOff, EventKind::Click, handlers::kVibOffGo},
+};
+
 constexpr double kDimmed = 0.3;
 constexpr double kLit = 1.0;
 
 // The indicator's y by sensitivity 10, 20, ... 100; between 50 and 60 the step is 19.
 constexpr std::array<double, 10> kIndicatorY = {161, 143, 125, 107, 89, 70, 52, 34, 16, -2};
 
-engine::FieldValue option(GameRoot& game, const char* field) { return game.save().field("levelO1", field); }
+engine::FieldValue option(GameRoot& game, const char* field) {
+  return game.save().field(save_keys::kOptionsRecord, field);
+}
 
 // Sensitivity, divisors, and the switch fields as they stand (or as changed).
 void storeOptions(GameRoot& game, engine::Record changes = {}) {
   const GameState& s = game.state();
-  changes.emplace("sensNum", static_cast<double>(s._radius));
-  changes.emplace("speedXNum", static_cast<double>(s._speedSensX));
-  changes.emplace("speedYNum", static_cast<double>(s._speedSensY));
-  game.save().replace("levelO1", changes);
+  changes.emplace(save_keys::kSensitivityField, static_cast<double>(s.knobTravel));
+  changes.emplace(save_keys::kSpeedXField, static_cast<double>(s.aimDivisorX));
+  changes.emplace(save_keys::kSpeedYField, static_cast<double>(s.aimDivisorY));
+  game.save().replace(save_keys::kOptionsRecord, changes);
 }
 
 // The working values are 32-bit and a stored step can sit at the limit; they wrap there as the
@@ -36,17 +56,17 @@ std::int32_t stepped(std::int32_t value, std::int64_t step) {
 
 void stepSensitivity(GameRoot& game, int direction) {
   GameState& s = game.state();
-  s._radius = stepped(s._radius, 10 * direction);
-  s._speedSensX = stepped(s._speedSensX, -direction);
-  s._speedSensY = stepped(s._speedSensY, -direction);
+  s.knobTravel = stepped(s.knobTravel, 10 * direction);
+  s.aimDivisorX = stepped(s.aimDivisorX, -direction);
+  s.aimDivisorY = stepped(s.aimDivisorY, -direction);
   storeOptions(game);
   showSensitivity(game);
 }
 
 
 // The lit button of a pair shows the setting; a value that is neither leaves both as they are.
-void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue, const char* onPath,
-                 const char* offPath) {
+void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue, std::string_view onPath,
+                 std::string_view offPath) {
   if (storedEqual(value, 0.0)) {
     setAlpha(game, onPath, kDimmed);
     setAlpha(game, offPath, kLit);
@@ -57,61 +77,56 @@ void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue
 }
 
 void refreshPanel(GameRoot& game) {
-  const engine::FieldValue sens = option(game, "sensNum");
-  if (engine::Node* indicator = game.find("menu99/strelica1")) {
+  const engine::FieldValue sens = option(game, save_keys::kSensitivityField);
+  if (engine::Node* indicator = game.find(paths::kSensitivityIndicator)) {
     for (size_t i = 0; i < kIndicatorY.size(); ++i) {
       if (storedEqual(sens, static_cast<double>((i + 1) * 10))) indicator->y = kIndicatorY[i];
     }
   }
-  const engine::FieldValue sound = option(game, "sound1");
-  lightSwitch(game, sound, 1, "menu99/sndON", "menu99/sndOFF");
-  lightSwitch(game, option(game, "vibra1"), 50, "menu99/vibON", "menu99/vibOFF");
+  const engine::FieldValue sound = option(game, save_keys::kSoundField);
+  lightSwitch(game, sound, 1, paths::kSoundOn, paths::kSoundOff);
+  lightSwitch(game, option(game, save_keys::kVibrationField), 50, paths::kVibrationOn, paths::kVibrationOff);
   if (game.services().sound) {
     if (const auto volume = numberOf(sound)) game.services().sound->setVolume(*volume);
   }
 }
 
 void enforceLimits(GameRoot& game) {
-  const std::int32_t radius = game.state()._radius;
-  if (engine::Node* up = game.find("menu99/sensUP")) up->mouseEnabled = radius <= 80;
-  if (engine::Node* down = game.find("menu99/sensDOWN")) down->mouseEnabled = radius >= 20;
+  const std::int32_t radius = game.state().knobTravel;
+  if (engine::Node* up = game.find(paths::kSensitivityUp)) up->mouseEnabled = radius <= 80;
+  if (engine::Node* down = game.find(paths::kSensitivityDown)) down->mouseEnabled = radius >= 20;
 }
 
 }  // namespace
 
 void defineOptionsHandlers(GameRoot& game) {
-  game.define("SensUP1", [&game] { stepSensitivity(game, +1); });
-  game.define("sensDOWN1", [&game] { stepSensitivity(game, -1); });
-  game.define("sndONGO", [&game] { storeOptions(game, {{"sound1", 1.0}}); });
-  game.define("sndOFFGO", [&game] { storeOptions(game, {{"sound1", 0.0}}); });
-  game.define("vibONGO", [&game] { storeOptions(game, {{"vibra1", 50.0}}); });
-  game.define("vibOFFGO", [&game] { storeOptions(game, {{"vibra1", 0.0}}); });
-  game.define("UGscore1", [&game] { enforceLimits(game); });
-  game.define("Strelica1", [&game] { refreshPanel(game); });
+  game.define(handlers::kSensUp1, [&game] { stepSensitivity(game, +1); });
+  game.define(handlers::kSensDown1, [&game] { stepSensitivity(game, -1); });
+  game.define(handlers::kSndOnGo, [&game] { storeOptions(game, {{save_keys::kSoundField, 1.0}}); });
+  game.define(handlers::kSndOffGo, [&game] { storeOptions(game, {{save_keys::kSoundField, 0.0}}); });
+  game.define(handlers::kVibOnGo, [&game] { storeOptions(game, {{save_keys::kVibrationField, 50.0}}); });
+  game.define(handlers::kVibOffGo, [&game] { storeOptions(game, {{save_keys::kVibrationField, 0.0}}); });
+  game.define(handlers::kUgScore1, [&game] { enforceLimits(game); });
+  game.define(handlers::kStrelica1, [&game] { refreshPanel(game); });
 }
 
 void attachOptionsPanelHooks(GameRoot& game) {
-  game.screens().onCreate("menu99", [&game](engine::Node&) { game.addTick("UGscore1"); });
+  game.screens().onCreate(assets::names::kOptionsPanel, [&game](engine::Node&) { game.addTick(handlers::kUgScore1); });
 }
 
 void showSensitivity(GameRoot& game) {
-  setText(game, "menu99/sensText", showText(option(game, "sensNum")));
+  setText(game, paths::kSensitivityText, showText(option(game, save_keys::kSensitivityField)));
 }
 
 void wireOptionsPanel(GameRoot& game) {
   GameState& s = game.state();
-  game.on("menu99/sensUP", EventKind::Click, "SensUP1");
-  game.on("menu99/sensDOWN", EventKind::Click, "sensDOWN1");
-  s._radius = toWholeNumber(option(game, "sensNum"));
-  s._speedSensX = toWholeNumber(option(game, "speedXNum"));
-  s._speedSensY = toWholeNumber(option(game, "speedYNum"));
-  game.off("menu99/close1", EventKind::Click, "c2Click");
-  game.on("menu99/close1", EventKind::Click, "c1Click");
-  game.on("menu99/sndON", EventKind::Click, "sndONGO");
-  game.on("menu99/sndOFF", EventKind::Click, "sndOFFGO");
-  game.on("menu99/vibON", EventKind::Click, "vibONGO");
-  game.on("menu99/vibOFF", EventKind::Click, "vibOFFGO");
-  game.addTick("Strelica1");
+  wire(game, kSensitivityButtons);
+  s.knobTravel = toWholeNumber(option(game, save_keys::kSensitivityField));
+  s.aimDivisorX = toWholeNumber(option(game, save_keys::kSpeedXField));
+  s.aimDivisorY = toWholeNumber(option(game, save_keys::kSpeedYField));
+  game.off(paths::kCloseButton, EventKind::Click, handlers::kC2Click);
+  wire(game, kPanelButtons);
+  game.addTick(handlers::kStrelica1);
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "assets/object_names.h"
 #include "game/kernel/placed_objects.h"
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 
@@ -42,28 +44,27 @@ std::string rankText(std::uint32_t medals) {
 }
 
 void fillProfilePanel(GameRoot& game) {
-  GameState& s = game.state();
-  s.statsB = s.statsS = s.statsG = 0;
+  std::uint32_t bronze = 0, silver = 0, gold = 0;
   for (int category = 1; category <= 4; ++category) {
     for (int stage = 1; stage <= 10; ++stage) {
-      const engine::FieldValue medal = game.save().field(medalKey(category, stage), "medal1");
-      if (storedEqual(medal, std::string("bronze"))) ++s.statsB;
-      if (storedEqual(medal, std::string("silver"))) ++s.statsS;
-      if (storedEqual(medal, std::string("gold"))) ++s.statsG;
+      const engine::FieldValue medal = game.save().field(medalKey(category, stage), save_keys::kMedalField);
+      if (storedEqual(medal, std::string("bronze"))) ++bronze;
+      if (storedEqual(medal, std::string("silver"))) ++silver;
+      if (storedEqual(medal, std::string("gold"))) ++gold;
     }
   }
-  const double hits = shotCount(game.save().field("levelSt1", "SF1"));
-  const double misses = shotCount(game.save().field("levelSt1", "SM1"));
-  setText(game, "profile1b/mb1", "Bronze: " + std::to_string(s.statsB));
-  setText(game, "profile1b/ms1", "Silver: " + std::to_string(s.statsS));
-  setText(game, "profile1b/mg1", "Gold: " + std::to_string(s.statsG));
+  const double hits = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kHitsField));
+  const double misses = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kMissesField));
+  setText(game, "profile1b/mb1", "Bronze: " + std::to_string(bronze));
+  setText(game, "profile1b/ms1", "Silver: " + std::to_string(silver));
+  setText(game, "profile1b/mg1", "Gold: " + std::to_string(gold));
   setText(game, "profile1b/tsf1", "Shots fired: " + decimalText(hits + misses));
   setText(game, "profile1b/sh1", "Shots hit: " + decimalText(hits));
   setText(game, "profile1b/sm1", "Shots missed: " + decimalText(misses));
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
   if (hits != 0) setText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
-  const std::string rank = rankText(s.statsB + s.statsS + s.statsG);
-  setText(game, "rank1a", rank);
+  const std::string rank = rankText(bronze + silver + gold);
+  setText(game, assets::names::kRankText, rank);
   setText(game, "profile1b/rankIN1", rank);
 }
 

@@ -1,5 +1,6 @@
 #include "game/save/record_layout.h"
 
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 
 namespace game {
@@ -15,7 +16,7 @@ constexpr int kBonusCategory = 5;
 
 FieldLayout text(std::string name, std::string value) { return {std::move(name), value}; }
 
-FieldLayout medal() { return {"medal1", std::string("none"), {"none", "bronze", "silver", "gold"}}; }
+FieldLayout medal() { return {save_keys::kMedalField, std::string("none"), {"none", "bronze", "silver", "gold"}}; }
 
 std::vector<FieldLayout> scoreFields(int category, int first, int last) {
   std::vector<FieldLayout> fields;
@@ -38,7 +39,8 @@ void addScoreRecords(std::vector<RecordLayout>& layouts) {
 void addMedalRecords(std::vector<RecordLayout>& layouts) {
   for (int category = 1; category <= kScoredCategories; ++category) {
     for (int stage = 1; stage <= 10; ++stage) {
-      layouts.push_back({medalKey(category, stage), LoadGroup::Medals, {medal(), {"money1", kZeroNumber}}});
+      layouts.push_back(
+          {medalKey(category, stage), LoadGroup::Medals, {medal(), {save_keys::kEarningsField, kZeroNumber}}});
     }
   }
   // Timed bonus stages earn no coins, so their medal records have no earnings field.
@@ -49,19 +51,22 @@ void addMedalRecords(std::vector<RecordLayout>& layouts) {
 
 std::vector<RecordLayout> buildLayouts() {
   std::vector<RecordLayout> layouts;
-  layouts.push_back({"levelO1",
-                     LoadGroup::Options,
-                     {text("sensNum", "50"), text("speedXNum", "6"), text("speedYNum", "6"),
-                      text("sound1", "1"), text("vibra1", "0")}});
-  layouts.push_back({"levelC1", LoadGroup::Purse, {{"coin1", kZeroNumber}}});
-  layouts.push_back({"levelUnl1",
+  layouts.push_back(
+      {save_keys::kOptionsRecord,
+       LoadGroup::Options,
+       {text(save_keys::kSensitivityField, "50"), text(save_keys::kSpeedXField, "6"),
+        text(save_keys::kSpeedYField, "6"), text(save_keys::kSoundField, "1"), text(save_keys::kVibrationField, "0")}});
+  layouts.push_back({save_keys::kPurseRecord, LoadGroup::Purse, {{save_keys::kCoinsField, kZeroNumber}}});
+  layouts.push_back({save_keys::kLocksRecord,
                      LoadGroup::Unlock,
-                     {text("unlock2", "320"), text("unlock3", "490"), text("unlock4", "490"),
-                      text("unlock5C", "610"), text("unlock6C", "610")}});
+                     {text(save_keys::kCategory2LockField, "320"), text(save_keys::kCategory3LockField, "490"),
+                      text(save_keys::kCategory4LockField, "490"), text(save_keys::kMenuLock1Field, "610"),
+                      text(save_keys::kMenuLock2Field, "610")}});
   addScoreRecords(layouts);
   addMedalRecords(layouts);
-  layouts.push_back(
-      {"levelSt1", LoadGroup::Statistics, {{"SF1", kZeroNumber}, {"SM1", kZeroNumber}}});
+  layouts.push_back({save_keys::kStatisticsRecord,
+                     LoadGroup::Statistics,
+                     {{save_keys::kHitsField, kZeroNumber}, {save_keys::kMissesField, kZeroNumber}}});
   return layouts;
 }
 

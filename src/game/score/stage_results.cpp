@@ -3,11 +3,15 @@
 #include <array>
 #include <string>
 
+#include "assets/object_names.h"
 #include "assets/screen_numbers.h"
 #include "engine/clip.h"
 #include "engine/text.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 
@@ -40,54 +44,57 @@ constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1",
 
 
 void showLiveResult(GameRoot& game, const ResultStage& r) {
-  const std::uint32_t s = game.state().cpuScore;
-  setText(game, "cpuScoreText", std::to_string(s));
-  setText(game, "finish1/finalscore1", std::to_string(s));
-  if (r.paysCoins) setText(game, "finish1/cash1", showText(game.save().field(r.medalKey, "money1")) + "/100");
+  const std::uint32_t s = game.state().stageScore;
+  setText(game, assets::names::kScoreText, std::to_string(s));
+  setText(game, paths::kFinalScore, std::to_string(s));
+  if (r.paysCoins)
+    setText(game, paths::kResultEarnings, showText(game.save().field(r.medalKey, save_keys::kEarningsField)) + "/100");
   // The icons follow this run's score alone.
   const auto& t = r.thresholds;
-  if (s > t[0] && s <= t[1]) setAlpha(game, "finish1/med1", 1);
+  if (s > t[0] && s <= t[1]) setAlpha(game, paths::kResultMedal1, 1);
   if (s > t[1] && s <= t[2]) {
-    setAlpha(game, "finish1/med2", 1);
-    setAlpha(game, "finish1/med1", 0);
+    setAlpha(game, paths::kResultMedal2, 1);
+    setAlpha(game, paths::kResultMedal1, 0);
   }
   if (s > t[2]) {
-    setAlpha(game, "finish1/med3", 1);
-    setAlpha(game, "finish1/med2", 0);
-    setAlpha(game, "finish1/med1", 0);
+    setAlpha(game, paths::kResultMedal3, 1);
+    setAlpha(game, paths::kResultMedal2, 0);
+    setAlpha(game, paths::kResultMedal1, 0);
   }
 }
 
 void saveResult(GameRoot& game, const ResultStage& r) {
-  const double s = game.state().cpuScore;
+  const double s = game.state().stageScore;
   SaveData& save = game.save();
   // A kill between a medal and its coins would lose them for good, since the medal's step never
   // runs again; the best score, the medal records and the purse of one tick land together.
   const auto together = save.batch();
   if (s != 0 && storedGreater(s, save.field(r.scoreKey, r.scoreField))) {
     save.replace(r.scoreKey, {{r.scoreField, s}});
-    setAlpha(game, "finish1/new1", 1);
+    setAlpha(game, paths::kNewBest, 1);
   }
   // Each step sees the medal as the step before left it, so one tick may climb several.
   for (size_t i = 0; i < kMedalChain.size(); ++i) {
     const MedalStep& step = kMedalChain[i];
-    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, "medal1"), std::string(step.from))) continue;
-    if (engine::Clip* notice = engine::asClip(game.find("medalNotif1"))) notice->gotoAndPlay(std::string(step.label));
+    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, save_keys::kMedalField), std::string(step.from)))
+      continue;
+    if (engine::Clip* notice = engine::asClip(game.find(assets::names::kMedalNotice)))
+      notice->gotoAndPlay(std::string(step.label));
     if (!r.paysCoins) {
-      save.replace(r.medalKey, {{"medal1", std::string(step.to)}});
+      save.replace(r.medalKey, {{save_keys::kMedalField, std::string(step.to)}});
       continue;
     }
-    const double earned = numberOf(save.field(r.medalKey, "money1")).value_or(0);
-    save.replace(r.medalKey, {{"medal1", std::string(step.to)}, {"money1", earned + step.coins}});
-    const double purse = numberOf(save.field("levelC1", "coin1")).value_or(0);
-    save.replace("levelC1", {{"coin1", purse + step.coins}});
+    const double earned = numberOf(save.field(r.medalKey, save_keys::kEarningsField)).value_or(0);
+    save.replace(r.medalKey,
+                 {{save_keys::kMedalField, std::string(step.to)}, {save_keys::kEarningsField, earned + step.coins}});
+    const double purse = numberOf(save.field(save_keys::kPurseRecord, save_keys::kCoinsField)).value_or(0);
+    save.replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, purse + step.coins}});
   }
 }
 
 void defineFor(GameRoot& game, const ResultStage& r) {
-  const std::string id = std::to_string(r.stage) + assets::categorySuffix(r.category);
-  game.define("cpuScore" + id, [&game, r] { showLiveResult(game, r); });
-  game.define("saveScore" + id, [&game, r] { saveResult(game, r); });
+  game.define(handlers::liveResult(r.category, r.stage), [&game, r] { showLiveResult(game, r); });
+  game.define(handlers::resultSaver(r.category, r.stage), [&game, r] { saveResult(game, r); });
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "engine/hit_test.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
+#include "game/save/save_keys.h"
 #include "game/save/stored_values.h"
 
 namespace game {
@@ -25,7 +28,7 @@ void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
     engine::Node* ring = target->child(name);
     if (!ring) return;
     if (engine::pointTest(*ring, p)) {
-      game.state().cpuScore += points;
+      game.state().stageScore += points;
       return;
     }
   }
@@ -47,17 +50,17 @@ void countShot(GameRoot& game) {
     }
   }
   if (!hit && !engine::pointTest(*scene, p)) return;
-  const char* field = hit ? "SF1" : "SM1";
-  const double count = numberOf(game.save().field("levelSt1", field)).value_or(0);
-  game.save().replace("levelSt1", {{field, count + 1}});
+  const char* field = hit ? save_keys::kHitsField : save_keys::kMissesField;
+  const double count = numberOf(game.save().field(save_keys::kStatisticsRecord, field)).value_or(0);
+  game.save().replace(save_keys::kStatisticsRecord, {{field, count + 1}});
 }
 
 }  // namespace
 
 void defineZoneScoring(GameRoot& game) {
-  game.define("metaBod1", [&game] { scoreRings(game, kAllRings); });
-  game.define("metaBod2", [&game] { scoreRings(game, kGoldRings); });
-  game.define("stats1a", [&game] { countShot(game); });
+  game.define(handlers::kMetaBod1, [&game] { scoreRings(game, kAllRings); });
+  game.define(handlers::kMetaBod2, [&game] { scoreRings(game, kGoldRings); });
+  game.define(handlers::kStats1a, [&game] { countShot(game); });
 }
 
 }  // namespace game

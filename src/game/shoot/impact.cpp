@@ -1,6 +1,7 @@
 #include "game/shoot/impact.h"
 
 #include "assets/library.h"
+#include "assets/object_names.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
@@ -9,21 +10,21 @@
 namespace game {
 
 void parkProbe(GameRoot& game) {
-  if (engine::Node* probe = game.find("Bullet")) {
+  if (engine::Node* probe = game.find(assets::names::kProbe)) {
     probe->x = kParkX;
     probe->y = kParkY;
   }
 }
 
 void kickAim(GameRoot& game, Kick x, Kick y) {
-  engine::Node* aim = game.find("mcPlayer");
+  engine::Node* aim = game.find(assets::names::kAimPoint);
   if (!aim) return;
   aim->x += x.with(game.random());
   aim->y -= y.with(game.random());
 }
 
 void pulseScene(GameRoot& game, const Pulse& pulse) {
-  engine::Node* scene = game.find("mc_scene");
+  engine::Node* scene = game.find(assets::names::kScene);
   if (!scene) return;
   engine::Tweens& tweens = game.runtime().tweens();
   const double now = game.runtime().now();
@@ -42,7 +43,7 @@ void addHole(GameRoot& game, engine::Node& parent, double size, double x, double
 }
 
 HolePoint holePoint(GameRoot& game, double offsetX, double offsetY) {
-  engine::Node* aim = game.find("mcPlayer");
+  engine::Node* aim = game.find(assets::names::kAimPoint);
   if (!aim) return {offsetX, offsetY};
   return {aim->x + offsetX, aim->y + offsetY};
 }

@@ -5,7 +5,10 @@
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "game/economy/purse.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
+#include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 #include "game/save/stored_values.h"
 #include "game/stages/stage_cleanup.h"
@@ -19,8 +22,7 @@ constexpr double kClosedAlpha = 0.3;
 
 std::string suffixOf(int category) { return assets::categorySuffix(category); }
 std::string button(int stage) { return "start" + std::to_string(stage); }
-std::string opener(int category, int stage) { return "s" + std::to_string(stage) + "Click" + suffixOf(category); }
-std::string unlockHandler(int category) { return "Uscore1" + suffixOf(category); }
+HandlerName opener(int category, int stage) { return handlers::stageOpener(category, stage); }
 
 engine::FieldValue best(GameRoot& game, int category, int stage) {
   return game.save().field(scoreKey(category), scoreField(category, stage));
@@ -36,7 +38,8 @@ void openEarnedStages(GameRoot& game, int category) {
 }
 
 void showMedals(GameRoot& game, int category) {
-  static const char* const kIcons[] = {"med1", "med2", "med3"};
+  static const char* const kIcons[] = {assets::names::kMedalIcon1, assets::names::kMedalIcon2,
+                                       assets::names::kMedalIcon3};
   static const char* const kMedals[] = {"bronze", "silver", "gold"};
   for (int stage = 1; stage <= 10; ++stage) {
     for (const char* icon : kIcons) {
@@ -44,8 +47,7 @@ void showMedals(GameRoot& game, int category) {
     }
   }
   for (int stage = 1; stage <= 10; ++stage) {
-    const engine::FieldValue medal =
-        game.save().field(medalKey(category, stage), "medal1");
+    const engine::FieldValue medal = game.save().field(medalKey(category, stage), save_keys::kMedalField);
     for (int m = 0; m < 3; ++m) {
       if (!storedEqual(medal, std::string(kMedals[m]))) continue;
       setAlpha(game, button(stage) + "/" + kIcons[m], 1);
@@ -61,13 +63,13 @@ void defineStageSelectHandlers(GameRoot& game) {
       const std::string label = assets::stageLabel(category, stage);
       game.define(opener(category, stage), [&game, label] { game.moveTo(label); });
     }
-    game.define(unlockHandler(category), [&game, category] { openEarnedStages(game, category); });
+    game.define(handlers::stageUnlocker(category), [&game, category] { openEarnedStages(game, category); });
   }
 }
 
 void enterStageSelect(GameRoot& game, int category) {
-  setX(game, "rew1", assets::layout::kRewardStageSelectX);
-  game.on("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(category) + "Click");
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardStageSelectX);
+  game.on(paths::kExitButton, EventKind::Click, handlers::stageExit(category));
   clearStageWiring(game, category);
   showCoins(game);
   for (int stage = 2; stage <= 10; ++stage) {
@@ -79,11 +81,11 @@ void enterStageSelect(GameRoot& game, int category) {
   }
   game.on(button(1), EventKind::Click, opener(category, 1));
   for (int stage = 2; stage <= 10; ++stage) game.off(button(stage), EventKind::Click, opener(category, stage));
-  game.addTick(unlockHandler(category));
-  game.on("back1a", EventKind::Click, "back1aClick");
-  game.on("menu1a", EventKind::Click, "menu1aClick");
-  game.on("info1", EventKind::Click, "i1Click");
-  game.on("info1a", EventKind::Click, "i1aClick");
+  game.addTick(handlers::stageUnlocker(category));
+  game.on(assets::names::kBackButton, EventKind::Click, handlers::kBack1aClick);
+  game.on(assets::names::kMainMenuButton, EventKind::Click, handlers::kMenu1aClick);
+  game.on(assets::names::kInfoButton, EventKind::Click, handlers::infoShow(1));
+  game.on(assets::names::kInfoPanel, EventKind::Click, handlers::infoHide(1));
   showMedals(game, category);
 }
 

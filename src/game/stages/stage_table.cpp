@@ -1,47 +1,47 @@
 #include "game/stages/stage_table.h"
 
 #include "assets/screen_numbers.h"
+#include "game/kernel/handler_names.h"
 
 namespace game {
 namespace {
 
+using namespace handlers;
+
 // By stage number: resolver of categories 1 to 3, zone scorer of categories 1, 2 and 4 and of
 // category 3, ad slot.
 struct ByNumber {
-  const char* rangeResolver;
-  const char* scorer;
-  const char* scorerCategory3;
+  HandlerName rangeResolver;
+  HandlerName scorer;
+  HandlerName scorerCategory3;
   int adSlot;
 };
 
 constexpr ByNumber kByNumber[10] = {
-    {"moveBulletBullet", "metaBod1", "metaBod1", 0},  {"moveBulletBullet2", "metaBod1", "metaBod1", 1},
-    {"moveBulletBullet2", "metaBod2", "metaBod1", 0}, {"moveBulletBullet2", "metaBod1", "metaBod1", 2},
-    {"moveBulletBullet3", "metaBod1", "metaBod1", 0}, {"moveBulletBullet4", "metaBod1", "metaBod1", 3},
-    {"moveBulletBullet4", "metaBod2", "metaBod2", 0}, {"moveBulletBullet5", "metaBod1", "metaBod1", 4},
-    {"moveBulletBullet6", "metaBod1", "metaBod1", 0}, {"moveBulletBullet7", "metaBod1", "metaBod1", 5},
+    {kMoveBulletBullet, kMetaBod1, kMetaBod1, 0},  {kMoveBulletBullet2, kMetaBod1, kMetaBod1, 1},
+    {kMoveBulletBullet2, kMetaBod2, kMetaBod1, 0}, {kMoveBulletBullet2, kMetaBod1, kMetaBod1, 2},
+    {kMoveBulletBullet3, kMetaBod1, kMetaBod1, 0}, {kMoveBulletBullet4, kMetaBod1, kMetaBod1, 3},
+    {kMoveBulletBullet4, kMetaBod2, kMetaBod2, 0}, {kMoveBulletBullet5, kMetaBod1, kMetaBod1, 4},
+    {kMoveBulletBullet6, kMetaBod1, kMetaBod1, 0}, {kMoveBulletBullet7, kMetaBod1, kMetaBod1, 5},
 };
 
 struct ByCategory {
-  const char* fire;
-  const char* bounds;
-  const char* menu;
-  const char* resultMenu;
+  HandlerName fire;
+  HandlerName bounds;
+  HandlerName menu;
   bool scope;
 };
 
 constexpr ByCategory kByCategory[4] = {
-    {"rpClick", "followKeep", "m1Click", "mfClick1", false},
-    {"rClick", "followKeep", "m1Clickb", "mfClick1b", false},
-    {"rClick", "followKeep", "m1Clickc", "mfClick1c", false},
-    {"rClick", "followKeep2", "m1Clickd", "mfClick1d", true},
+    {kRpClick, kFollowKeep, kM1Click, false},
+    {kRClick, kFollowKeep, kM1Clickb, false},
+    {kRClick, kFollowKeep, kM1Clickc, false},
+    {kRClick, kFollowKeep2, kM1Clickd, true},
 };
 
 StageRow scoredRow(int category, int stage) {
   const ByNumber& n = kByNumber[stage - 1];
   const ByCategory& c = kByCategory[category - 1];
-  const std::string suffix = assets::categorySuffix(category);
-  const std::string id = std::to_string(stage) + suffix;
   StageRow row;
   row.label = assets::stageLabel(category, stage);
   row.screen = assets::stageScreen(category, stage);
@@ -50,34 +50,35 @@ StageRow scoredRow(int category, int stage) {
   row.fireHandler = c.fire;
   row.boundsHandler = c.bounds;
   row.zoneScorer = category == 3 ? n.scorerCategory3 : n.scorer;
-  row.resolver = category == 4 ? "moveBulletBulletS" + std::to_string(stage) : n.rangeResolver;
-  row.liveResult = "cpuScore" + id;
-  row.resultSaver = "saveScore" + id;
-  row.unlockHandler = "Uscore1" + suffix;
+  row.resolver = category == 4 ? scopeResolver(stage) : n.rangeResolver;
+  row.liveResult = liveResult(category, stage);
+  row.resultSaver = resultSaver(category, stage);
+  row.unlockHandler = stageUnlocker(category);
   row.menuHandler = c.menu;
-  row.resultMenuHandler = c.resultMenu;
+  row.resultMenuHandler = resultMenu(category);
   row.adSlot = n.adSlot;
   row.scopeMask = c.scope;
   return row;
 }
 
-StageRow bonusRow(int stage, const char* fire, const char* bounds, const char* resolver, bool results,
-                  const char* menu, const char* close, bool scope) {
+StageRow bonusRow(int stage, HandlerName fire, HandlerName bounds, HandlerName resolver, bool results, HandlerName menu,
+                  HandlerName close, bool scope) {
+  constexpr int kBonus = 5;
   StageRow row;
-  row.label = assets::stageLabel(5, stage);
-  row.screen = assets::stageScreen(5, stage);
-  row.category = 5;
+  row.label = assets::stageLabel(kBonus, stage);
+  row.screen = assets::stageScreen(kBonus, stage);
+  row.category = kBonus;
   row.stage = stage;
   row.fireHandler = fire;
   row.boundsHandler = bounds;
   row.resolver = resolver;
   if (results) {
-    row.liveResult = "cpuScore2e";
-    row.resultSaver = "saveScore2e";
+    row.liveResult = liveResult(kBonus, stage);
+    row.resultSaver = resultSaver(kBonus, stage);
   }
   row.menuHandler = menu;
   row.closeHandler = close;
-  row.resultMenuHandler = "mfClick1e";
+  row.resultMenuHandler = resultMenu(kBonus);
   row.adSlot = stage;
   row.scopeMask = scope;
   return row;
@@ -91,10 +92,10 @@ const std::vector<StageRow>& stageTable() {
     for (int category = 1; category <= 4; ++category) {
       for (int stage = 1; stage <= 10; ++stage) rows.push_back(scoredRow(category, stage));
     }
-    rows.push_back(bonusRow(1, "rpBClick", "followKeepB1", "moveBulletBulletB1", false, "m1Clicke", "c2Click", false));
-    rows.push_back(bonusRow(2, "rBClick", "followKeepB1", "moveBulletBulletB2", true, "m2Clicke", "c1Click", false));
-    rows.push_back(bonusRow(3, "rB2Click", "followKeep", "moveBulletBulletB3", false, "m1Clicke", "c2Click", false));
-    rows.push_back(bonusRow(4, "rB4Click", "followKeep2", "moveBulletBulletB4", false, "m1Clicke", "c2Click", true));
+    rows.push_back(bonusRow(1, kRpBClick, kFollowKeepB1, kMoveBulletBulletB1, false, kM1Clicke, kC2Click, false));
+    rows.push_back(bonusRow(2, kRBClick, kFollowKeepB1, kMoveBulletBulletB2, true, kM2Clicke, kC1Click, false));
+    rows.push_back(bonusRow(3, kRB2Click, kFollowKeep, kMoveBulletBulletB3, false, kM1Clicke, kC2Click, false));
+    rows.push_back(bonusRow(4, kRB4Click, kFollowKeep2, kMoveBulletBulletB4, false, kM1Clicke, kC2Click, true));
     return rows;
   }();
   return table;

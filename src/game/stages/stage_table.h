@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/kernel/handler_name.h"
+
 namespace game {
 
 struct StageRow {
@@ -11,16 +13,16 @@ struct StageRow {
   int screen = 0;
   int category = 0;  // 1 to 5
   int stage = 0;     // 1 to 10 (1 to 4 in the bonus range)
-  std::string fireHandler;    // always on tap
-  std::string boundsHandler;
-  std::string zoneScorer;     // "" for none
-  std::string resolver;
-  std::string liveResult;     // "" for none
-  std::string resultSaver;    // "" for none
-  std::string unlockHandler;  // removed on entry; "" for none
-  std::string menuHandler;    // on menu1
-  std::string closeHandler;   // bonus stages: added on the options panel's close1
-  std::string resultMenuHandler;
+  HandlerName fireHandler;  // always on tap
+  HandlerName boundsHandler;
+  HandlerName zoneScorer;  // empty for none
+  HandlerName resolver;
+  HandlerName liveResult;     // empty for none
+  HandlerName resultSaver;    // empty for none
+  HandlerName unlockHandler;  // removed on entry; empty for none
+  HandlerName menuHandler;    // on menu1
+  HandlerName closeHandler;   // bonus stages: added on the options panel's close1
+  HandlerName resultMenuHandler;
   int adSlot = 0;             // stage ad unit 1 to 5, or 0 for none
   bool scopeMask = false;
 

@@ -28,7 +28,7 @@ enum class TickSlot {
 
 struct TickEntry {
   TickSlot slot;
-  std::string handler;
+  HandlerName handler;
 };
 
 // The tick list of the stage of that row, in order; slots its row leaves empty are left out.

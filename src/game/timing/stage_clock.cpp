@@ -1,7 +1,9 @@
 #include "game/timing/stage_clock.h"
 
 #include "assets/layout.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
+#include "game/kernel/handler_names.h"
 #include "game/kernel/placed_objects.h"
 #include "game/stages/stage_table.h"
 
@@ -12,7 +14,7 @@ namespace frames = assets::frames;
 
 void stop(engine::Clip& clip) { clip.stop(); }
 
-void showResultPanel(GameRoot& game) { setY(game, "finish1", assets::layout::kResultY); }
+void showResultPanel(GameRoot& game) { setY(game, assets::names::kResultPanel, assets::layout::kResultY); }
 
 bool onScoredStage(GameRoot& game) {
   const StageRow* row = stageRow(game.screens().current());
@@ -31,7 +33,7 @@ void wireCounter(GameRoot& game, engine::Clip& counter) {
   for (int frame = 1; frame <= frames::kShots; ++frame) counter.setFrameScript(frame, stop);
   // The tenth shot spends the fire button; the counter itself plays on to the panel.
   counter.setFrameScript(frames::kShots + 1, [&game](engine::Clip&) {
-    if (engine::Clip* fire = engine::asClip(game.find("Fbtn_mc"))) fire->gotoAndStop(2);
+    if (engine::Clip* fire = engine::asClip(game.find(assets::names::kFireButtonClip))) fire->gotoAndStop(2);
   });
   counter.setFrameScript(frames::kShotCounter, [&game](engine::Clip& c) {
     c.stop();
@@ -47,10 +49,10 @@ void wireBanner(GameRoot& game, engine::Clip& banner, const char* button, bool s
     engine::Node* target = b.child(button);
     if (!target) return;
     const std::string name = b.name;
-    target->handlers(engine::EventKind::Click).add({"tm2Click", [&game, name, startsClock] {
-      if (startsClock) playClip(game, "timer1");
-      setY(game, name, assets::layout::kBannerHiddenY);
-    }});
+    target->handlers(engine::EventKind::Click).add({handlers::kTm2Click.str(), [&game, name, startsClock] {
+                                                      if (startsClock) playClip(game, assets::names::kStageClock);
+                                                      setY(game, name, assets::layout::kBannerHiddenY);
+                                                    }});
   });
 }
 
@@ -65,10 +67,10 @@ void hook(GameRoot& game, const char* name, Wire wire) {
 }  // namespace
 
 void attachStageClockHooks(GameRoot& game) {
-  hook(game, "timer1", [&game](engine::Clip& c) { wireClock(game, c); });
-  hook(game, "brojac1", [&game](engine::Clip& c) { wireCounter(game, c); });
-  hook(game, "timebanner1", [&game](engine::Clip& c) { wireBanner(game, c, "timestart1", true); });
-  hook(game, "headbanner1", [&game](engine::Clip& c) { wireBanner(game, c, "timestart2", false); });
+  hook(game, assets::names::kStageClock, [&game](engine::Clip& c) { wireClock(game, c); });
+  hook(game, assets::names::kShotCounter, [&game](engine::Clip& c) { wireCounter(game, c); });
+  hook(game, assets::names::kTimeBanner, [&game](engine::Clip& c) { wireBanner(game, c, "timestart1", true); });
+  hook(game, assets::names::kHowToBanner, [&game](engine::Clip& c) { wireBanner(game, c, "timestart2", false); });
 }
 
 }  // namespace game

@@ -3,9 +3,13 @@
 #include "game/economy/advertising.h"
 #include "game/economy/unlocks.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
+#include "game/kernel/wiring_table.h"
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
+#include "game/save/save_keys.h"
 #include "game/shoot/impact_resolvers.h"
 #include "game/wiring/screen_scripts.h"
 
@@ -13,74 +17,82 @@ namespace game {
 namespace {
 
 using engine::EventKind;
+using namespace handlers;
 
-void removeTicks(GameRoot& game, std::initializer_list<const char*> names) {
-  for (const char* n : names) game.removeTick(n);
-}
+constexpr ObjectHandler kMainMenuButtons[] = {
+    {assets::names::kStagesButton, EventKind::Click, kStage1Click},
+    {assets::names::kBonusButton, EventKind::Click, kBonus1Click},
+    {assets::names::kOptionsButton, EventKind::Click, kOpti1Click},
+    {assets::names::kProfileButton, EventKind::Click, kProfile1aClick},
+    {assets::names::kProfilePanel, EventKind::Click, kProfile1bClick},
+};
 
-void removeResolvers(GameRoot& game, const std::vector<std::string>& names) {
-  for (const std::string& n : names) game.removeTick(n);
+constexpr ObjectHandler kCategoryLocks[] = {
+    {"unlock2", EventKind::Click, kUn2Click},
+    {"unlock3", EventKind::Click, kUn3Click},
+    {"unlock4", EventKind::Click, kUn4Click},
+};
+
+constexpr ObjectHandler kBackButtons[] = {
+    {assets::names::kBackButton, EventKind::Click, kBack1aClick},
+    {assets::names::kMainMenuButton, EventKind::Click, kMenu1aClick},
+};
+
+void removeStageUnlockers(GameRoot& game) {
+  for (int category = 1; category <= 4; ++category) game.removeTick(stageUnlocker(category));
 }
 
 void unregisterStageExits(GameRoot& game) {
-  for (int k = 1; k <= 5; ++k) game.off("menu99/Mmenu1", EventKind::Click, "Mm" + std::to_string(k) + "Click");
+  for (int k = 1; k <= 5; ++k) game.off(paths::kExitButton, EventKind::Click, stageExit(k));
 }
 
 }  // namespace
 
 void enterMainMenu(GameRoot& game) {
   GameState& s = game.state();
-  setX(game, "rew1", assets::layout::kRewardMainMenuX);
-  game.on("stage1", EventKind::Click, "stage1Click");
-  game.on("bonus1", EventKind::Click, "bonus1Click");
-  game.on("opti1", EventKind::Click, "opti1Click");
-  game.on("profile1a", EventKind::Click, "profile1aClick");
-  game.on("profile1b", EventKind::Click, "profile1bClick");
-  game.removeTick("stats1a");
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardMainMenuX);
+  wire(game, kMainMenuButtons);
+  game.removeTick(kStats1a);
   unregisterStageExits(game);
   // Nothing of a stage or of the intro ticks on the main menu.
-  removeTicks(game, {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1"});
-  game.offRoot(EventKind::Press, "Down");
-  game.removeTick("arrayFrame");
-  removeResolvers(game, scoredResolverNames());
-  removeTicks(game, {"moveBulletBulletB1", "metaBod1", "metaBod2", "Uscore1", "Uscore1b", "Uscore1c", "Uscore1d"});
-  s._radius = 50;
-  s._speedSensX = 6;
-  s._speedSensY = 6;
+  removeTicks(game, {kOnEnterFrame, kFollowMouse, kFollowKeep, kFollowKeep2, kFollowKeepB1});
+  game.offRoot(EventKind::Press, kDown);
+  game.removeTick(kArrayFrame);
+  removeTicks(game, scoredResolverNames());
+  removeTicks(game, {kMoveBulletBulletB1, kMetaBod1, kMetaBod2});
+  removeStageUnlockers(game);
+  s.knobTravel = 50;
+  s.aimDivisorX = 6;
+  s.aimDivisorY = 6;
   // Every record is read back, and the missing ones created, in the store's order.
   game.save().loadOrCreate(*game.services().store, *game.services().log);
-  if (!game.save().created("levelO1")) showSensitivity(game);
+  if (!game.save().created(save_keys::kOptionsRecord)) showSensitivity(game);
   wireOptionsPanel(game);
-  game.addTick("moneyRefresh1");
+  game.addTick(kMoneyRefresh1);
   fillProfilePanel(game);
   placeMainMenuLocks(game);
-  game.on("unlock1C", EventKind::Click, "un1CClick");
+  game.on(assets::names::kBonusLock1, EventKind::Click, kUn1CClick);
   wireRewardedVideo(game);
 }
 
 void enterCategorySelect(GameRoot& game) {
-  setX(game, "rew1", assets::layout::kRewardCategoriesX);
-  setX(game, "menu99/Mmenu1", assets::layout::kExitButtonX);
-  game.state().cpuScore = 0;
+  setX(game, assets::names::kRewardButton, assets::layout::kRewardCategoriesX);
+  setX(game, paths::kExitButton, assets::layout::kExitButtonX);
+  game.state().stageScore = 0;
   unregisterStageExits(game);
-  for (int k = 1; k <= 4; ++k) {
-    const std::string name = "kateg" + std::to_string(k);
-    game.on(name, EventKind::Click, name + "Click");
-  }
-  game.on("back1a", EventKind::Click, "back1aClick");
-  game.on("menu1a", EventKind::Click, "menu1aClick");
-  game.addTick("stats1a");
+  for (int k = 1; k <= 4; ++k) game.on("kateg" + std::to_string(k), EventKind::Click, categoryOpener(k));
+  wire(game, kBackButtons);
+  game.addTick(kStats1a);
   placeCategoryLocks(game);
-  game.on("unlock2", EventKind::Click, "un2Click");
-  game.on("unlock3", EventKind::Click, "un3Click");
-  game.on("unlock4", EventKind::Click, "un4Click");
-  game.removeTick("moneyRefresh1");
-  game.addTick("moneyRefresh2");
-  removeTicks(game, {"on_enterFrame", "followMouse", "followKeep"});
-  game.offRoot(EventKind::Press, "Down");
-  game.removeTick("arrayFrame");
-  removeResolvers(game, rangeResolverNames());
-  removeTicks(game, {"metaBod1", "metaBod2", "Uscore1", "Uscore1b", "Uscore1c", "Uscore1d"});
+  wire(game, kCategoryLocks);
+  game.removeTick(kMoneyRefresh1);
+  game.addTick(kMoneyRefresh2);
+  removeTicks(game, {kOnEnterFrame, kFollowMouse, kFollowKeep});
+  game.offRoot(EventKind::Press, kDown);
+  game.removeTick(kArrayFrame);
+  removeTicks(game, rangeResolverNames());
+  removeTicks(game, {kMetaBod1, kMetaBod2});
+  removeStageUnlockers(game);
 }
 
 }  // namespace game

@@ -3,95 +3,93 @@
 #include <string>
 
 #include "assets/layout.h"
+#include "assets/screen_numbers.h"
+#include "assets/sounds/sound_names.h"
 #include "game/economy/advertising.h"
 #include "game/kernel/game_root.h"
+#include "game/kernel/handler_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 
 namespace game {
 namespace {
 
-
+using namespace handlers;
 
 // A click that plays the menu sound and moves on.
-void defineMove(GameRoot& game, const std::string& name, std::string label) {
+void defineMove(GameRoot& game, HandlerName name, std::string label) {
   game.define(name, [&game, label] {
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
     game.moveTo(label);
   });
 }
 
 // An info panel: the button shows it, a tap on the panel hides it; the sound comes last.
-void defineInfoPanel(GameRoot& game, const std::string& showName, const std::string& hideName,
-                     std::string panel) {
-  game.define(showName, [&game, panel] {
+void defineInfoPanel(GameRoot& game, int category, std::string panel) {
+  game.define(infoShow(category), [&game, panel] {
     setY(game, panel.c_str(), assets::layout::kPanelShownY);
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
   });
-  game.define(hideName, [&game, panel] {
+  game.define(infoHide(category), [&game, panel] {
     setY(game, panel.c_str(), assets::layout::kPanelHiddenY);
-    game.playSound("Click1");
+    game.playSound(assets::sounds::kClick);
   });
 }
 
 // Leaving a stage for its stage-select screen: the entry script there runs before the reset.
 void leaveStage(GameRoot& game, const std::string& selectLabel) {
   game.moveTo(selectLabel);
-  game.state().cpuScore = 0;
+  game.state().stageScore = 0;
   showWaitingInterstitial(game);
 }
 
 }  // namespace
 
 void defineNavigationHandlers(GameRoot& game) {
-  defineMove(game, "p1Click", "gmenu");
-  defineMove(game, "stage1Click", "lmenu");
-  defineMove(game, "bonus1Click", "kateg5");
-  defineMove(game, "back1aClick", "lmenu");
-  defineMove(game, "menu1aClick", "gmenu");
-  for (int k = 1; k <= 4; ++k) {
-    defineMove(game, "kateg" + std::to_string(k) + "Click", "kateg" + std::to_string(k));
-  }
+  defineMove(game, kP1Click, "gmenu");
+  defineMove(game, kStage1Click, "lmenu");
+  defineMove(game, kBonus1Click, "kateg5");
+  defineMove(game, kBack1aClick, "lmenu");
+  defineMove(game, kMenu1aClick, "gmenu");
+  for (int k = 1; k <= 4; ++k) defineMove(game, categoryOpener(k), "kateg" + std::to_string(k));
 
-  game.define("opti1Click", [&game] {
-    game.playSound("Click1");
-    setX(game, "menu99", assets::layout::kOptionsShownX);
-    setX(game, "menu99/Mmenu1", assets::layout::kOptionsHiddenX);
+  game.define(kOpti1Click, [&game] {
+    game.playSound(assets::sounds::kClick);
+    setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX);
+    setX(game, paths::kExitButton, assets::layout::kOptionsHiddenX);
   });
-  game.define("profile1aClick", [&game] {
-    game.playSound("Click1");
-    setY(game, "profile1b", assets::layout::kPanelShownY);
+  game.define(kProfile1aClick, [&game] {
+    game.playSound(assets::sounds::kClick);
+    setY(game, assets::names::kProfilePanel, assets::layout::kPanelShownY);
   });
-  game.define("profile1bClick", [&game] {
-    game.playSound("Click1");
-    setY(game, "profile1b", assets::layout::kPanelHiddenY);
+  game.define(kProfile1bClick, [&game] {
+    game.playSound(assets::sounds::kClick);
+    setY(game, assets::names::kProfilePanel, assets::layout::kPanelHiddenY);
   });
 
-  defineInfoPanel(game, "i1Click", "i1aClick", "info1a");
-  for (const char* letter : {"b", "c", "d", "e"}) {
-    const std::string l = letter;
-    defineInfoPanel(game, "i1" + l + "Click", "i1a" + l + "Click", "info1a" + l);
+  for (int category = 1; category <= 5; ++category) {
+    defineInfoPanel(game, category, assets::names::kInfoPanel + assets::categorySuffix(category));
   }
 
   // The in-stage menu button only brings the options panel into view; the stage plays on.
-  for (const char* name : {"m1Click", "m1Clickb", "m1Clickc", "m1Clickd", "m2Clicke"}) {
-    game.define(name, [&game] { setX(game, "menu99", assets::layout::kOptionsShownX); });
+  for (HandlerName name : {kM1Click, kM1Clickb, kM1Clickc, kM1Clickd, kM2Clicke}) {
+    game.define(name, [&game] { setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX); });
   }
-  game.define("c1Click", [&game] {
-    game.playSound("Click1");
-    setX(game, "menu99", assets::layout::kOptionsHiddenX);
+  game.define(kC1Click, [&game] {
+    game.playSound(assets::sounds::kClick);
+    setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
   });
 
   for (int k = 1; k <= 5; ++k) {
     const std::string select = "kateg" + std::to_string(k);
-    game.define("Mm" + std::to_string(k) + "Click", [&game, select] {
-      setX(game, "menu99", assets::layout::kOptionsHiddenX);
+    game.define(stageExit(k), [&game, select] {
+      setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
       leaveStage(game, select);
     });
   }
-  const char* const resultMenus[] = {"mfClick1", "mfClick1b", "mfClick1c", "mfClick1d", "mfClick1e"};
   for (int k = 1; k <= 5; ++k) {
     const std::string select = "kateg" + std::to_string(k);
-    game.define(resultMenus[k - 1], [&game, select] { leaveStage(game, select); });
+    game.define(resultMenu(k), [&game, select] { leaveStage(game, select); });
   }
 }
 

@@ -12,9 +12,9 @@ using testing_support::GameFixture;
 class Joystick : public GameFixture {
  protected:
   void SetUp() override {
-    state()._radius = 50;
-    state()._speedSensX = 6;
-    state()._speedSensY = 6;
+    state().knobTravel = 50;
+    state().aimDivisorX = 6;
+    state().aimDivisorY = 6;
     aim().x = 440;
     aim().y = 385;
   }
@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Joystick, AnglesTruncateTowardZero) {
   holdAt(100, 100 * std::tan(29.9 * engine::kPi / 180));
   headless.tick();
-  EXPECT_EQ(state()._angle, 29);
+  EXPECT_EQ(state().dragDegrees, 29);
   headless.move(1, state()._startX + 100, state()._startY - 100 * std::tan(29.9 * engine::kPi / 180));
   headless.tick();
-  EXPECT_EQ(state()._angle, -29);
+  EXPECT_EQ(state().dragDegrees, -29);
   EXPECT_EQ(object("joystick").rotation, -29);
   EXPECT_EQ(knob().rotation, 29);
 }
@@ -89,7 +89,7 @@ TEST_F(Joystick, ReleaseStopsTheAimAndTheKnobHalvesBack) {
   headless.tick();
   EXPECT_EQ(knob().x, 50);
   headless.up(1, state()._startX + 200, state()._startY);
-  EXPECT_FALSE(state()._isDragging);
+  EXPECT_FALSE(state().dragging);
   const double x = aim().x;
   for (double expected : {25.0, 12.5, 6.25}) {
     headless.tick();
@@ -100,7 +100,7 @@ TEST_F(Joystick, ReleaseStopsTheAimAndTheKnobHalvesBack) {
 
 TEST_F(Joystick, APressOnTheFrameRunsTheFrameHandlerBeforeTheRootsDown) {
   holdAt(0, 0);
-  EXPECT_TRUE(state()._isDragging);
+  EXPECT_TRUE(state().dragging);
   // Down put the knob at the press's screen point after on_mouseDown ran.
   EXPECT_EQ(knob().x, state()._startX);
   EXPECT_EQ(knob().y, state()._startY);
@@ -113,7 +113,7 @@ TEST_F(Joystick, ASecondFingerNeitherPressesNorMovesThePointer) {
   headless.tick();
   EXPECT_NEAR(headless.game().pointer().x, state()._startX + 80, 1e-9);
   headless.up(2, 1250, 650);
-  EXPECT_TRUE(state()._isDragging);
+  EXPECT_TRUE(state().dragging);
 }
 
 TEST_F(Joystick, TheSceneFollowsBeforeTheBoundsPullTheAimBack) {
@@ -126,9 +126,9 @@ TEST_F(Joystick, TheSceneFollowsBeforeTheBoundsPullTheAimBack) {
 }
 
 TEST_F(Joystick, ZeroDivisorsBeforeTheMainMenuLeaveTheAimStill) {
-  state()._radius = 0;
-  state()._speedSensX = 0;
-  state()._speedSensY = 0;
+  state().knobTravel = 0;
+  state().aimDivisorX = 0;
+  state().aimDivisorY = 0;
   holdAt(80, 30);
   const double x = aim().x, y = aim().y;
   headless.tick(5);

@@ -67,7 +67,7 @@ TEST_F(BonusResolver, HitsStageScoresOnePointPerBottleAndKicksMissesAsHard) {
   use("moveBulletBulletB2");
   headless.sound().takeStarted();
   shootAt(800, 600);
-  EXPECT_EQ(state().cpuScore, 1u);
+  EXPECT_EQ(state().stageScore, 1u);
   EXPECT_EQ(clip("mc_scene/in1/b2").currentFrame(), 3);
   EXPECT_TRUE(clip("mc_scene/in1/b2").isPlaying());
   EXPECT_THAT(headless.sound().takeStarted(), ElementsAre("Bott1"));
@@ -76,7 +76,7 @@ TEST_F(BonusResolver, HitsStageScoresOnePointPerBottleAndKicksMissesAsHard) {
   headless.random().queue(0.99);  // y: ceil(99) + 30, the target kick even for a miss
   const double before = 1200 - 506;
   shootAt(1200, 1200);
-  EXPECT_EQ(state().cpuScore, 1u);
+  EXPECT_EQ(state().stageScore, 1u);
   EXPECT_EQ(object("mcPlayer").y, before - 129);
 }
 

@@ -24,10 +24,10 @@ class HitsStage : public BonusFixture {
       headless.tick();
       ++ticks;
     }
-    const std::uint32_t before = state().cpuScore;
+    const std::uint32_t before = state().stageScore;
     shoot(bottle);
     ++ticks;
-    ASSERT_EQ(state().cpuScore, before + 1) << bottle;
+    ASSERT_EQ(state().stageScore, before + 1) << bottle;
     ASSERT_EQ(frameOf(bottle), 3);
   }
 };
@@ -60,7 +60,7 @@ TEST_F(HitsStage, ARoundWithoutHitsEndsOnTheSameTick) {
   EXPECT_NE(object("finish1").y, 375);
   headless.tick();
   EXPECT_EQ(object("finish1").y, 375);
-  EXPECT_EQ(state().cpuScore, 0u);
+  EXPECT_EQ(state().stageScore, 0u);
   EXPECT_EQ(litMedal("finish1"), 0);
 }
 

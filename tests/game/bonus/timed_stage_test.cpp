@@ -14,7 +14,7 @@ TEST_F(TimedStage, TheFirstRunStoresItsTimeUnderBothKeysAndTheRangeShowsIt) {
   EXPECT_EQ(object("finish1").y, 375);
   EXPECT_EQ(text("finish1/finaltime1"), "00:15.0");
   EXPECT_EQ(text("timer_numb"), "15000");
-  EXPECT_EQ(state().timerCount2, 15000);
+  EXPECT_EQ(state().timedRunMs, 15000);
   EXPECT_EQ(stored("levelT1"), engine::StoredValue{std::string("00:15.0")});
   EXPECT_EQ(stored("levelT2"), engine::StoredValue{std::string("15000")});
   EXPECT_EQ(alpha("finish1/new1"), 1);
@@ -57,7 +57,7 @@ TEST_F(TimedStage, ARunOfOverAnHourIsNoNewBestAgainstFiveMinutes) {
   storeText("levelT2c", "300000");
   finishRunAt(4, 3605000);
   EXPECT_EQ(text("finish1/finaltime1"), "00:05.0");
-  EXPECT_EQ(state().timerCount2, 3605000);
+  EXPECT_EQ(state().timedRunMs, 3605000);
   EXPECT_EQ(alpha("finish1/new1"), 0);
   EXPECT_EQ(stored("levelT1c"), engine::StoredValue{std::string("05:00.0")});
   EXPECT_EQ(stored("levelT2c"), engine::StoredValue{std::string("300000")});

@@ -30,15 +30,15 @@ TEST_F(OptionsPanel, FourStepsUpReachNinetyAndThenTheButtonIgnoresTaps) {
   for (const auto& [radius, divisor] : steps) {
     tap("menu99/sensUP");
     headless.tick();
-    EXPECT_EQ(state()._radius, radius);
-    EXPECT_EQ(state()._speedSensX, divisor);
-    EXPECT_EQ(state()._speedSensY, divisor);
+    EXPECT_EQ(state().knobTravel, radius);
+    EXPECT_EQ(state().aimDivisorX, divisor);
+    EXPECT_EQ(state().aimDivisorY, divisor);
   }
   EXPECT_EQ(text("menu99/sensText"), "90");
   EXPECT_EQ(object("menu99/strelica1").y, 16);
   EXPECT_FALSE(object("menu99/sensUP").mouseEnabled);
   tap("menu99/sensUP");
-  EXPECT_EQ(state()._radius, 90);
+  EXPECT_EQ(state().knobTravel, 90);
   EXPECT_EQ(option("sensNum"), engine::FieldValue(90.0));
   EXPECT_EQ(option("speedXNum"), engine::FieldValue(2.0));
   // The switches keep the text form of their defaults until their own buttons are used.
@@ -51,14 +51,14 @@ TEST_F(OptionsPanel, DownFromTwentyStopsAtTen) {
   tap("menu99/sensDOWN");
   tap("menu99/sensDOWN");
   headless.tick();
-  EXPECT_EQ(state()._radius, 20);
+  EXPECT_EQ(state().knobTravel, 20);
   tap("menu99/sensDOWN");
   headless.tick();
-  EXPECT_EQ(state()._radius, 10);
-  EXPECT_EQ(state()._speedSensX, 10);
+  EXPECT_EQ(state().knobTravel, 10);
+  EXPECT_EQ(state().aimDivisorX, 10);
   EXPECT_FALSE(object("menu99/sensDOWN").mouseEnabled);
   tap("menu99/sensDOWN");
-  EXPECT_EQ(state()._radius, 10);
+  EXPECT_EQ(state().knobTravel, 10);
 }
 
 TEST_F(OptionsPanel, SwitchesStoreNumbersAndTakeEffectFromTheNextTick) {
@@ -111,11 +111,11 @@ TEST_F(OptionsPanel, StepsAtTheThirtyTwoBitLimitWrap) {
   reachMainMenu();
   tap("opti1");
   tap("menu99/sensDOWN");
-  EXPECT_EQ(state()._radius, 20);
-  EXPECT_EQ(state()._speedSensX, -2147483647 - 1);
-  EXPECT_EQ(state()._speedSensY, -2147483647);
+  EXPECT_EQ(state().knobTravel, 20);
+  EXPECT_EQ(state().aimDivisorX, -2147483647 - 1);
+  EXPECT_EQ(state().aimDivisorY, -2147483647);
   tap("menu99/sensUP");
-  EXPECT_EQ(state()._speedSensX, 2147483647);
+  EXPECT_EQ(state().aimDivisorX, 2147483647);
 }
 
 }  // namespace

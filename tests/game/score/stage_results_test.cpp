@@ -11,7 +11,7 @@ class StageResults : public StageFixture {
  protected:
   // Shots whose points land in the next tick, shown and saved in the tick after.
   void scoreTo(unsigned points) {
-    state().cpuScore = points;
+    state().stageScore = points;
     headless.tick();
   }
   std::string medal(const char* key) { return std::get<std::string>(game().save().field(key, "medal1")); }
@@ -106,10 +106,10 @@ TEST_F(StageResults, TenShotsSpendTheButtonAndBringThePanel) {
   EXPECT_NE(object("finish1").y, 375);
   headless.tick();
   EXPECT_EQ(object("finish1").y, 375);
-  EXPECT_GE(state().cpuScore, 90u);
+  EXPECT_GE(state().stageScore, 90u);
   tap("finish1/menuF1");
   EXPECT_EQ(screen(), "kateg1");
-  EXPECT_EQ(state().cpuScore, 0u);
+  EXPECT_EQ(state().stageScore, 0u);
   EXPECT_EQ(text("score_txt1").substr(text("score_txt1").size() - 3), "pts");
   EXPECT_EQ(object("start1/med3").alpha, 1);
   EXPECT_EQ(object("start2").alpha, 0.3);

@@ -13,11 +13,11 @@ class ZoneScoring : public SceneFixture {
  protected:
   unsigned scoreAt(const char* scorer, double sceneX, double sceneY) {
     use(scorer);
-    state().cpuScore = 0;
+    state().stageScore = 0;
     aimAt(sceneX, sceneY);
     fireProbe();
     headless.tick();
-    return state().cpuScore;
+    return state().stageScore;
   }
   double stat(const char* field) { return game::numberOf(game().save().field("levelSt1", field)).value_or(-1); }
 };
@@ -63,7 +63,7 @@ TEST_F(ZoneScoring, AMissingRingStopsTheOrder) {
 }
 
 TEST_F(ZoneScoring, StatisticsCountHitsMissesAndNothingBesideTheScene) {
-  game().addTick("stats1a");
+  use("stats1a");
   auto shoot = [&](double x, double y) {
     aimAt(x, y);
     fireProbe();

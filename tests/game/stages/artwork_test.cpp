@@ -445,17 +445,17 @@ TEST_F(StageArtworkInPlay, TheFirstShotFromTheStartingAimScoresTheBullInEveryCat
     game().moveTo("kateg" + std::to_string(category));
     game().moveTo(assets::stageLabel(category, 1));
     fireWithoutKickNoise();
-    EXPECT_EQ(state().cpuScore, 10u);
+    EXPECT_EQ(state().stageScore, 10u);
   }
 }
 
 TEST_F(StageArtworkInPlay, OnAGoldMarkStageOnlyTheMarkScores) {
   playStage(1, 3);
   fireWithoutKickNoise();
-  EXPECT_EQ(state().cpuScore, 0u);
+  EXPECT_EQ(state().stageScore, 0u);
   aimAtPart("gbod10");
   fireWithoutKickNoise();
-  EXPECT_EQ(state().cpuScore, 10u);
+  EXPECT_EQ(state().stageScore, 10u);
 }
 
 TEST_F(StageArtworkInPlay, TheHowToCardGoesFirstThenTheStartBannerStartsTheClock) {
@@ -493,7 +493,7 @@ TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndItsTitleAndScoreStayCle
     fireWithoutKickNoise();
   }
   headless.tick(2);
-  EXPECT_EQ(state().cpuScore, 30u);
+  EXPECT_EQ(state().stageScore, 30u);
   EXPECT_FALSE(object("finish1/nextStageHint").visible);
 
   // The bronze toast still plays when the panel comes up.

@@ -40,21 +40,21 @@ TEST_F(StageWiring, EveryStageWiresItsRowOntoFreshObjects) {
     ASSERT_EQ(screen(), row.label);
     std::vector<std::string> expected = {"UGscore1", "Strelica1"};
     if (row.scored()) expected.push_back("stats1a");
-    if (!row.liveResult.empty()) expected.insert(expected.end(), {row.liveResult, row.resultSaver});
-    expected.insert(expected.end(), {"on_enterFrame", "followMouse", row.boundsHandler, "arrayFrame"});
-    if (!row.zoneScorer.empty()) expected.push_back(row.zoneScorer);
-    expected.push_back(row.resolver);
+    if (!row.liveResult.empty()) expected.insert(expected.end(), {row.liveResult.str(), row.resultSaver.str()});
+    expected.insert(expected.end(), {"on_enterFrame", "followMouse", row.boundsHandler.str(), "arrayFrame"});
+    if (!row.zoneScorer.empty()) expected.push_back(row.zoneScorer.str());
+    expected.push_back(row.resolver.str());
     EXPECT_THAT(tickList(), ElementsAreArray(expected));
     // The stated order is the one the runtime runs, though the options panel and the category
     // select add their slots before the stage adds its own.
     std::vector<std::string> stated;
-    for (const game::TickEntry& entry : game::stageTickOrder(row)) stated.push_back(entry.handler);
+    for (const game::TickEntry& entry : game::stageTickOrder(row)) stated.push_back(entry.handler.str());
     EXPECT_EQ(tickList(), stated);
-    EXPECT_THAT(object("Fbtn_mc/F_btn1").handlers(engine::EventKind::Tap).names(), ElementsAre(row.fireHandler));
+    EXPECT_THAT(object("Fbtn_mc/F_btn1").handlers(engine::EventKind::Tap).names(), ElementsAre(row.fireHandler.str()));
     EXPECT_THAT(object("Joy_okvir").handlers(engine::EventKind::ReleaseOutside).names(), ElementsAre("on_mouseOut"));
-    EXPECT_THAT(object("menu1").handlers(engine::EventKind::Click).names(), ElementsAre(row.menuHandler));
+    EXPECT_THAT(object("menu1").handlers(engine::EventKind::Click).names(), ElementsAre(row.menuHandler.str()));
     EXPECT_THAT(object("finish1/menuF1").handlers(engine::EventKind::Click).names(),
-                ElementsAre(row.resultMenuHandler));
+                ElementsAre(row.resultMenuHandler.str()));
     EXPECT_EQ(object("mc_scene").mask() != nullptr, row.scopeMask);
     EXPECT_EQ(object("rew1").x, 3000);
     // Every way out of a stage leads to its own stage-select screen.
@@ -87,10 +87,10 @@ TEST_F(StageWiring, ReleasingTheJoystickOffItsFrameEndsTheDrag) {
   playStage(2, 1);
   const engine::Vec2 j = centreOf("joystick");
   headless.down(1, j.x, j.y);
-  EXPECT_TRUE(state()._isDragging);
+  EXPECT_TRUE(state().dragging);
   headless.move(1, 900, 200);
   headless.up(1, 900, 200);
-  EXPECT_FALSE(state()._isDragging);
+  EXPECT_FALSE(state().dragging);
 }
 
 }  // namespace

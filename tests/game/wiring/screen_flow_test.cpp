@@ -15,12 +15,12 @@ TEST_F(ScreenFlow, StartUpWiresTheIntroAndKeepsTheStoreUntouched) {
   EXPECT_EQ(headless.game().screens().current(), 1);
   std::vector<std::string> expected = {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1",
                                        "arrayFrame"};
-  for (const std::string& r : game::scoredResolverNames()) expected.push_back(r);
+  for (game::HandlerName r : game::scoredResolverNames()) expected.push_back(r.str());
   expected.insert(expected.end(), {"metaBod1", "metaBod2"});
   EXPECT_EQ(tickList(), expected);
   EXPECT_EQ(expected.size(), 31u);
-  EXPECT_EQ(state()._tension, 0.5);
-  EXPECT_EQ(state().num_speed2, 1.5);
+  EXPECT_EQ(state().knobSpring, 0.5);
+  EXPECT_EQ(state().backdropFollowDivisor, 1.5);
   EXPECT_EQ(state()._startX, object("joystick").x);
   EXPECT_EQ(state()._startY, object("joystick").y);
   EXPECT_EQ(object("play1").alpha, 0);
@@ -38,7 +38,7 @@ TEST_F(ScreenFlow, OneTouchOnTheIntrosFireButtonRunsAllSevenHandlersAndNeverScor
   EXPECT_EQ(object("Bullet").x, object("player2").x + 8);
   headless.tick();
   EXPECT_EQ(object("Bullet").x, 3970);
-  EXPECT_EQ(state().cpuScore, 0u);
+  EXPECT_EQ(state().stageScore, 0u);
   EXPECT_TRUE(headless.store().all().empty());
 }
 
@@ -64,9 +64,9 @@ TEST_F(ScreenFlow, TheMainMenuClearsTheIntroWiringAndStartsThePanels) {
   reachMainMenu();
   EXPECT_THAT(tickList(), ElementsAre("UGscore1", "Strelica1", "moneyRefresh1"));
   EXPECT_TRUE(headless.root().handlers(engine::EventKind::Press).empty());
-  EXPECT_EQ(state()._radius, 50);
-  EXPECT_EQ(state()._speedSensX, 6);
-  EXPECT_EQ(state()._speedSensY, 6);
+  EXPECT_EQ(state().knobTravel, 50);
+  EXPECT_EQ(state().aimDivisorX, 6);
+  EXPECT_EQ(state().aimDivisorY, 6);
 }
 
 TEST_F(ScreenFlow, MenuRoundTripsKeepOneOfEachPersistentHandler) {

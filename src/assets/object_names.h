@@ -1,0 +1,108 @@
+#pragma once
+// The names of the placed objects that the game looks up, spelt once for the builders that give
+// them and the game that finds them. The names are the artwork's own; docs/ARCHITECTURE.md
+// ("The artwork's object names") says what each one is.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace assets::names {
+
+// A path from the root through named objects, joined with '/' when compiled: "mc_scene/mc_in/t1".
+template <const char*... parts>
+struct PathOf {
+  static constexpr auto chars = [] {
+    std::array<char, ((std::string_view(parts).size() + 1) + ...) - 1> joined{};
+    std::size_t at = 0;
+    for (std::string_view part : {std::string_view(parts)...}) {
+      if (at != 0) joined[at++] = '/';
+      for (char c : part) joined[at++] = c;
+    }
+    return joined;
+  }();
+  static constexpr std::string_view value{chars.data(), chars.size()};
+};
+
+template <const char*... parts>
+inline constexpr std::string_view kPath = PathOf<parts...>::value;
+
+// Aiming and shooting, on every stage and on the intro.
+inline constexpr char kProbe[] = "Bullet";
+inline constexpr char kCrosshair[] = "player2";
+inline constexpr char kAimPoint[] = "mcPlayer";
+inline constexpr char kFireButtonClip[] = "Fbtn_mc";
+inline constexpr char kFireButton[] = "F_btn1";
+inline constexpr char kGun[] = "gun1";
+inline constexpr char kJoystickFrame[] = "Joy_okvir";
+inline constexpr char kJoystick[] = "joystick";
+inline constexpr char kKnob[] = "knob";
+
+// The scene: the moving layer, its inner layer, the target in it, the scope's second view and
+// the far backdrop.
+inline constexpr char kScene[] = "mc_scene";
+inline constexpr char kSceneInner[] = "mc_in";
+inline constexpr char kTarget[] = "t1";
+inline constexpr char kScopeView[] = "mc_scene2";
+inline constexpr char kBackdrop[] = "backpic";
+// The bonus scenes' layer that holds their targets.
+inline constexpr char kBonusTargets[] = "in1";
+
+// The stage HUD: the shot counter clip, the clock and its start banner, the result panel.
+inline constexpr char kShotCounter[] = "brojac1";
+inline constexpr char kStageClock[] = "timer1";
+inline constexpr char kTimeBanner[] = "timebanner1";
+inline constexpr char kResultPanel[] = "finish1";
+
+// The options panel on every menu and stage, two of its buttons, and the rewarded-video button.
+inline constexpr char kOptionsPanel[] = "menu99";
+inline constexpr char kExitButton[] = "Mmenu1";
+inline constexpr char kCloseButton[] = "close1";
+inline constexpr char kRewardButton[] = "rew1";
+// Inside the options panel: the sensitivity steps, its value and indicator, the two switches.
+inline constexpr char kSensitivityUp[] = "sensUP";
+inline constexpr char kSensitivityDown[] = "sensDOWN";
+inline constexpr char kSensitivityText[] = "sensText";
+inline constexpr char kSensitivityIndicator[] = "strelica1";
+inline constexpr char kSoundOn[] = "sndON";
+inline constexpr char kSoundOff[] = "sndOFF";
+inline constexpr char kVibrationOn[] = "vibON";
+inline constexpr char kVibrationOff[] = "vibOFF";
+
+// The menus: the intro's play button, the main menu's buttons, bonus locks and panels, the
+// select screens' way back and their info button and panel, the purse's text.
+inline constexpr char kPlayButton[] = "play1";
+inline constexpr char kStagesButton[] = "stage1";
+inline constexpr char kBonusButton[] = "bonus1";
+inline constexpr char kOptionsButton[] = "opti1";
+inline constexpr char kProfileButton[] = "profile1a";
+inline constexpr char kProfilePanel[] = "profile1b";
+inline constexpr char kRankText[] = "rank1a";
+inline constexpr char kBonusLock1[] = "unlock1C";
+inline constexpr char kBonusLock2[] = "unlock2C";
+inline constexpr char kBackButton[] = "back1a";
+inline constexpr char kMainMenuButton[] = "menu1a";
+inline constexpr char kInfoButton[] = "info1";
+inline constexpr char kInfoPanel[] = "info1a";
+inline constexpr char kCoinsText[] = "money_txt";
+
+// More of a stage: its menu button, live score, medal notice and how-to banner, and the bonus
+// stages' end counters.
+inline constexpr char kStageMenuButton[] = "menu1";
+inline constexpr char kScoreText[] = "cpuScoreText";
+inline constexpr char kMedalNotice[] = "medalNotif1";
+inline constexpr char kHowToBanner[] = "headbanner1";
+inline constexpr char kEndCounter2[] = "brojac2";
+inline constexpr char kEndCounter3[] = "brojac3";
+
+// Inside the result panel (the medal icons also stand on the select screens' stage buttons).
+inline constexpr char kMedalIcon1[] = "med1";
+inline constexpr char kMedalIcon2[] = "med2";
+inline constexpr char kMedalIcon3[] = "med3";
+inline constexpr char kNewBestBadge[] = "new1";
+inline constexpr char kEarningsText[] = "cash1";
+inline constexpr char kFinalScoreText[] = "finalscore1";
+inline constexpr char kFinalTimeText[] = "finaltime1";
+inline constexpr char kResultMenuButton[] = "menuF1";
+
+}  // namespace assets::names
