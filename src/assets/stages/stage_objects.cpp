@@ -9,7 +9,6 @@
 #include "assets/object_names.h"
 #include "assets/placement.h"
 #include "assets/screen_numbers.h"
-#include "assets/screens/screens.h"
 #include "assets/stages/banners.h"
 #include "assets/stages/clock_note.h"
 #include "assets/stages/hud.h"
