@@ -105,4 +105,39 @@ inline constexpr char kFinalScoreText[] = "finalscore1";
 inline constexpr char kFinalTimeText[] = "finaltime1";
 inline constexpr char kResultMenuButton[] = "menuF1";
 
+// A target's scoring rings from the outside in, its gold rings, and the two regions that count a
+// shot as a hit: the whole face and the mark.
+inline constexpr char kRing7[] = "bod7";
+inline constexpr char kRing8[] = "bod8";
+inline constexpr char kRing9[] = "bod9";
+inline constexpr char kRing10[] = "bod10";
+inline constexpr char kGoldRing9[] = "gbod9";
+inline constexpr char kGoldRing10[] = "gbod10";
+inline constexpr char kTargetFace[] = "stat1";
+inline constexpr char kTargetMark[] = "stat2";
+
+// The main menu's profile panel lines: medals won, shots, accuracy and rank.
+inline constexpr char kBronzeCount[] = "mb1";
+inline constexpr char kSilverCount[] = "ms1";
+inline constexpr char kGoldCount[] = "mg1";
+inline constexpr char kShotsFiredText[] = "tsf1";
+inline constexpr char kShotsHitText[] = "sh1";
+inline constexpr char kShotsMissedText[] = "sm1";
+inline constexpr char kAccuracyText[] = "acc1";
+inline constexpr char kRankLine[] = "rankIN1";
+
+// The banners' buttons, the bonus stopwatch's text and milliseconds, and the bonus select's best
+// times (stages 1, 3 and 4) and best hits (stage 2).
+inline constexpr char kStartButton[] = "timestart1";
+inline constexpr char kHowToButton[] = "timestart2";
+inline constexpr char kStopwatchText[] = "timer_txt";
+inline constexpr char kStopwatchMillis[] = "timer_numb";
+inline constexpr char kBestTime1[] = "timer_txt2";
+inline constexpr char kBestTime3[] = "timer_txt3";
+inline constexpr char kBestTime4[] = "timer_txt4";
+inline constexpr char kBestMillis1[] = "timer_numb2";
+inline constexpr char kBestMillis3[] = "timer_numb3";
+inline constexpr char kBestMillis4[] = "timer_numb4";
+inline constexpr char kBestHits2[] = "score_txt2e";
+
 }  // namespace assets::names

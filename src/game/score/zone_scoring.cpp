@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/object_names.h"
 #include "engine/hit_test.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -15,8 +16,9 @@ namespace {
 
 using Ring = std::pair<const char*, unsigned>;
 
-const std::vector<Ring> kAllRings = {{"bod7", 7}, {"bod8", 8}, {"bod9", 9}, {"bod10", 10}, {"gbod9", 9}, {"gbod10", 10}};
-const std::vector<Ring> kGoldRings = {{"gbod9", 9}, {"gbod10", 10}};
+const std::vector<Ring> kAllRings = {{assets::names::kRing7, 7},     {assets::names::kRing8, 8},      {assets::names::kRing9, 9},
+                                    {assets::names::kRing10, 10},   {assets::names::kGoldRing9, 9}, {assets::names::kGoldRing10, 10}};
+const std::vector<Ring> kGoldRings = {{assets::names::kGoldRing9, 9}, {assets::names::kGoldRing10, 10}};
 
 // Where rings overlap the earlier one in the order scores; a ring the target lacks ends the test.
 void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
@@ -41,7 +43,7 @@ void countShot(GameRoot& game) {
   engine::Node* scene = shot.scene;
   engine::Node* target = shot.target;
   bool hit = false;
-  for (const char* region : {"stat1", "stat2"}) {
+  for (const char* region : {assets::names::kTargetFace, assets::names::kTargetMark}) {
     engine::Node* node = target->child(region);
     if (!node) return;
     if (engine::pointTest(*node, p)) {

@@ -69,8 +69,8 @@ void hook(GameRoot& game, const char* name, Wire wire) {
 void attachStageClockHooks(GameRoot& game) {
   hook(game, assets::names::kStageClock, [&game](engine::Clip& c) { wireClock(game, c); });
   hook(game, assets::names::kShotCounter, [&game](engine::Clip& c) { wireCounter(game, c); });
-  hook(game, assets::names::kTimeBanner, [&game](engine::Clip& c) { wireBanner(game, c, "timestart1", true); });
-  hook(game, assets::names::kHowToBanner, [&game](engine::Clip& c) { wireBanner(game, c, "timestart2", false); });
+  hook(game, assets::names::kTimeBanner, [&game](engine::Clip& c) { wireBanner(game, c, assets::names::kStartButton, true); });
+  hook(game, assets::names::kHowToBanner, [&game](engine::Clip& c) { wireBanner(game, c, assets::names::kHowToButton, false); });
 }
 
 }  // namespace game
