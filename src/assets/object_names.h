@@ -140,4 +140,12 @@ inline constexpr char kBestMillis3[] = "timer_numb3";
 inline constexpr char kBestMillis4[] = "timer_numb4";
 inline constexpr char kBestHits2[] = "score_txt2e";
 
+// The bonus scenes' targets, in the order their builders place them: the cans and bottles
+// "t1"…"t7" on the fence and in the valley, the bottles "b1"…"b3" (the tossed ones too), and on
+// the table each place's plate "t1a"… and the bottle "t1b"… standing on it.
+inline constexpr std::array<std::string_view, 7> kNumberedTargets = {"t1", "t2", "t3", "t4", "t5", "t6", "t7"};
+inline constexpr std::array<std::string_view, 3> kBottles = {"b1", "b2", "b3"};
+inline constexpr std::array<std::string_view, 6> kPlates = {"t1a", "t2a", "t3a", "t4a", "t5a", "t6a"};
+inline constexpr std::array<std::string_view, 6> kStandingBottles = {"t1b", "t2b", "t3b", "t4b", "t5b", "t6b"};
+
 }  // namespace assets::names

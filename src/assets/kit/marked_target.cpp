@@ -112,7 +112,8 @@ engine::NodePtr makeMarkedTarget(const MarkedTargetDef& def) {
   addGoldMark(*target, def);
   target->addChild(draw::shape(names::kTargetFace, {draw::solid(draw::circle(0, 0, r), palette::kClear)}));
   const engine::Vec2 m = goldMarkOffset(def);
-  target->addChild(draw::shape(names::kTargetMark, {draw::solid(draw::circle(m.x, m.y, goldMarkRadius(def)), palette::kClear)}));
+  const double mark = goldMarkRadius(def);
+  target->addChild(draw::shape(names::kTargetMark, {draw::solid(draw::circle(m.x, m.y, mark), palette::kClear)}));
   return target;
 }
 

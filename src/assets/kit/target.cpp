@@ -22,7 +22,8 @@ engine::NodePtr makeTarget(const TargetDef& def) {
   target->addChild(draw::shape("face", std::move(face)));
 
   target->addChild(draw::shape(names::kRing7, {draw::band(draw::ring(0, 0, r, r * 0.75), palette::kTargetRed)}));
-  target->addChild(draw::shape(names::kRing8, {draw::band(draw::ring(0, 0, r * 0.75, r * 0.5), palette::kTargetWhite)}));
+  target->addChild(
+      draw::shape(names::kRing8, {draw::band(draw::ring(0, 0, r * 0.75, r * 0.5), palette::kTargetWhite)}));
   target->addChild(draw::shape(names::kRing9, {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), palette::kTargetRed)}));
   target->addChild(draw::shape(names::kRing10, {draw::solid(draw::circle(0, 0, r * 0.25), palette::kTargetBull)}));
 

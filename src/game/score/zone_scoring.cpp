@@ -14,11 +14,13 @@
 namespace game {
 namespace {
 
+namespace names = assets::names;
+
 using Ring = std::pair<const char*, unsigned>;
 
-const std::vector<Ring> kAllRings = {{assets::names::kRing7, 7},     {assets::names::kRing8, 8},      {assets::names::kRing9, 9},
-                                    {assets::names::kRing10, 10},   {assets::names::kGoldRing9, 9}, {assets::names::kGoldRing10, 10}};
-const std::vector<Ring> kGoldRings = {{assets::names::kGoldRing9, 9}, {assets::names::kGoldRing10, 10}};
+const std::vector<Ring> kAllRings = {{names::kRing7, 7},   {names::kRing8, 8},     {names::kRing9, 9},
+                                     {names::kRing10, 10}, {names::kGoldRing9, 9}, {names::kGoldRing10, 10}};
+const std::vector<Ring> kGoldRings = {{names::kGoldRing9, 9}, {names::kGoldRing10, 10}};
 
 // Where rings overlap the earlier one in the order scores; a ring the target lacks ends the test.
 void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
@@ -43,7 +45,7 @@ void countShot(GameRoot& game) {
   engine::Node* scene = shot.scene;
   engine::Node* target = shot.target;
   bool hit = false;
-  for (const char* region : {assets::names::kTargetFace, assets::names::kTargetMark}) {
+  for (const char* region : {names::kTargetFace, names::kTargetMark}) {
     engine::Node* node = target->child(region);
     if (!node) return;
     if (engine::pointTest(*node, p)) {
