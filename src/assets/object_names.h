@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace assets::names {
@@ -147,5 +148,12 @@ inline constexpr std::array<std::string_view, 7> kNumberedTargets = {"t1", "t2",
 inline constexpr std::array<std::string_view, 3> kBottles = {"b1", "b2", "b3"};
 inline constexpr std::array<std::string_view, 6> kPlates = {"t1a", "t2a", "t3a", "t4a", "t5a", "t6a"};
 inline constexpr std::array<std::string_view, 6> kStandingBottles = {"t1b", "t2b", "t3b", "t4b", "t5b", "t6b"};
+
+// A select screen's tile of a stage, "start1"…, and on the stage selects the stage's best score
+// under it, "score_txt1" and the category's suffix.
+inline std::string stageButton(int stage) { return "start" + std::to_string(stage); }
+inline std::string bestScoreText(int stage, std::string_view categorySuffix) {
+  return "score_txt" + std::to_string(stage) + std::string(categorySuffix);
+}
 
 }  // namespace assets::names

@@ -120,7 +120,7 @@ std::vector<DrawItem> pictureOf(int stage) {
 
 engine::NodePtr makeStageCard(int stage) {
   const BonusStageText& s = bonusStageText(stage);
-  engine::ClipPtr card = engine::makeClip("start" + std::to_string(stage), 1);
+  engine::ClipPtr card = engine::makeClip(names::stageButton(stage), 1);
   card->x = cardX(stage);
   card->y = kCardY;
   card->mouseChildren = false;
@@ -239,7 +239,7 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
   add("kateg5_title", makeTitle, 10);
   for (int stage = 1; stage <= 4; ++stage) {
-    add("start" + std::to_string(stage), [stage] { return makeStageCard(stage); }, 30);
+    add(names::stageButton(stage), [stage] { return makeStageCard(stage); }, 30);
   }
   const char* const times[] = {names::kBestTime1, "", names::kBestTime3, names::kBestTime4};
   const char* const numbers[] = {names::kBestMillis1, "", names::kBestMillis3, names::kBestMillis4};

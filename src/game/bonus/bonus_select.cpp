@@ -43,7 +43,7 @@ constexpr std::array<TimedButton, 3> kTimedButtons = {{
     {4, "lev4e", assets::names::kBestTime4, assets::names::kBestMillis4},
 }};
 
-std::string button(int stage) { return "start" + std::to_string(stage); }
+std::string button(int stage) { return assets::names::stageButton(stage); }
 HandlerName opener(int stage) { return handlers::stageOpener(kBonusCategory, stage); }
 
 // A stored best time as a field; no text form (nothing, an empty text, a record) counts as none.

@@ -78,6 +78,8 @@ TEST(ObjectPathsJoin, PathsAreTheNamesJoinedBySlashes) {
   EXPECT_EQ(paths::kFireButton, "Fbtn_mc/F_btn1");
   EXPECT_EQ(paths::kExitButton, "menu99/Mmenu1");
   EXPECT_EQ((assets::names::kPath<names::kProbe>), "Bullet");
+  EXPECT_EQ(names::stageButton(7), "start7");
+  EXPECT_EQ(names::bestScoreText(10, "b"), "score_txt10b");
 }
 
 }  // namespace
