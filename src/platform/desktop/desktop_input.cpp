@@ -208,7 +208,8 @@ int DesktopInput::fingerId(const TouchKey& key) {
 }
 
 void DesktopInput::tapFireButton() {
-  engine::Node* button = engine::findPath(runtime_.root(), "Fbtn_mc/F_btn1");
+  engine::Node* button = engine::findPath(
+      runtime_.root(), assets::names::kPath<assets::names::kFireButtonClip, assets::names::kFireButton>);
   if (!button) return;
   const engine::Rect box = engine::screenBounds(*button);
   if (box.empty) return;
