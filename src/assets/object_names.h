@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace assets::names {
@@ -104,5 +105,55 @@ inline constexpr char kEarningsText[] = "cash1";
 inline constexpr char kFinalScoreText[] = "finalscore1";
 inline constexpr char kFinalTimeText[] = "finaltime1";
 inline constexpr char kResultMenuButton[] = "menuF1";
+
+// A target's scoring rings from the outside in, its gold rings, and the two regions that count a
+// shot as a hit: the whole face and the mark.
+inline constexpr char kRing7[] = "bod7";
+inline constexpr char kRing8[] = "bod8";
+inline constexpr char kRing9[] = "bod9";
+inline constexpr char kRing10[] = "bod10";
+inline constexpr char kGoldRing9[] = "gbod9";
+inline constexpr char kGoldRing10[] = "gbod10";
+inline constexpr char kTargetFace[] = "stat1";
+inline constexpr char kTargetMark[] = "stat2";
+
+// The main menu's profile panel lines: medals won, shots, accuracy and rank.
+inline constexpr char kBronzeCount[] = "mb1";
+inline constexpr char kSilverCount[] = "ms1";
+inline constexpr char kGoldCount[] = "mg1";
+inline constexpr char kShotsFiredText[] = "tsf1";
+inline constexpr char kShotsHitText[] = "sh1";
+inline constexpr char kShotsMissedText[] = "sm1";
+inline constexpr char kAccuracyText[] = "acc1";
+inline constexpr char kRankLine[] = "rankIN1";
+
+// The banners' buttons, the bonus stopwatch's text and milliseconds, and the bonus select's best
+// times (stages 1, 3 and 4) and best hits (stage 2).
+inline constexpr char kStartButton[] = "timestart1";
+inline constexpr char kHowToButton[] = "timestart2";
+inline constexpr char kStopwatchText[] = "timer_txt";
+inline constexpr char kStopwatchMillis[] = "timer_numb";
+inline constexpr char kBestTime1[] = "timer_txt2";
+inline constexpr char kBestTime3[] = "timer_txt3";
+inline constexpr char kBestTime4[] = "timer_txt4";
+inline constexpr char kBestMillis1[] = "timer_numb2";
+inline constexpr char kBestMillis3[] = "timer_numb3";
+inline constexpr char kBestMillis4[] = "timer_numb4";
+inline constexpr char kBestHits2[] = "score_txt2e";
+
+// The bonus scenes' targets, in the order their builders place them: the cans and bottles
+// "t1"…"t7" on the fence and in the valley, the bottles "b1"…"b3" (the tossed ones too), and on
+// the table each place's plate "t1a"… and the bottle "t1b"… standing on it.
+inline constexpr std::array<std::string_view, 7> kNumberedTargets = {"t1", "t2", "t3", "t4", "t5", "t6", "t7"};
+inline constexpr std::array<std::string_view, 3> kBottles = {"b1", "b2", "b3"};
+inline constexpr std::array<std::string_view, 6> kPlates = {"t1a", "t2a", "t3a", "t4a", "t5a", "t6a"};
+inline constexpr std::array<std::string_view, 6> kStandingBottles = {"t1b", "t2b", "t3b", "t4b", "t5b", "t6b"};
+
+// A select screen's tile of a stage, "start1"…, and on the stage selects the stage's best score
+// under it, "score_txt1" and the category's suffix.
+inline std::string stageButton(int stage) { return "start" + std::to_string(stage); }
+inline std::string bestScoreText(int stage, std::string_view categorySuffix) {
+  return "score_txt" + std::to_string(stage) + std::string(categorySuffix);
+}
 
 }  // namespace assets::names

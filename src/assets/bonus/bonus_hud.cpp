@@ -52,14 +52,14 @@ engine::ClipPtr makeStopwatch() {
   engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, 1, {layout::kScreenWidth / 2, kHudY});
   clip->addChild(hudPlate(250));
   clip->addChild(draw::shape("icon", stopwatchIcon(-88, 3, 17)));
-  LabelDef def{.name = "timer_txt", .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
+  LabelDef def{.name = names::kStopwatchText, .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
                .color = palette::kGoldLight};
   clip->addChild(makeLabel(def));
   return clip;
 }
 
 engine::NodePtr makeMillisecondText() {
-  engine::TextPtr t = label("timer_numb", "0", layout::kScreenWidth / 2, 96, 16, palette::kMuted, 120);
+  engine::TextPtr t = label(names::kStopwatchMillis, "0", layout::kScreenWidth / 2, 96, 16, palette::kMuted, 120);
   t->visible = false;
   return t;
 }

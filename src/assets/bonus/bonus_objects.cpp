@@ -71,7 +71,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   } else {
     const Counter counter = counterOf(stage);
     add(names::kStageClock, makeStopwatch, 40);
-    add("timer_numb", makeMillisecondText, 40);
+    add(names::kStopwatchMillis, makeMillisecondText, 40);
     add(counter.name, [counter] { return makeTargetCounter(counter.name, counter.frames); }, 40);
     // The banner keeps the controls from play until the stopwatch runs; the menu stays open.
     add(names::kTimeBanner, [stage] { return makeStartBanner(stage); }, 60);

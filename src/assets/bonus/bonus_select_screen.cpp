@@ -120,7 +120,7 @@ std::vector<DrawItem> pictureOf(int stage) {
 
 engine::NodePtr makeStageCard(int stage) {
   const BonusStageText& s = bonusStageText(stage);
-  engine::ClipPtr card = engine::makeClip("start" + std::to_string(stage), 1);
+  engine::ClipPtr card = engine::makeClip(names::stageButton(stage), 1);
   card->x = cardX(stage);
   card->y = kCardY;
   card->mouseChildren = false;
@@ -239,15 +239,15 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
   add("kateg5_title", makeTitle, 10);
   for (int stage = 1; stage <= 4; ++stage) {
-    add("start" + std::to_string(stage), [stage] { return makeStageCard(stage); }, 30);
+    add(names::stageButton(stage), [stage] { return makeStageCard(stage); }, 30);
   }
-  const char* const times[] = {"timer_txt2", "", "timer_txt3", "timer_txt4"};
-  const char* const numbers[] = {"timer_numb2", "", "timer_numb3", "timer_numb4"};
+  const char* const times[] = {names::kBestTime1, "", names::kBestTime3, names::kBestTime4};
+  const char* const numbers[] = {names::kBestMillis1, "", names::kBestMillis3, names::kBestMillis4};
   for (int stage : {1, 3, 4}) {
     add(times[stage - 1], [stage, n = std::string(times[stage - 1])] { return makeBestText(n, "00.00.0", stage); }, 32);
     add(numbers[stage - 1], [stage, n = std::string(numbers[stage - 1])] { return makeHiddenNumber(n, stage); }, 32);
   }
-  add("score_txt2e", [] { return makeBestText("score_txt2e", "0 hits", 2); }, 32);
+  add(names::kBestHits2, [] { return makeBestText(names::kBestHits2, "0 hits", 2); }, 32);
   for (int stage = 1; stage <= 4; ++stage) {
     const std::string letter(1, static_cast<char>('b' + stage - 1));
     add(names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);

@@ -84,15 +84,15 @@ engine::NodePtr makeFenceScene() {
   const Color bands[] = {palette::kCanRed, palette::kCanBlue, palette::kCanGreen, palette::kCanYellow, palette::kCanRed, palette::kCanBlue};
   const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, 900}, {1900, kCap}};
   for (int i = 0; i < 6; ++i) {
-    CanDef can{.name = "t" + std::to_string(i + 1), .x = cans[i].x, .y = cans[i].y, .band = bands[i], .park = park,
-               .lean = i % 2 == 0 ? 1.0 : -1.0};
+    CanDef can{.name = std::string(names::kNumberedTargets[i]), .x = cans[i].x, .y = cans[i].y, .band = bands[i],
+               .park = park, .lean = i % 2 == 0 ? 1.0 : -1.0};
     in->addChild(makeCan(can));
   }
   const Vec2 bottles[] = {{1060, 1660}, {1720, 1560}, {1450, 820}};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
   for (int i = 0; i < 3; ++i) {
-    BottleDef bottle{.name = "b" + std::to_string(i + 1), .x = bottles[i].x, .y = bottles[i].y, .colours = glasses[i],
-                     .park = park};
+    BottleDef bottle{.name = std::string(names::kBottles[i]), .x = bottles[i].x, .y = bottles[i].y,
+                     .colours = glasses[i], .park = park};
     in->addChild(makeBottle(bottle));
   }
   scene->addChild(std::move(in));

@@ -105,14 +105,14 @@ engine::NodePtr makeTableScene() {
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
   for (int i = 0; i < 6; ++i) {
     const Station& st = stations[i];
-    engine::NodePtr plate = makePlate("t" + std::to_string(i + 1) + "a", 62 * st.scale);
+    engine::NodePtr plate = makePlate(std::string(names::kPlates[i]), 62 * st.scale);
     plate->x = st.x;
     plate->y = st.top - 95 * st.scale - kContainerY;
     in->addChild(std::move(plate));
   }
   for (int i = 0; i < 6; ++i) {
     const Station& st = stations[i];
-    engine::NodePtr bottle = makeStandingBottle("t" + std::to_string(i + 1) + "b", st.scale, glasses[i % 3]);
+    engine::NodePtr bottle = makeStandingBottle(std::string(names::kStandingBottles[i]), st.scale, glasses[i % 3]);
     bottle->x = st.x;
     bottle->y = st.top - kContainerY;
     in->addChild(std::move(bottle));

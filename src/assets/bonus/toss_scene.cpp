@@ -42,9 +42,9 @@ engine::NodePtr makeTossScene() {
   scene->addChild(draw::shape("props", std::move(props)));
 
   engine::ClipPtr mover = engine::makeClip(names::kBonusTargets, frames::kTossMover);
-  TossDef toss{.name = "b1", .x = 1000, .y = 2010, .rise = 1250, .drift = 140};
+  TossDef toss{.name = std::string(names::kBottles[0]), .x = 1000, .y = 2010, .rise = 1250, .drift = 140};
   mover->addChild(makeTossedBottle(toss));
-  toss.name = "b2";
+  toss.name = names::kBottles[1];
   toss.x = 1700;
   toss.drift = -140;
   mover->addChild(makeTossedBottle(toss));

@@ -83,7 +83,7 @@ engine::NodePtr makeValleyScene() {
   int can = 0, bottle = 0;
   for (int i = 0; i < 7; ++i) {
     const Perch& p = perches[i];
-    const std::string name = "t" + std::to_string(i + 1);
+    const std::string name(names::kNumberedTargets[i]);
     if (p.can) {
       CanDef def{.name = name, .x = p.x, .y = p.top, .scale = 0.7, .band = bands[can++ % 3], .park = park, .drop = 220};
       in->addChild(makeCan(def));

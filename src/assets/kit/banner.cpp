@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "assets/object_names.h"
+
 namespace assets {
 
 engine::ClipPtr makeBanner(std::string name, engine::Vec2 at, const PanelDef& card) {
@@ -13,7 +15,7 @@ engine::ClipPtr makeBanner(std::string name, engine::Vec2 at, const PanelDef& ca
 }
 
 engine::NodePtr makeStartButton(ButtonDef def) {
-  def.name = "timestart1";
+  def.name = names::kStartButton;
   def.labelSize = 28;
   def.style = buttons::kGreen;
   def.icon = Icon::Play;

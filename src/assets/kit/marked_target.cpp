@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/kit/draw.h"
+#include "assets/object_names.h"
 
 namespace assets {
 namespace {
@@ -75,8 +76,8 @@ void addGoldMark(engine::Node& target, const MarkedTargetDef& def) {
   }
   backing.push_back(draw::solid(draw::circle(c.x, c.y + g * 0.06, g * 1.08), palette::kGoldDark));
   target.addChild(draw::shape("mark", std::move(backing)));
-  target.addChild(draw::shape("gbod9", {draw::band(draw::ring(c.x, c.y, g, g * 0.5), palette::kGold)}));
-  target.addChild(draw::shape("gbod10", {draw::solid(draw::circle(c.x, c.y, g * 0.5), palette::kGoldLight)}));
+  target.addChild(draw::shape(names::kGoldRing9, {draw::band(draw::ring(c.x, c.y, g, g * 0.5), palette::kGold)}));
+  target.addChild(draw::shape(names::kGoldRing10, {draw::solid(draw::circle(c.x, c.y, g * 0.5), palette::kGoldLight)}));
   const double w = std::max(0.5, g * 0.06);
   target.addChild(draw::shape("markLines", {draw::outline(draw::circle(c.x, c.y, g * 0.5), palette::kGoldDark, w),
                                             draw::line(c.x - g * 0.2, c.y, c.x + g * 0.2, c.y, palette::kGoldDark, w),
@@ -103,15 +104,16 @@ engine::NodePtr makeMarkedTarget(const MarkedTargetDef& def) {
   target->x = def.x;
   target->y = def.y;
   target->addChild(makeCard(def));
-  target->addChild(draw::shape("bod7", {draw::band(draw::ring(0, 0, r, r * 0.75), tone(look.ring7))}));
-  target->addChild(draw::shape("bod8", {draw::band(draw::ring(0, 0, r * 0.75, r * 0.5), tone(look.ring8))}));
-  target->addChild(draw::shape("bod9", {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), tone(look.ring9))}));
-  target->addChild(draw::shape("bod10", {draw::solid(draw::circle(0, 0, r * 0.25), tone(look.bull))}));
+  target->addChild(draw::shape(names::kRing7, {draw::band(draw::ring(0, 0, r, r * 0.75), tone(look.ring7))}));
+  target->addChild(draw::shape(names::kRing8, {draw::band(draw::ring(0, 0, r * 0.75, r * 0.5), tone(look.ring8))}));
+  target->addChild(draw::shape(names::kRing9, {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), tone(look.ring9))}));
+  target->addChild(draw::shape(names::kRing10, {draw::solid(draw::circle(0, 0, r * 0.25), tone(look.bull))}));
   target->addChild(makeRingLines(def, fade));
   addGoldMark(*target, def);
-  target->addChild(draw::shape("stat1", {draw::solid(draw::circle(0, 0, r), palette::kClear)}));
+  target->addChild(draw::shape(names::kTargetFace, {draw::solid(draw::circle(0, 0, r), palette::kClear)}));
   const engine::Vec2 m = goldMarkOffset(def);
-  target->addChild(draw::shape("stat2", {draw::solid(draw::circle(m.x, m.y, goldMarkRadius(def)), palette::kClear)}));
+  const double mark = goldMarkRadius(def);
+  target->addChild(draw::shape(names::kTargetMark, {draw::solid(draw::circle(m.x, m.y, mark), palette::kClear)}));
   return target;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
+#include "assets/object_names.h"
 
 namespace assets {
 
@@ -20,10 +21,11 @@ engine::NodePtr makeTarget(const TargetDef& def) {
   face.push_back(draw::solid(draw::circle(0, 0, r * 1.26), palette::kTargetWhite));
   target->addChild(draw::shape("face", std::move(face)));
 
-  target->addChild(draw::shape("bod7", {draw::band(draw::ring(0, 0, r, r * 0.75), palette::kTargetRed)}));
-  target->addChild(draw::shape("bod8", {draw::band(draw::ring(0, 0, r * 0.75, r * 0.5), palette::kTargetWhite)}));
-  target->addChild(draw::shape("bod9", {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), palette::kTargetRed)}));
-  target->addChild(draw::shape("bod10", {draw::solid(draw::circle(0, 0, r * 0.25), palette::kTargetBull)}));
+  target->addChild(draw::shape(names::kRing7, {draw::band(draw::ring(0, 0, r, r * 0.75), palette::kTargetRed)}));
+  target->addChild(
+      draw::shape(names::kRing8, {draw::band(draw::ring(0, 0, r * 0.75, r * 0.5), palette::kTargetWhite)}));
+  target->addChild(draw::shape(names::kRing9, {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), palette::kTargetRed)}));
+  target->addChild(draw::shape(names::kRing10, {draw::solid(draw::circle(0, 0, r * 0.25), palette::kTargetBull)}));
 
   std::vector<engine::DrawItem> lines;
   const engine::Color ink = palette::kTargetLine.withAlpha(0.75);
@@ -32,10 +34,10 @@ engine::NodePtr makeTarget(const TargetDef& def) {
   lines.push_back(draw::line(0, -r * 0.07, 0, r * 0.07, ink, r * 0.018));
   target->addChild(draw::shape("lines", std::move(lines)));
 
-  target->addChild(draw::shape("gbod9", {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), palette::kClear)}));
-  target->addChild(draw::shape("gbod10", {draw::solid(draw::circle(0, 0, r * 0.25), palette::kClear)}));
-  target->addChild(draw::shape("stat1", {draw::solid(draw::circle(0, 0, r), palette::kClear)}));
-  target->addChild(draw::shape("stat2", {draw::solid(draw::circle(0, 0, r * 0.25), palette::kClear)}));
+  target->addChild(draw::shape(names::kGoldRing9, {draw::band(draw::ring(0, 0, r * 0.5, r * 0.25), palette::kClear)}));
+  target->addChild(draw::shape(names::kGoldRing10, {draw::solid(draw::circle(0, 0, r * 0.25), palette::kClear)}));
+  target->addChild(draw::shape(names::kTargetFace, {draw::solid(draw::circle(0, 0, r), palette::kClear)}));
+  target->addChild(draw::shape(names::kTargetMark, {draw::solid(draw::circle(0, 0, r * 0.25), palette::kClear)}));
   return target;
 }
 

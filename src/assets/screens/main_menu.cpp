@@ -69,7 +69,7 @@ engine::NodePtr makeProfilePanel() {
   // A tap anywhere on the card closes it, so the card itself is the only target.
   panel->mouseChildren = false;
 
-  LabelDef rank{.name = "rankIN1", .text = "RANK: Novice", .y = -150, .width = 520, .size = 32,
+  LabelDef rank{.name = names::kRankLine, .text = "RANK: Novice", .y = -150, .width = 520, .size = 32,
                 .color = palette::kGoldLight};
   // No drop copy: the game rewrites this text, and a copy would keep the old words.
   panel->addChild(makeLabel(rank));
@@ -80,9 +80,9 @@ engine::NodePtr makeProfilePanel() {
     const char* name;
     const char* text;
     double x;
-  } medals[] = {{MedalTier::Bronze, "mb1", "Bronze: 0", -190},
-                {MedalTier::Silver, "ms1", "Silver: 0", 0},
-                {MedalTier::Gold, "mg1", "Gold: 0", 190}};
+  } medals[] = {{MedalTier::Bronze, names::kBronzeCount, "Bronze: 0", -190},
+                {MedalTier::Silver, names::kSilverCount, "Silver: 0", 0},
+                {MedalTier::Gold, names::kGoldCount, "Gold: 0", 190}};
   std::vector<DrawItem> wells;
   for (const auto& m : medals) wells.push_back(draw::solid(draw::roundRect(m.x, -58, 176, 112, 18), palette::kNavyDeep.withAlpha(0.55)));
   wells.push_back(draw::solid(draw::roundRect(0, 92, 560, 170, 18), palette::kNavyDeep.withAlpha(0.55)));
@@ -94,10 +94,10 @@ engine::NodePtr makeProfilePanel() {
   }
 
   const double left = -250;
-  addLine(*panel, "tsf1", "Shots fired: 0", left, 34);
-  addLine(*panel, "sh1", "Shots hit: 0", left, 72);
-  addLine(*panel, "sm1", "Shots missed: 0", left, 110);
-  addLine(*panel, "acc1", "Accuracy: -", left, 148);
+  addLine(*panel, names::kShotsFiredText, "Shots fired: 0", left, 34);
+  addLine(*panel, names::kShotsHitText, "Shots hit: 0", left, 72);
+  addLine(*panel, names::kShotsMissedText, "Shots missed: 0", left, 110);
+  addLine(*panel, names::kAccuracyText, "Accuracy: -", left, 148);
   std::vector<DrawItem> icon = iconItems(Icon::Target, 200, 92, 96, palette::kPanelLine);
   panel->addChild(draw::shape("statsIcon", std::move(icon)));
 

@@ -124,7 +124,7 @@ engine::NodePtr infoMark(double cx, double cy, double radius, const ButtonStyle&
 
 engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
   const ButtonStyle accent = accentOf(category);
-  engine::ClipPtr tile = engine::makeClip("start" + std::to_string(stage), 1);
+  engine::ClipPtr tile = engine::makeClip(names::stageButton(stage), 1);
   tile->x = centre.x;
   tile->y = centre.y;
   tile->mouseChildren = false;

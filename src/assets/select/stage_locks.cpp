@@ -7,6 +7,7 @@
 #include "assets/kit/label.h"
 #include "assets/kit/lock.h"
 #include "assets/kit/palette.h"
+#include "assets/object_names.h"
 #include "engine/clip.h"
 
 namespace assets::select {
@@ -20,7 +21,7 @@ void followTiles(engine::Clip& locks) {
   for (int stage = 2; stage <= 10; ++stage) {
     engine::Node* lock = locks.child("lock" + std::to_string(stage));
     if (!lock) continue;
-    const engine::Node* tile = root ? root->child("start" + std::to_string(stage)) : nullptr;
+    const engine::Node* tile = root ? root->child(names::stageButton(stage)) : nullptr;
     const bool closed = tile && tile->alpha < 1;
     if (lock->visible != closed) lock->visible = closed;
   }

@@ -88,7 +88,7 @@ engine::NodePtr makeScorePlates() {
 
 engine::NodePtr makeScoreText(int category, int stage) {
   const Vec2 c = tileCentre(stage);
-  LabelDef def{.name = "score_txt" + std::to_string(stage) + categorySuffix(category), .text = "0pts", .x = c.x,
+  LabelDef def{.name = names::bestScoreText(stage, categorySuffix(category)), .text = "0pts", .x = c.x,
                .y = c.y + kScoreDrop, .width = 128, .height = 28, .size = 20, .color = palette::kGoldLight};
   return makeLabel(def);
 }
@@ -111,8 +111,9 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
   add("select_backings", [] { return select::makeTileBackings(tileCentre); }, 25);
   add("select_locks", [] { return select::makeTileLocks(tileCentre); }, 32);
   for (int stage = 1; stage <= 10; ++stage) {
-    add("start" + std::to_string(stage), [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
-    add("score_txt" + std::to_string(stage) + categorySuffix(category),
+    add(names::stageButton(stage),
+        [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
+    add(names::bestScoreText(stage, categorySuffix(category)),
         [category, stage] { return makeScoreText(category, stage); }, 31);
   }
   add(names::kInfoButton, [category] { return makeInfoButton(category); }, 30);

@@ -159,7 +159,7 @@ engine::NodePtr makeHowToBanner() {
   addStep(*banner, 3, 235, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
   banner->addChild(makeControlMarks());
 
-  ButtonDef ok{.name = "timestart2", .label = "GOT IT", .y = kHowToHeight / 2 - 52, .width = 240, .height = 70,
+  ButtonDef ok{.name = names::kHowToButton, .label = "GOT IT", .y = kHowToHeight / 2 - 52, .width = 240, .height = 70,
                .radius = 24, .labelSize = 26, .style = buttons::kOrange, .icon = Icon::Check};
   banner->addChild(makeButton(ok));
   return banner;

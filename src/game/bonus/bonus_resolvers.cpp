@@ -1,10 +1,14 @@
 #include "game/bonus/bonus_resolvers.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "assets/object_names.h"
 #include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
@@ -54,7 +58,25 @@ void resolveBonus(GameRoot& game, const BonusResolver& r) {
   resolveSceneHit(game, *probe, kRangeKickX, r.sceneKickY, r.pulse);
 }
 
-std::vector<std::string> names(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+namespace names = assets::names;
+
+// The first `count` names of each family, one family after the other.
+using Family = std::span<const std::string_view>;
+std::vector<std::string> firstOf(std::initializer_list<std::pair<Family, std::size_t>> families) {
+  std::vector<std::string> list;
+  for (const auto& [family, count] : families) list.insert(list.end(), family.begin(), family.begin() + count);
+  return list;
+}
+
+// The table's places, each bottle before the plate it stands on.
+std::vector<std::string> tablePlaces() {
+  std::vector<std::string> list;
+  for (std::size_t i = 0; i < names::kPlates.size(); ++i) {
+    list.emplace_back(names::kStandingBottles[i]);
+    list.emplace_back(names::kPlates[i]);
+  }
+  return list;
+}
 
 // The third bonus stage: a "b" target drops out of sight, an "a" target takes a hole.
 const char* hitThirdBonusTarget(GameRoot& game, engine::Node& target) {
@@ -77,14 +99,14 @@ const std::vector<BonusResolver>& bonusResolvers() {
   static const std::vector<BonusResolver> r = {
       {handlers::kMoveBulletBulletB1,
        paths::kBonusTargets,
-       names({"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}),
+       firstOf({{names::kNumberedTargets, 6}, {names::kBottles, 3}}),
        kSceneKickY,
        {3180, 3211.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter2); },
        nullptr},
       {handlers::kMoveBulletBulletB2,
        paths::kBonusTargets,
-       names({"b1", "b2"}),
+       firstOf({{names::kBottles, 2}}),
        kTargetKickY,
        {3340, 3374.75, 2180, 2150},
        [](GameRoot& g, engine::Node& t) {
@@ -94,9 +116,9 @@ const std::vector<BonusResolver>& bonusResolvers() {
        },
        [](GameRoot& g) { g.playSound(assets::sounds::kBottle); }},
       {handlers::kMoveBulletBulletB3, paths::kSceneInner,
-       names({"t1b", "t1a", "t2b", "t2a", "t3b", "t3a", "t4b", "t4a", "t5b", "t5a", "t6b", "t6a"}), kSceneKickY,
+       tablePlaces(), kSceneKickY,
        kRangePulse, hitThirdBonusTarget, nullptr},
-      {handlers::kMoveBulletBulletB4, paths::kBonusTargets, names({"t1", "t2", "t3", "t4", "t5", "t6", "t7"}),
+      {handlers::kMoveBulletBulletB4, paths::kBonusTargets, firstOf({{names::kNumberedTargets, 7}}),
        kSceneKickY, kScopePulse,
        [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter3); }, nullptr},
   };

@@ -38,12 +38,12 @@ struct TimedButton {
 };
 
 constexpr std::array<TimedButton, 3> kTimedButtons = {{
-    {1, "lev1e", "timer_txt2", "timer_numb2"},
-    {3, "lev3e", "timer_txt3", "timer_numb3"},
-    {4, "lev4e", "timer_txt4", "timer_numb4"},
+    {1, "lev1e", assets::names::kBestTime1, assets::names::kBestMillis1},
+    {3, "lev3e", assets::names::kBestTime3, assets::names::kBestMillis3},
+    {4, "lev4e", assets::names::kBestTime4, assets::names::kBestMillis4},
 }};
 
-std::string button(int stage) { return "start" + std::to_string(stage); }
+std::string button(int stage) { return assets::names::stageButton(stage); }
 HandlerName opener(int stage) { return handlers::stageOpener(kBonusCategory, stage); }
 
 // A stored best time as a field; no text form (nothing, an empty text, a record) counts as none.
@@ -118,7 +118,7 @@ void enterBonusSelect(GameRoot& game) {
   game.off(paths::kCloseButton, EventKind::Click, handlers::kC2Click);
   clearStageWiring(game, kBonusCategory);
   showCoins(game);
-  setText(game, "score_txt2e",
+  setText(game, assets::names::kBestHits2,
           showText(game.save().field(scoreKey(kBonusCategory), scoreField(kBonusCategory, 2))) + " hits");
   // Every bonus stage is open from the start.
   game.on(assets::names::kBackButton, EventKind::Click, handlers::kBack1aClick);

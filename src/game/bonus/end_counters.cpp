@@ -27,7 +27,7 @@ void finishTimedRun(GameRoot& game, const TimedStage& stage, engine::Clip& count
   setY(game, assets::names::kResultPanel, assets::layout::kResultY);
   const std::optional<std::int32_t> count = stopwatchCount(game);
   if (!count) return;
-  setText(game, "timer_numb", std::to_string(*count));
+  setText(game, assets::names::kStopwatchMillis, std::to_string(*count));
   game.state().timedRunMs = *count;
   recordTimedRun(game, stage, *count);
 }

@@ -115,7 +115,7 @@ void stopStopwatch(GameRoot& game) {
 }
 
 void toTimeCode(GameRoot& game, std::int32_t ms) {
-  engine::Text* shown = engine::asText(game.find("timer1/timer_txt"));
+  engine::Text* shown = engine::asText(game.find(paths::kStopwatchText));
   if (!shown) return;
   shown->text = toTimeCode(ms);
   // The result panel always holds the current time, so the end has nothing to copy.

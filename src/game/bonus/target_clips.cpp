@@ -1,5 +1,7 @@
 #include "game/bonus/target_clips.h"
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,15 @@ namespace game {
 namespace {
 
 namespace frames = assets::frames;
+namespace names = assets::names;
+
+// `count` names of a family from `first` on, every `step`th one.
+std::vector<std::string_view> pick(std::span<const std::string_view> family, std::size_t first, std::size_t count,
+                                   std::size_t step = 1) {
+  std::vector<std::string_view> picked;
+  for (std::size_t i = 0; i < count; ++i) picked.push_back(family[first + i * step]);
+  return picked;
+}
 
 // Which clips of a bonus scene are cans, bottles, tossed bottles; the artwork builds them so.
 struct SceneTargets {
@@ -26,9 +37,9 @@ struct SceneTargets {
 
 const std::vector<SceneTargets>& sceneTargets() {
   static const std::vector<SceneTargets> scenes = {
-      {"lev1e", {"t1", "t2", "t3", "t4", "t5", "t6"}, {"b1", "b2", "b3"}, {}},
-      {"lev2e", {}, {}, {"b1", "b2"}},
-      {"lev4e", {"t2", "t4", "t6"}, {"t1", "t3", "t5", "t7"}, {}},
+      {"lev1e", pick(names::kNumberedTargets, 0, 6), pick(names::kBottles, 0, 3), {}},
+      {"lev2e", {}, {}, pick(names::kBottles, 0, 2)},
+      {"lev4e", pick(names::kNumberedTargets, 1, 3, 2), pick(names::kNumberedTargets, 0, 4, 2), {}},
   };
   return scenes;
 }
@@ -59,15 +70,15 @@ void wireTossedBottle(GameRoot& game, engine::Clip& bottle) {
 }
 
 void wireMover(engine::Clip& mover) {
-  const auto launch = [](const char* bottle) {
+  const auto launch = [](std::string_view bottle) {
     return [bottle](engine::Clip& m) {
       if (engine::Clip* b = engine::asClip(m.child(bottle))) b->play();
     };
   };
-  mover.setFrameScript(176, launch("b1"));
-  mover.setFrameScript(380, launch("b2"));
-  mover.setFrameScript(576, launch("b1"));
-  mover.setFrameScript(771, launch("b2"));
+  mover.setFrameScript(176, launch(names::kBottles[0]));
+  mover.setFrameScript(380, launch(names::kBottles[1]));
+  mover.setFrameScript(576, launch(names::kBottles[0]));
+  mover.setFrameScript(771, launch(names::kBottles[1]));
   mover.setFrameScript(frames::kTossMover, [](engine::Clip& m) { m.gotoAndPlay(2); });
 }
 

@@ -34,5 +34,14 @@ inline constexpr std::string_view kResultEarnings = kPath<names::kResultPanel, n
 inline constexpr std::string_view kFinalScore = kPath<names::kResultPanel, names::kFinalScoreText>;
 inline constexpr std::string_view kFinalTime = kPath<names::kResultPanel, names::kFinalTimeText>;
 inline constexpr std::string_view kResultMenu = kPath<names::kResultPanel, names::kResultMenuButton>;
+inline constexpr std::string_view kBronzeCount = kPath<names::kProfilePanel, names::kBronzeCount>;
+inline constexpr std::string_view kSilverCount = kPath<names::kProfilePanel, names::kSilverCount>;
+inline constexpr std::string_view kGoldCount = kPath<names::kProfilePanel, names::kGoldCount>;
+inline constexpr std::string_view kShotsFired = kPath<names::kProfilePanel, names::kShotsFiredText>;
+inline constexpr std::string_view kShotsHit = kPath<names::kProfilePanel, names::kShotsHitText>;
+inline constexpr std::string_view kShotsMissed = kPath<names::kProfilePanel, names::kShotsMissedText>;
+inline constexpr std::string_view kAccuracy = kPath<names::kProfilePanel, names::kAccuracyText>;
+inline constexpr std::string_view kProfileRank = kPath<names::kProfilePanel, names::kRankLine>;
+inline constexpr std::string_view kStopwatchText = kPath<names::kStageClock, names::kStopwatchText>;
 
 }  // namespace game::paths

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "assets/object_names.h"
+#include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
@@ -55,17 +56,17 @@ void fillProfilePanel(GameRoot& game) {
   }
   const double hits = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kHitsField));
   const double misses = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kMissesField));
-  setText(game, "profile1b/mb1", "Bronze: " + std::to_string(bronze));
-  setText(game, "profile1b/ms1", "Silver: " + std::to_string(silver));
-  setText(game, "profile1b/mg1", "Gold: " + std::to_string(gold));
-  setText(game, "profile1b/tsf1", "Shots fired: " + decimalText(hits + misses));
-  setText(game, "profile1b/sh1", "Shots hit: " + decimalText(hits));
-  setText(game, "profile1b/sm1", "Shots missed: " + decimalText(misses));
+  setText(game, paths::kBronzeCount, "Bronze: " + std::to_string(bronze));
+  setText(game, paths::kSilverCount, "Silver: " + std::to_string(silver));
+  setText(game, paths::kGoldCount, "Gold: " + std::to_string(gold));
+  setText(game, paths::kShotsFired, "Shots fired: " + decimalText(hits + misses));
+  setText(game, paths::kShotsHit, "Shots hit: " + decimalText(hits));
+  setText(game, paths::kShotsMissed, "Shots missed: " + decimalText(misses));
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
-  if (hits != 0) setText(game, "profile1b/acc1", "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
+  if (hits != 0) setText(game, paths::kAccuracy, "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
   const std::string rank = rankText(bronze + silver + gold);
   setText(game, assets::names::kRankText, rank);
-  setText(game, "profile1b/rankIN1", rank);
+  setText(game, paths::kProfileRank, rank);
 }
 
 }  // namespace game

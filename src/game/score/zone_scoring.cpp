@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "assets/object_names.h"
 #include "engine/hit_test.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -13,10 +14,13 @@
 namespace game {
 namespace {
 
+namespace names = assets::names;
+
 using Ring = std::pair<const char*, unsigned>;
 
-const std::vector<Ring> kAllRings = {{"bod7", 7}, {"bod8", 8}, {"bod9", 9}, {"bod10", 10}, {"gbod9", 9}, {"gbod10", 10}};
-const std::vector<Ring> kGoldRings = {{"gbod9", 9}, {"gbod10", 10}};
+const std::vector<Ring> kAllRings = {{names::kRing7, 7},   {names::kRing8, 8},     {names::kRing9, 9},
+                                     {names::kRing10, 10}, {names::kGoldRing9, 9}, {names::kGoldRing10, 10}};
+const std::vector<Ring> kGoldRings = {{names::kGoldRing9, 9}, {names::kGoldRing10, 10}};
 
 // Where rings overlap the earlier one in the order scores; a ring the target lacks ends the test.
 void scoreRings(GameRoot& game, const std::vector<Ring>& order) {
@@ -41,7 +45,7 @@ void countShot(GameRoot& game) {
   engine::Node* scene = shot.scene;
   engine::Node* target = shot.target;
   bool hit = false;
-  for (const char* region : {"stat1", "stat2"}) {
+  for (const char* region : {names::kTargetFace, names::kTargetMark}) {
     engine::Node* node = target->child(region);
     if (!node) return;
     if (engine::pointTest(*node, p)) {

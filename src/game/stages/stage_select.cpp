@@ -21,7 +21,7 @@ using engine::EventKind;
 constexpr double kClosedAlpha = 0.3;
 
 std::string suffixOf(int category) { return assets::categorySuffix(category); }
-std::string button(int stage) { return "start" + std::to_string(stage); }
+std::string button(int stage) { return assets::names::stageButton(stage); }
 HandlerName opener(int category, int stage) { return handlers::stageOpener(category, stage); }
 
 engine::FieldValue best(GameRoot& game, int category, int stage) {
@@ -76,7 +76,7 @@ void enterStageSelect(GameRoot& game, int category) {
     setAlpha(game, button(stage), kClosedAlpha);
   }
   for (int stage = 1; stage <= 10; ++stage) {
-    const std::string text = "score_txt" + std::to_string(stage) + suffixOf(category);
+    const std::string text = assets::names::bestScoreText(stage, suffixOf(category));
     setText(game, text, showText(best(game, category, stage)) + "pts");
   }
   game.on(button(1), EventKind::Click, opener(category, 1));

@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 namespace frames = assets::frames;
+namespace names = assets::names;
 
 void stop(engine::Clip& clip) { clip.stop(); }
 
@@ -69,8 +70,8 @@ void hook(GameRoot& game, const char* name, Wire wire) {
 void attachStageClockHooks(GameRoot& game) {
   hook(game, assets::names::kStageClock, [&game](engine::Clip& c) { wireClock(game, c); });
   hook(game, assets::names::kShotCounter, [&game](engine::Clip& c) { wireCounter(game, c); });
-  hook(game, assets::names::kTimeBanner, [&game](engine::Clip& c) { wireBanner(game, c, "timestart1", true); });
-  hook(game, assets::names::kHowToBanner, [&game](engine::Clip& c) { wireBanner(game, c, "timestart2", false); });
+  hook(game, names::kTimeBanner, [&game](engine::Clip& c) { wireBanner(game, c, names::kStartButton, true); });
+  hook(game, names::kHowToBanner, [&game](engine::Clip& c) { wireBanner(game, c, names::kHowToButton, false); });
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/object_names.h"
 #include "engine/bounds.h"
 #include "engine/hit_test.h"
 #include "engine/input.h"
@@ -207,7 +208,8 @@ int DesktopInput::fingerId(const TouchKey& key) {
 }
 
 void DesktopInput::tapFireButton() {
-  engine::Node* button = engine::findPath(runtime_.root(), "Fbtn_mc/F_btn1");
+  engine::Node* button = engine::findPath(
+      runtime_.root(), assets::names::kPath<assets::names::kFireButtonClip, assets::names::kFireButton>);
   if (!button) return;
   const engine::Rect box = engine::screenBounds(*button);
   if (box.empty) return;
@@ -259,7 +261,7 @@ void DesktopInput::update(double elapsedMs) {
   }
   if (!joystickHeld_) {
     // Screens without a joystick leave the keys to wait for one.
-    const engine::Node* joystick = engine::findPath(runtime_.root(), "joystick");
+    const engine::Node* joystick = engine::findPath(runtime_.root(), assets::names::kJoystick);
     if (!joystick) return;
     joystickCentre_ = {joystick->x, joystick->y};
     joystickAt_ = joystickCentre_;

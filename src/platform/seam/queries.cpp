@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "assets/object_names.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
 #include "engine/node_path.h"
@@ -79,8 +80,8 @@ Json stateJson(game::GameRoot& game, ServiceActivity activity) {
   j["screenNumber"] = game.screens().current();
   j["tickList"] = game.runtime().tickList().names();
   j["cpuScore"] = state.stageScore;
-  j["aim"] = positionOf(engine::findPath(root, "mcPlayer"));
-  j["probe"] = positionOf(engine::findPath(root, "Bullet"));
+  j["aim"] = positionOf(engine::findPath(root, assets::names::kAimPoint));
+  j["probe"] = positionOf(engine::findPath(root, assets::names::kProbe));
   j["isDragging"] = state.dragging;
   j["radius"] = state.knobTravel;
   j["speedSensX"] = state.aimDivisorX;

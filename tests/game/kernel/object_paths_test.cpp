@@ -8,6 +8,7 @@ namespace {
 using testing_support::GameFixture;
 namespace names = assets::names;
 namespace paths = game::paths;
+using assets::names::kPath;
 
 class ObjectPaths : public GameFixture {};
 
@@ -31,6 +32,10 @@ TEST_F(ObjectPaths, EveryStageHasTheObjectsTheGameLooksUp) {
       EXPECT_NE(find(std::string(paths::kTarget)), nullptr);
       EXPECT_NE(find(names::kShotCounter), nullptr);
       EXPECT_NE(find(names::kStageClock), nullptr);
+      for (std::string_view ring : {names::kRing7, names::kRing8, names::kRing9, names::kRing10, names::kTargetFace,
+                                    names::kTargetMark}) {
+        EXPECT_NE(find(std::string(paths::kTarget) + "/" + std::string(ring)), nullptr) << ring;
+      }
     }
   }
 }
@@ -43,14 +48,21 @@ TEST_F(ObjectPaths, EveryMenuHasTheObjectsTheGameLooksUp) {
        {names::kStagesButton, names::kBonusButton, names::kOptionsButton, names::kProfileButton, names::kProfilePanel,
         names::kRankText, names::kBonusLock1, names::kBonusLock2, names::kCoinsText, names::kOptionsPanel,
         paths::kSensitivityUp, paths::kSensitivityDown, paths::kSensitivityText, paths::kSensitivityIndicator,
-        paths::kSoundOn, paths::kSoundOff, paths::kVibrationOn, paths::kVibrationOff}},
+        paths::kSoundOn, paths::kSoundOff, paths::kVibrationOn, paths::kVibrationOff, paths::kBronzeCount,
+        paths::kSilverCount, paths::kGoldCount, paths::kShotsFired, paths::kShotsHit, paths::kShotsMissed,
+        paths::kAccuracy, paths::kProfileRank}},
       {"lmenu", {names::kBackButton, names::kMainMenuButton, names::kCoinsText}},
       {"kateg1", {names::kInfoButton, names::kInfoPanel, names::kBackButton, names::kMainMenuButton}},
       {"lev1",
        {names::kStageMenuButton, names::kScoreText, names::kMedalNotice, names::kHowToBanner, paths::kResultMedal1,
         paths::kResultMedal2, paths::kResultMedal3, paths::kNewBest, paths::kResultEarnings, paths::kFinalScore,
-        paths::kResultMenu}},
-      {"lev1e", {names::kStageMenuButton, names::kEndCounter2, paths::kFinalTime, paths::kResultMenu}},
+        paths::kResultMenu, kPath<names::kHowToBanner, names::kHowToButton>}},
+      {"kateg5",
+       {names::kBestTime1, names::kBestTime3, names::kBestTime4, names::kBestMillis1, names::kBestMillis3,
+        names::kBestMillis4, names::kBestHits2}},
+      {"lev1e",
+       {names::kStageMenuButton, names::kEndCounter2, paths::kFinalTime, paths::kResultMenu, paths::kStopwatchText,
+        names::kStopwatchMillis, kPath<names::kTimeBanner, names::kStartButton>}},
       {"lev4e", {names::kEndCounter3}},
   };
   for (const auto& [label, objects] : screens) {
@@ -66,6 +78,8 @@ TEST(ObjectPathsJoin, PathsAreTheNamesJoinedBySlashes) {
   EXPECT_EQ(paths::kFireButton, "Fbtn_mc/F_btn1");
   EXPECT_EQ(paths::kExitButton, "menu99/Mmenu1");
   EXPECT_EQ((assets::names::kPath<names::kProbe>), "Bullet");
+  EXPECT_EQ(names::stageButton(7), "start7");
+  EXPECT_EQ(names::bestScoreText(10, "b"), "score_txt10b");
 }
 
 }  // namespace
