@@ -118,7 +118,11 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   state.counters["drawing_ms"] = drawingFrames > 0 ? drawingMs / drawingFrames : 0;
   state.counters["reusing_ms"] = frames > drawingFrames ? reusingMs / (frames - drawingFrames) : 0;
 }
-BENCHMARK(BM_AimingTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->Iterations(720)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AimingTickAndRender)
+    ->ArgsProduct({{100, 200}, {1, 4, 8}})
+    ->Iterations(720)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FrameMemcpy(benchmark::State& state) { frameMemcpy(state); }
 BENCHMARK(BM_FrameMemcpy)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -54,7 +54,8 @@ inline void tickAndRender(benchmark::State& state, platform::HeadlessGame& game)
 
 // The same-run reference: a memcpy of one frame at the scale in range 0.
 inline void frameMemcpy(benchmark::State& state) {
-  const size_t bytes = static_cast<size_t>(1334 * state.range(0) / 100) * static_cast<size_t>(750 * state.range(0) / 100) * 4;
+  const size_t bytes =
+      static_cast<size_t>(1334 * state.range(0) / 100) * static_cast<size_t>(750 * state.range(0) / 100) * 4;
   std::vector<unsigned char> from(bytes, 7), to(bytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), bytes);

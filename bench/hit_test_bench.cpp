@@ -14,8 +14,8 @@ void BM_PointTestOnRing(benchmark::State& state) {
   scene->scaleX = 2170.0 / 2200.0;
   engine::Path path;
   path.circle(1107, 891, 40).circle(1107, 891, 30);
-  auto ring = engine::makeShape("bod7", {engine::filled(std::move(path), engine::Color::hex(0xffffff),
-                                                        engine::FillRule::EvenOdd)});
+  auto ring = engine::makeShape(
+      "bod7", {engine::filled(std::move(path), engine::Color::hex(0xffffff), engine::FillRule::EvenOdd)});
   scene->addChild(ring);
   double x = 660;
   for (auto _ : state) {

@@ -56,7 +56,10 @@ void BM_LongRangeTickAndRender(benchmark::State& state) {
   platform::HeadlessGame& game = longRange();
   tickAndRender(state, game);
 }
-BENCHMARK(BM_LongRangeTickAndRender)->ArgsProduct({{100, 200}, {1, 4, 8}})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongRangeTickAndRender)
+    ->ArgsProduct({{100, 200}, {1, 4, 8}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LongRangeIdleCheck(benchmark::State& state) {
   platform::HeadlessGame& game = longRange();

@@ -57,8 +57,10 @@ void BM_BareSqliteCommit(benchmark::State& state) {
   BenchDir dir("bare");
   sqlite3* db = nullptr;
   sqlite3_open(dir.file("bare.db").c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-               "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)", nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)",
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* upsert = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store VALUES ('levelSt1', ?1)", -1, &upsert, nullptr);
   int shots = 0;
@@ -127,8 +129,8 @@ void BM_ShotOnASaveFile(benchmark::State& state) {
     --shotsLeft;
     engine::Node& root = game->root();
     engine::Node& scene = *engine::findPath(root, "mc_scene");
-    const engine::Vec2 bull = engine::globalToLocal(
-        scene, engine::screenBounds(*engine::findPath(root, "mc_scene/mc_in/t1/bod10")).centre());
+    const engine::Vec2 bull =
+        engine::globalToLocal(scene, engine::screenBounds(*engine::findPath(root, "mc_scene/mc_in/t1/bod10")).centre());
     engine::findPath(root, "mcPlayer")->x = bull.x - engine::findPath(root, "player2")->x;
     engine::findPath(root, "mcPlayer")->y = bull.y - engine::findPath(root, "player2")->y;
     tapAt(*game, "Fbtn_mc/F_btn1");

@@ -38,7 +38,9 @@ void label(benchmark::State& state) {
 class Frame {
  public:
   explicit Frame(Window w)
-      : w_(w), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w.width, w.height)), cr_(cairo_create(surface_)) {}
+      : w_(w),
+        surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w.width, w.height)),
+        cr_(cairo_create(surface_)) {}
   ~Frame() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);

@@ -12,14 +12,11 @@ int stageScreen(int category, int stage) {
   return category >= 1 && category <= 5 ? kFirst[category] + stage - 1 : 0;
 }
 
-std::string stageLabel(int category, int stage) {
-  return "lev" + std::to_string(stage) + categorySuffix(category);
-}
+std::string stageLabel(int category, int stage) { return "lev" + std::to_string(stage) + categorySuffix(category); }
 
 const std::vector<ScreenSlot>& screenSlots() {
   static const std::vector<ScreenSlot> slots = [] {
-    std::vector<ScreenSlot> s = {{screen::kIntro, ""}, {screen::kMainMenu, "gmenu"},
-                                 {screen::kCategories, "lmenu"}};
+    std::vector<ScreenSlot> s = {{screen::kIntro, ""}, {screen::kMainMenu, "gmenu"}, {screen::kCategories, "lmenu"}};
     for (int k = 1; k <= 5; ++k) s.push_back({screen::kSelect1 + k - 1, "kateg" + std::to_string(k)});
     for (int c = 1; c <= 5; ++c) {
       for (int st = 1; st <= (c == 5 ? 4 : 10); ++st) s.push_back({stageScreen(c, st), stageLabel(c, st)});

@@ -8,10 +8,10 @@ namespace assets {
 
 namespace screen {
 inline constexpr int kIntro = 1;
-inline constexpr int kMainMenu = 2;      // "gmenu"
-inline constexpr int kCategories = 3;    // "lmenu"
-inline constexpr int kSelect1 = 4;       // "kateg1" .. "kateg4" are 4 .. 7
-inline constexpr int kBonusSelect = 8;   // "kateg5"
+inline constexpr int kMainMenu = 2;     // "gmenu"
+inline constexpr int kCategories = 3;   // "lmenu"
+inline constexpr int kSelect1 = 4;      // "kateg1" .. "kateg4" are 4 .. 7
+inline constexpr int kBonusSelect = 8;  // "kateg5"
 inline constexpr int kLast = 65;
 }  // namespace screen
 

@@ -10,9 +10,9 @@ enum class AdEventKind { ReceivedAd, Rewarded, VideoStarted, VideoClosed };
 // What an ad event carries; only Rewarded fills the reward.
 struct AdEvent {
   AdEventKind kind = AdEventKind::ReceivedAd;
-  std::string adType;        // "rewarded" or "interstitial" for ReceivedAd
-  std::string rewardType;    // for Rewarded
-  double rewardAmount = 0;   // for Rewarded
+  std::string adType;       // "rewarded" or "interstitial" for ReceivedAd
+  std::string rewardType;   // for Rewarded
+  double rewardAmount = 0;  // for Rewarded
 };
 
 }  // namespace engine

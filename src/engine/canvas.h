@@ -18,16 +18,16 @@ namespace engine {
 // whole device pixels, whether it reuses the bitmap or draws it afresh, so that a reused layer
 // is byte for byte the layer it would draw again.
 struct LayerRequest {
-  const void* id = nullptr;     // the subtree's root node; stable while that node lives
-  std::uint64_t content = 0;    // a digest of all the root draws in its own space
+  const void* id = nullptr;   // the subtree's root node; stable while that node lives
+  std::uint64_t content = 0;  // a digest of all the root draws in its own space
   // Its parts: the root's own geometry, and each child in order (contentParts); the list lives
   // for the call only.
   std::uint64_t ownContent = 0;
   const std::vector<std::uint64_t>* childContents = nullptr;
-  Affine toScreen;              // the root's own space to the logical screen
-  Rect bounds;                  // the subtree on the logical screen
-  Rect needed;                  // the part of bounds this frame can show
-  double alpha = 1;             // the layer is composited with this opacity
+  Affine toScreen;   // the root's own space to the logical screen
+  Rect bounds;       // the subtree on the logical screen
+  Rect needed;       // the part of bounds this frame can show
+  double alpha = 1;  // the layer is composited with this opacity
 };
 
 enum class LayerUse {

@@ -53,9 +53,7 @@ void Clip::start() {
   runScript();
 }
 
-ClipPtr makeClip(std::string name, int totalFrames) {
-  return std::make_shared<Clip>(std::move(name), totalFrames);
-}
+ClipPtr makeClip(std::string name, int totalFrames) { return std::make_shared<Clip>(std::move(name), totalFrames); }
 
 namespace {
 void collectUnstarted(Node& node, std::vector<std::weak_ptr<Node>>& out) {

@@ -65,8 +65,6 @@ Node& attachAt(Node& parent, NodePtr child, size_t index);
 void startClips(Node& subtree);
 
 // Every tick asks this of every node in the tree.
-inline Clip* asClip(Node* node) {
-  return node && node->kind() == NodeKind::Clip ? static_cast<Clip*>(node) : nullptr;
-}
+inline Clip* asClip(Node* node) { return node && node->kind() == NodeKind::Clip ? static_cast<Clip*>(node) : nullptr; }
 
 }  // namespace engine

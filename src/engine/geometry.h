@@ -69,13 +69,11 @@ inline void Rect::include(const Rect& other) {
   include(Vec2{other.right(), other.bottom()});
 }
 
-inline bool Rect::contains(Vec2 p) const {
-  return !empty && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom();
-}
+inline bool Rect::contains(Vec2 p) const { return !empty && p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
 
 inline Affine Affine::operator*(const Affine& m) const {
-  return {a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-          b * m.c + d * m.d,         a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+  return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+          b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
 }
 
 }  // namespace engine

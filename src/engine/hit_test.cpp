@@ -123,9 +123,7 @@ bool ownGeometryContains(const Node& node, Vec2 local) {
   return false;
 }
 
-bool pointTest(const Node& node, Vec2 screenPoint) {
-  return subtreeContains(node, globalTransform(node), screenPoint);
-}
+bool pointTest(const Node& node, Vec2 screenPoint) { return subtreeContains(node, globalTransform(node), screenPoint); }
 
 bool shownPointTest(const Node& node, Vec2 screenPoint) {
   for (const Node* up = node.parent(); up; up = up->parent()) {
@@ -136,8 +134,6 @@ bool shownPointTest(const Node& node, Vec2 screenPoint) {
 
 bool boxTest(const Node& a, const Node& b) { return screenBounds(a).overlaps(screenBounds(b)); }
 
-Node* inputTarget(Node& root, Vec2 screenPoint) {
-  return targetIn(root, localTransform(root), screenPoint);
-}
+Node* inputTarget(Node& root, Vec2 screenPoint) { return targetIn(root, localTransform(root), screenPoint); }
 
 }  // namespace engine

@@ -34,8 +34,7 @@ bool sameLinear(const Affine& a, const Affine& b);
 // shows with a quarter frame to spare, so that a big subtree that scrolls can move a while
 // before its layer is drawn again. A canvas fits a gradient to the box it fills, so the same
 // box, kept wherever it can be, keeps the pixels the same.
-PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight,
-                      double wholeFrames);
+PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight, double wholeFrames);
 
 // What a layer's box covers in the space its root draws in (`linear` maps that space to the
 // layer's pixels), widened by the edge room, for the renderer's culling.

@@ -24,8 +24,7 @@ Node& Node::addChildAt(NodePtr child, size_t index) {
 }
 
 NodePtr Node::removeChild(Node* c) {
-  const auto it = std::find_if(children_.begin(), children_.end(),
-                               [&](const NodePtr& p) { return p.get() == c; });
+  const auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& p) { return p.get() == c; });
   if (it == children_.end()) return nullptr;
   NodePtr kept = *it;
   children_.erase(it);
@@ -75,8 +74,7 @@ DrawItem stroked(Path path, Color stroke, double width) {
 }
 
 DrawItem filledStroked(Path path, Color fill, Color stroke, double width) {
-  return {std::make_shared<const Path>(std::move(path)), Fill{fill, FillRule::NonZero, {}},
-          Stroke{stroke, width}};
+  return {std::make_shared<const Path>(std::move(path)), Fill{fill, FillRule::NonZero, {}}, Stroke{stroke, width}};
 }
 
 }  // namespace engine

@@ -15,9 +15,8 @@ namespace engine {
 enum class NodeKind { Shape, Sprite, Clip, Text };
 
 enum class EventKind { Press, Release, ReleaseOutside, Click, Tap };
-inline constexpr std::array<EventKind, 5> kEventKinds = {
-    EventKind::Press, EventKind::Release, EventKind::ReleaseOutside, EventKind::Click,
-    EventKind::Tap};
+inline constexpr std::array<EventKind, 5> kEventKinds = {EventKind::Press, EventKind::Release,
+                                                         EventKind::ReleaseOutside, EventKind::Click, EventKind::Tap};
 
 class Node;
 using NodePtr = std::shared_ptr<Node>;

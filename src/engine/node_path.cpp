@@ -27,8 +27,7 @@ Node* findByName(Node& root, std::string_view name) {
 }
 
 namespace {
-void collect(Node& node, const std::string& prefix, std::string_view name,
-             std::vector<std::string>& out) {
+void collect(Node& node, const std::string& prefix, std::string_view name, std::vector<std::string>& out) {
   for (const NodePtr& c : node.children()) {
     const std::string path = prefix.empty() ? c->name : prefix + "/" + c->name;
     if (c->name == name) out.push_back(path);

@@ -13,8 +13,8 @@ constexpr int kMinCurveSegments = 8;
 constexpr int kMaxCurveSegments = 64;
 
 int segmentsFor(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
-  const double len = std::hypot(b.x - a.x, b.y - a.y) + std::hypot(c.x - b.x, c.y - b.y) +
-                     std::hypot(d.x - c.x, d.y - c.y);
+  const double len =
+      std::hypot(b.x - a.x, b.y - a.y) + std::hypot(c.x - b.x, c.y - b.y) + std::hypot(d.x - c.x, d.y - c.y);
   const int n = static_cast<int>(std::ceil(std::sqrt(len) * 1.5));
   return std::clamp(n, kMinCurveSegments, kMaxCurveSegments);
 }
@@ -113,9 +113,7 @@ Path& Path::operator=(const Path& other) {
 }
 
 Path::Path(Path&& other) noexcept
-    : commands_(std::move(other.commands_)),
-      flat_(other.flat_.exchange(nullptr)),
-      digest_(other.digest_.exchange(0)) {}
+    : commands_(std::move(other.commands_)), flat_(other.flat_.exchange(nullptr)), digest_(other.digest_.exchange(0)) {}
 
 Path& Path::operator=(Path&& other) noexcept {
   if (this != &other) {
@@ -163,8 +161,7 @@ const Path::Flat& Path::flat() const {
         if (flat->lines.empty()) flat->lines.push_back({{current}, false});
         const int n = segmentsFor(current, cmd.p1, cmd.p2, cmd.p3);
         for (int i = 1; i <= n; ++i) {
-          flat->lines.back().points.push_back(
-              cubicPoint(current, cmd.p1, cmd.p2, cmd.p3, static_cast<double>(i) / n));
+          flat->lines.back().points.push_back(cubicPoint(current, cmd.p1, cmd.p2, cmd.p3, static_cast<double>(i) / n));
         }
         current = cmd.p3;
         break;

@@ -12,7 +12,10 @@ class Random {
   // The next queued value if any, else a fresh draw.
   double next();
   void queue(double value) { queued_.push_back(value); }
-  void reseed(std::uint64_t seed) { generator_.seed(seed); queued_.clear(); }
+  void reseed(std::uint64_t seed) {
+    generator_.seed(seed);
+    queued_.clear();
+  }
 
  private:
   std::mt19937_64 generator_;

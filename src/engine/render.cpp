@@ -33,8 +33,7 @@ Rect inkBounds(const Node& node, const Affine& toScreen) {
   return r;
 }
 
-void collectMaskPaths(const Node& node, const Affine& toScreen,
-                      std::vector<std::pair<Affine, const Path*>>& out) {
+void collectMaskPaths(const Node& node, const Affine& toScreen, std::vector<std::pair<Affine, const Path*>>& out) {
   for (const DrawItem& item : node.graphics) {
     if (item.path && item.fill) out.emplace_back(toScreen, item.path.get());
   }

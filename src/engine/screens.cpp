@@ -6,9 +6,7 @@
 
 namespace engine {
 
-bool PlacedObjectDef::spans(int screen) const {
-  return std::find(span.begin(), span.end(), screen) != span.end();
-}
+bool PlacedObjectDef::spans(int screen) const { return std::find(span.begin(), span.end(), screen) != span.end(); }
 
 std::vector<int> screenRange(int first, int last) {
   std::vector<int> out;
@@ -24,8 +22,7 @@ std::vector<int> joinSpans(std::initializer_list<std::vector<int>> spans) {
   return out;
 }
 
-ScreenDirector::ScreenDirector(Node& root, std::vector<ScreenDef> screens,
-                               std::vector<PlacedObjectDef> objects)
+ScreenDirector::ScreenDirector(Node& root, std::vector<ScreenDef> screens, std::vector<PlacedObjectDef> objects)
     : root_(root), screens_(std::move(screens)), objects_(std::move(objects)) {}
 
 const ScreenDef* ScreenDirector::screenNumbered(int number) const {

@@ -20,8 +20,8 @@ struct TextStyle {
 // vertically in it. The box is what bounds and hit tests see, on every back end alike.
 class Text : public Node {
  public:
-  explicit Text(std::string name = {}, std::string content = {}, double boxWidth = 200,
-                double boxHeight = 40, TextStyle style = {});
+  explicit Text(std::string name = {}, std::string content = {}, double boxWidth = 200, double boxHeight = 40,
+                TextStyle style = {});
 
   std::string text;
   double boxWidth;

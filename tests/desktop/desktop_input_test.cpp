@@ -100,12 +100,11 @@ class DesktopInputTest : public testing::Test {
 
   // Logs every event that reaches the node, as "label kind".
   void listen(engine::Node& node, const std::string& label) {
-    const std::pair<engine::EventKind, const char*> kinds[] = {
-        {engine::EventKind::Press, "press"},
-        {engine::EventKind::Release, "release"},
-        {engine::EventKind::ReleaseOutside, "releaseOutside"},
-        {engine::EventKind::Click, "click"},
-        {engine::EventKind::Tap, "tap"}};
+    const std::pair<engine::EventKind, const char*> kinds[] = {{engine::EventKind::Press, "press"},
+                                                               {engine::EventKind::Release, "release"},
+                                                               {engine::EventKind::ReleaseOutside, "releaseOutside"},
+                                                               {engine::EventKind::Click, "click"},
+                                                               {engine::EventKind::Tap, "tap"}};
     for (const auto& [kind, kindName] : kinds) {
       const std::string entry = label + " " + kindName;
       node.handlers(kind).add({entry, [this, entry] { log.push_back(entry); }});
@@ -308,9 +307,9 @@ TEST_P(JoystickKeys, HeldKeysHoldTheJoystickAndReleasingThemLetsGo) {
   // One press for the whole hold, and the frame hears the lift (release or release outside),
   // which is what ends the game's drag.
   EXPECT_EQ(std::count(log.begin(), log.end(), "frame press"), 1);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "frame release") +
-                std::count(log.begin(), log.end(), "frame releaseOutside"),
-            1);
+  EXPECT_EQ(
+      std::count(log.begin(), log.end(), "frame release") + std::count(log.begin(), log.end(), "frame releaseOutside"),
+      1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, JoystickKeys, testing::ValuesIn(kKeysCases),
@@ -469,4 +468,3 @@ TEST_F(DesktopInputTest, CtrlQIsTheQuitKey) {
 }
 
 }  // namespace
-

@@ -15,8 +15,8 @@
 
 namespace {
 
-using platform::SoundMixer;
 using platform::SdlSound;
+using platform::SoundMixer;
 
 constexpr int kRate = 1000;
 

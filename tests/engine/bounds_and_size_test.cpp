@@ -3,9 +3,9 @@
 #include "engine/bounds.h"
 #include "engine/fixtures.h"
 #include "engine/hit_test.h"
-#include "engine/transform.h"
 #include "engine/properties.h"
 #include "engine/text.h"
+#include "engine/transform.h"
 
 namespace engine {
 namespace {
@@ -135,16 +135,15 @@ TEST_P(SetSize, ScalesSoTheUnrotatedBoundsTakeTheSize) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SetSize,
-    ::testing::Values(SizeCase{"Grow", 1, 1, 0, 250, 100, 2.5, 2},
-                      SizeCase{"Shrink", 1, 1, 0, 50, 10, 0.5, 0.2},
-                      SizeCase{"FromAnEarlierScale", 3, 0.1, 0, 100, 50, 1, 1},
-                      SizeCase{"FromZeroScale", 0, 0, 0, 300, 25, 3, 0.5},
-                      SizeCase{"ToZero", 1, 1, 0, 0, 0, 0, 0},
-                      SizeCase{"RotatedUsesTheUnrotatedBounds", 1, 1, 90, 200, 150, 2, 3},
-                      SizeCase{"RotatedOddAngle", 2, 2, 33, 50, 100, 0.5, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SetSize,
+                         ::testing::Values(SizeCase{"Grow", 1, 1, 0, 250, 100, 2.5, 2},
+                                           SizeCase{"Shrink", 1, 1, 0, 50, 10, 0.5, 0.2},
+                                           SizeCase{"FromAnEarlierScale", 3, 0.1, 0, 100, 50, 1, 1},
+                                           SizeCase{"FromZeroScale", 0, 0, 0, 300, 25, 3, 0.5},
+                                           SizeCase{"ToZero", 1, 1, 0, 0, 0, 0, 0},
+                                           SizeCase{"RotatedUsesTheUnrotatedBounds", 1, 1, 90, 200, 150, 2, 3},
+                                           SizeCase{"RotatedOddAngle", 2, 2, 33, 50, 100, 0.5, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetSize, ChildrenScaleWithTheParent) {
   NodePtr parent = boxSprite("p", 0, 0, 100, 20);
@@ -183,10 +182,14 @@ TEST(Properties, WidthAndHeightGoThroughTheSizeRules) {
 }
 
 TEST(Properties, NamesMapToTheirProperty) {
-  const std::pair<const char*, Property> known[] = {
-      {"x", Property::X},           {"y", Property::Y},          {"scaleX", Property::ScaleX},
-      {"scaleY", Property::ScaleY}, {"rotation", Property::Rotation}, {"alpha", Property::Alpha},
-      {"width", Property::Width},   {"height", Property::Height}};
+  const std::pair<const char*, Property> known[] = {{"x", Property::X},
+                                                    {"y", Property::Y},
+                                                    {"scaleX", Property::ScaleX},
+                                                    {"scaleY", Property::ScaleY},
+                                                    {"rotation", Property::Rotation},
+                                                    {"alpha", Property::Alpha},
+                                                    {"width", Property::Width},
+                                                    {"height", Property::Height}};
   for (const auto& [name, property] : known) {
     SCOPED_TRACE(name);
     ASSERT_EQ(propertyNamed(name), property);

@@ -17,13 +17,10 @@ using Log = std::vector<std::string>;
 // A clip whose pose and every frame's script write to the probe.
 ClipPtr recordingClip(const std::string& name, int frames, Probe& probe) {
   ClipPtr clip = makeClip(name, frames);
-  clip->setPose([&probe, name](Clip&, int frame) {
-    probe.log.push_back(name + " pose " + std::to_string(frame));
-  });
+  clip->setPose([&probe, name](Clip&, int frame) { probe.log.push_back(name + " pose " + std::to_string(frame)); });
   for (int f = 1; f <= frames; ++f) {
-    clip->setFrameScript(f, [&probe, name](Clip& c) {
-      probe.log.push_back(name + " script " + std::to_string(c.currentFrame()));
-    });
+    clip->setFrameScript(
+        f, [&probe, name](Clip& c) { probe.log.push_back(name + " script " + std::to_string(c.currentFrame())); });
   }
   return clip;
 }
@@ -57,8 +54,8 @@ TEST(ClipStart, NestedClipsStartInTreeOrder) {
   group->addChild(outer);
   group->addChild(recordingClip("sibling", 2, probe));
   attach(rt.root(), group);
-  EXPECT_EQ(probe.log, (Log{"outer pose 1", "outer script 1", "inner pose 1", "inner script 1",
-                            "sibling pose 1", "sibling script 1"}));
+  EXPECT_EQ(probe.log, (Log{"outer pose 1", "outer script 1", "inner pose 1", "inner script 1", "sibling pose 1",
+                            "sibling script 1"}));
 }
 
 TEST(ClipStart, StopInFrameOneKeepsTheClipAtRest) {
@@ -83,8 +80,8 @@ TEST(ClipTimeline, AdvancingFromTheLastFrameContinuesAtFrameOne) {
     frames.push_back(clip->currentFrame());
   }
   EXPECT_EQ(frames, (std::vector<int>{2, 3, 1, 2}));
-  EXPECT_EQ(probe.log, (Log{"c pose 2", "c script 2", "c pose 3", "c script 3", "c pose 1",
-                            "c script 1", "c pose 2", "c script 2"}));
+  EXPECT_EQ(probe.log, (Log{"c pose 2", "c script 2", "c pose 3", "c script 3", "c pose 1", "c script 1", "c pose 2",
+                            "c script 2"}));
 }
 
 TEST(ClipTimeline, SingleFrameClipNeverAdvances) {
@@ -141,22 +138,19 @@ TEST_P(ClipGoto, AppliesThePoseAndRunsTheScriptBeforeReturning) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClipGoto,
     ::testing::Values(
-        GotoCase{"StopAtFrame", [](Clip& c) { c.gotoAndStop(4); }, 4, false,
-                 {"c pose 4", "c script 4"}},
-        GotoCase{"PlayFromFrame", [](Clip& c) { c.gotoAndPlay(2); }, 2, true,
-                 {"c pose 2", "c script 2"}},
-        GotoCase{"StopAtLabel", [](Clip& c) { c.gotoAndStop("end"); }, 6, false,
-                 {"c pose 6", "c script 6"}},
+        GotoCase{"StopAtFrame", [](Clip& c) { c.gotoAndStop(4); }, 4, false, {"c pose 4", "c script 4"}},
+        GotoCase{"PlayFromFrame", [](Clip& c) { c.gotoAndPlay(2); }, 2, true, {"c pose 2", "c script 2"}},
+        GotoCase{"StopAtLabel", [](Clip& c) { c.gotoAndStop("end"); }, 6, false, {"c pose 6", "c script 6"}},
         GotoCase{"PlayFromLabel",
                  [](Clip& c) {
                    c.stop();
                    c.gotoAndPlay("loop");
                  },
-                 3, true, {"c pose 3", "c script 3"}},
-        GotoCase{"FrameWithoutScriptOnlyPoses", [](Clip& c) { c.gotoAndStop(5); }, 5, false,
-                 {"c pose 5"}},
-        GotoCase{"UnknownLabelChangesNothing", [](Clip& c) { c.gotoAndStop("missing"); }, 1, true,
-                 {}},
+                 3,
+                 true,
+                 {"c pose 3", "c script 3"}},
+        GotoCase{"FrameWithoutScriptOnlyPoses", [](Clip& c) { c.gotoAndStop(5); }, 5, false, {"c pose 5"}},
+        GotoCase{"UnknownLabelChangesNothing", [](Clip& c) { c.gotoAndStop("missing"); }, 1, true, {}},
         GotoCase{"FrameZeroChangesNothing", [](Clip& c) { c.gotoAndStop(0); }, 1, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

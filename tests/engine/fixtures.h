@@ -46,8 +46,7 @@ inline NodePtr boxShape(std::string name, double x, double y, double w, double h
 inline Vec2 placeBy(Vec2 origin, double scaleX, double scaleY, double rotationDeg, Vec2 local) {
   const double rad = rotationDeg * kPi / 180.0;
   const double sx = local.x * scaleX, sy = local.y * scaleY;
-  return {origin.x + std::cos(rad) * sx - std::sin(rad) * sy,
-          origin.y + std::sin(rad) * sx + std::cos(rad) * sy};
+  return {origin.x + std::cos(rad) * sx - std::sin(rad) * sy, origin.y + std::sin(rad) * sx + std::cos(rad) * sy};
 }
 
 }  // namespace engine::testing

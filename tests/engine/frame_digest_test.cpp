@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/clip.h"
+#include "engine/fixtures.h"
 #include "engine/frame_digest.h"
 #include "engine/text.h"
-#include "engine/fixtures.h"
 
 namespace engine {
 namespace {
@@ -63,16 +63,21 @@ TEST(FrameDigest, EveryKindOfDrawnChangeMovesIt) {
       {"child added", [](Scene& s) { s.panel->addChild(boxShape("hole", 1, 1, 2, 2)); }},
       {"child removed", [](Scene& s) { s.panel->removeChild(s.box.get()); }},
       {"children reordered", [](Scene& s) { s.panel->addChildAt(s.caption, 0); }},
-      {"path replaced", [](Scene& s) { s.box->graphics[0].path = std::make_shared<const Path>(rectPath(0, 0, 21, 20)); }},
+      {"path replaced",
+       [](Scene& s) { s.box->graphics[0].path = std::make_shared<const Path>(rectPath(0, 0, 21, 20)); }},
       {"fill colour", [](Scene& s) { s.box->graphics[0].fill->color.g = 0.9; }},
       {"fill rule", [](Scene& s) { s.box->graphics[0].fill->rule = FillRule::EvenOdd; }},
-      {"stroke added", [](Scene& s) { s.box->graphics[0].stroke = Stroke{Color::hex(0x000000), 2}; }},
+      {"stroke added",
+       [](Scene& s) {
+         s.box->graphics[0].stroke = Stroke{Color::hex(0x000000), 2};
+       }},
       {"geometry added", [](Scene& s) { s.panel->graphics.push_back(filled(rectPath(0, 0, 1, 1), Color{})); }},
       {"moved", [](Scene& s) { s.box->x += 0.25; }},
       {"scaled", [](Scene& s) { s.box->scaleY = 1.5; }},
       {"rotated", [](Scene& s) { s.box->rotation = 3; }},
       {"mask moved", [](Scene& s) { s.window->x += 1; }},
-      {"mask reshaped", [](Scene& s) { s.window->graphics[0].path = std::make_shared<const Path>(rectPath(0, 0, 50, 50)); }},
+      {"mask reshaped",
+       [](Scene& s) { s.window->graphics[0].path = std::make_shared<const Path>(rectPath(0, 0, 50, 50)); }},
       {"mask dropped", [](Scene& s) { s.picture->setMask(nullptr); }},
       {"masked node moved", [](Scene& s) { s.picture->y += 2; }},
   };
@@ -89,9 +94,9 @@ TEST(FrameDigest, EveryKindOfDrawnChangeMovesIt) {
 TEST(FrameDigest, WhatCannotShowLeavesItAlone) {
   Scene s;
   const std::uint64_t before = drawnDigest(*s.root);
-  s.hidden->x = 50;                      // inside a hidden node
+  s.hidden->x = 50;  // inside a hidden node
   s.hidden->graphics.clear();
-  s.panel->name = "renamed";             // names and input flags draw nothing
+  s.panel->name = "renamed";  // names and input flags draw nothing
   s.panel->mouseEnabled = false;
   // An equal path in a new object draws the same.
   s.box->graphics[0].path = std::make_shared<const Path>(rectPath(0, 0, 20, 20));

@@ -80,12 +80,9 @@ struct OverlapCase {
 
 TEST(Rect, OverlapIncludesTouchingEdgesAndNeverEmptyBoxes) {
   const OverlapCase cases[] = {
-      {Rect::of(0, 0, 10, 10), Rect::of(5, 5, 10, 10), true},
-      {Rect::of(0, 0, 10, 10), Rect::of(10, 0, 5, 5), true},
-      {Rect::of(0, 0, 10, 10), Rect::of(10.01, 0, 5, 5), false},
-      {Rect::of(0, 0, 10, 10), Rect::of(2, 2, 1, 1), true},
-      {Rect::of(0, 0, 10, 10), Rect::of(0, -6, 10, 5), false},
-      {Rect::of(0, 0, 10, 10), Rect{}, false},
+      {Rect::of(0, 0, 10, 10), Rect::of(5, 5, 10, 10), true},    {Rect::of(0, 0, 10, 10), Rect::of(10, 0, 5, 5), true},
+      {Rect::of(0, 0, 10, 10), Rect::of(10.01, 0, 5, 5), false}, {Rect::of(0, 0, 10, 10), Rect::of(2, 2, 1, 1), true},
+      {Rect::of(0, 0, 10, 10), Rect::of(0, -6, 10, 5), false},   {Rect::of(0, 0, 10, 10), Rect{}, false},
   };
   for (const OverlapCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "b at " << c.b.x << "," << c.b.y);

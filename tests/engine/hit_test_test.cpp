@@ -77,10 +77,9 @@ struct RingPoint {
 };
 
 const RingPoint kRingPoints[] = {
-    {{0, 0}, false, true},     {{30, 30}, false, true}, {{0, 49}, false, true},
-    {{0, 51}, true, true},     {{75, 0}, true, true},   {{0, -75}, true, true},
-    {{53, 53}, true, true},    {{-99, 0}, true, true},  {{101, 0}, false, false},
-    {{71, 71}, false, false},  {{0, 140}, false, false},
+    {{0, 0}, false, true},    {{30, 30}, false, true},  {{0, 49}, false, true},   {{0, 51}, true, true},
+    {{75, 0}, true, true},    {{0, -75}, true, true},   {{53, 53}, true, true},   {{-99, 0}, true, true},
+    {{101, 0}, false, false}, {{71, 71}, false, false}, {{0, 140}, false, false},
 };
 
 class RingUnderPlacement : public ::testing::TestWithParam<Placement> {};
@@ -116,9 +115,8 @@ struct StrokePoint {
 
 // A 10-wide stroke along (0,0)-(100,0): half a width each side and round the ends.
 const StrokePoint kStrokePoints[] = {
-    {{50, 4.9}, true},  {{50, 5.1}, false}, {{50, -4.9}, true}, {{0, 0}, true},
-    {{-4, 0}, true},    {{-6, 0}, false},   {{103, 3}, true},   {{104, 4}, false},
-    {{50, 30}, false},
+    {{50, 4.9}, true}, {{50, 5.1}, false}, {{50, -4.9}, true}, {{0, 0}, true},    {{-4, 0}, true},
+    {{-6, 0}, false},  {{103, 3}, true},   {{104, 4}, false},  {{50, 30}, false},
 };
 
 TEST_P(RingUnderPlacement, StrokeReachesHalfItsWidthScaledWithTheShape) {
@@ -244,8 +242,7 @@ TEST(BoxTest, ComparesScreenBoxesNotTheShapesInside) {
 
   // a's box spans x -70.7..70.7, y 0..141.4 although its square leaves the top corners empty.
   const std::pair<Vec2, bool> cases[] = {
-      {{-55, 15}, true},   {{0, 200}, false},  {{90, 70}, true},
-      {{95, 70}, false},  {{0, -15}, false},  {{0, -9}, true},
+      {{-55, 15}, true}, {{0, 200}, false}, {{90, 70}, true}, {{95, 70}, false}, {{0, -15}, false}, {{0, -9}, true},
   };
   for (const auto& [at, overlaps] : cases) {
     SCOPED_TRACE(::testing::Message() << "b at " << at.x << "," << at.y);
@@ -318,45 +315,37 @@ const TargetCase kTargetCases[] = {
     {"NothingThere", nullptr, {320, 320}, ""},
     {"Text", nullptr, {420, 20}, "label"},
     {"ClipTakesItsShape", nullptr, {620, 20}, "clip"},
-    {"RaisedSiblingOnTop", [](TargetScene& s) { s.root->addChild(s.lower->shared_from_this()); },
-     {160, 160}, "lower"},
-    {"DisabledParentShapeFallsThrough", [](TargetScene& s) { s.upper->mouseEnabled = false; },
-     {120, 120}, "lower"},
-    {"DisabledParentKeepsChildren", [](TargetScene& s) { s.upper->mouseEnabled = false; },
-     {160, 160}, "button"},
-    {"DisabledParentOverNothing", [](TargetScene& s) { s.upper->mouseEnabled = false; },
-     {250, 250}, ""},
-    {"DisabledChildFallsToParentShape", [](TargetScene& s) { s.button->mouseEnabled = false; },
-     {160, 160}, "upper"},
-    {"MouseChildrenOffTakesChildHits", [](TargetScene& s) { s.upper->mouseChildren = false; },
-     {160, 160}, "upper"},
+    {"RaisedSiblingOnTop", [](TargetScene& s) { s.root->addChild(s.lower->shared_from_this()); }, {160, 160}, "lower"},
+    {"DisabledParentShapeFallsThrough", [](TargetScene& s) { s.upper->mouseEnabled = false; }, {120, 120}, "lower"},
+    {"DisabledParentKeepsChildren", [](TargetScene& s) { s.upper->mouseEnabled = false; }, {160, 160}, "button"},
+    {"DisabledParentOverNothing", [](TargetScene& s) { s.upper->mouseEnabled = false; }, {250, 250}, ""},
+    {"DisabledChildFallsToParentShape", [](TargetScene& s) { s.button->mouseEnabled = false; }, {160, 160}, "upper"},
+    {"MouseChildrenOffTakesChildHits", [](TargetScene& s) { s.upper->mouseChildren = false; }, {160, 160}, "upper"},
     {"MouseChildrenOffTakesChildBeyondShape",
-     [](TargetScene& s) { s.upper->mouseChildren = false; }, {375, 125}, "upper"},
+     [](TargetScene& s) { s.upper->mouseChildren = false; },
+     {375, 125},
+     "upper"},
     {"MouseChildrenOffAndDisabledFallsThrough",
      [](TargetScene& s) {
        s.upper->mouseChildren = false;
        s.upper->mouseEnabled = false;
      },
-     {160, 160}, "lower"},
+     {160, 160},
+     "lower"},
     {"MouseChildrenOffIgnoresInvisibleChild",
      [](TargetScene& s) {
        s.upper->mouseChildren = false;
        s.side->visible = false;
      },
-     {375, 125}, ""},
-    {"InvisibleParentHidesSubtree", [](TargetScene& s) { s.upper->visible = false; },
-     {160, 160}, "lower"},
-    {"InvisibleParentOverNothing", [](TargetScene& s) { s.upper->visible = false; },
-     {250, 250}, ""},
+     {375, 125},
+     ""},
+    {"InvisibleParentHidesSubtree", [](TargetScene& s) { s.upper->visible = false; }, {160, 160}, "lower"},
+    {"InvisibleParentOverNothing", [](TargetScene& s) { s.upper->visible = false; }, {250, 250}, ""},
     {"InvisibleChild", [](TargetScene& s) { s.button->visible = false; }, {160, 160}, "upper"},
-    {"TransparentParentStillTakes", [](TargetScene& s) { s.upper->alpha = 0; }, {120, 120},
-     "upper"},
-    {"TransparentChildStillTakes", [](TargetScene& s) { s.button->alpha = 0; }, {160, 160},
-     "button"},
+    {"TransparentParentStillTakes", [](TargetScene& s) { s.upper->alpha = 0; }, {120, 120}, "upper"},
+    {"TransparentChildStillTakes", [](TargetScene& s) { s.button->alpha = 0; }, {160, 160}, "button"},
     {"DisabledText", [](TargetScene& s) { s.label->mouseEnabled = false; }, {420, 20}, ""},
-    {"MaskTakesNoInput",
-     [](TargetScene& s) { s.upper->setMask(s.button->shared_from_this()); }, {160, 160},
-     "upper"},
+    {"MaskTakesNoInput", [](TargetScene& s) { s.upper->setMask(s.button->shared_from_this()); }, {160, 160}, "upper"},
     {"SquashedToNothing", [](TargetScene& s) { s.upper->scaleX = 0; }, {320, 320}, ""},
 };
 

@@ -14,11 +14,16 @@ using testing::Probe;
 
 const char* kindName(EventKind kind) {
   switch (kind) {
-    case EventKind::Press: return "press";
-    case EventKind::Release: return "release";
-    case EventKind::ReleaseOutside: return "releaseOutside";
-    case EventKind::Click: return "click";
-    case EventKind::Tap: return "tap";
+    case EventKind::Press:
+      return "press";
+    case EventKind::Release:
+      return "release";
+    case EventKind::ReleaseOutside:
+      return "releaseOutside";
+    case EventKind::Click:
+      return "click";
+    case EventKind::Tap:
+      return "tap";
   }
   return "?";
 }
@@ -64,12 +69,24 @@ struct Step {
 void run(Input& input, const std::vector<Step>& steps) {
   for (const Step& s : steps) {
     switch (s.op) {
-      case Step::Down: input.touchDown(s.finger, s.at); break;
-      case Step::Move: input.touchMove(s.finger, s.at); break;
-      case Step::Up: input.touchUp(s.finger, s.at); break;
-      case Step::MouseDown: input.mouseDown(s.at); break;
-      case Step::MouseMove: input.mouseMove(s.at); break;
-      case Step::MouseUp: input.mouseUp(s.at); break;
+      case Step::Down:
+        input.touchDown(s.finger, s.at);
+        break;
+      case Step::Move:
+        input.touchMove(s.finger, s.at);
+        break;
+      case Step::Up:
+        input.touchUp(s.finger, s.at);
+        break;
+      case Step::MouseDown:
+        input.mouseDown(s.at);
+        break;
+      case Step::MouseMove:
+        input.mouseMove(s.at);
+        break;
+      case Step::MouseUp:
+        input.mouseUp(s.at);
+        break;
     }
   }
 }
@@ -102,72 +119,57 @@ Events concat(std::initializer_list<Events> parts) {
 INSTANTIATE_TEST_SUITE_P(
     SingleFinger, Gesture,
     ::testing::Values(
-        GestureCase{"TouchOnButton",
-                    {{S::Down, kButton}, {S::Up, kButton}},
-                    concat({kButtonPress,
-                            {"button.tap", "root.tap", "button.release", "root.release",
-                             "button.click", "root.click"}})},
+        GestureCase{
+            "TouchOnButton",
+            {{S::Down, kButton}, {S::Up, kButton}},
+            concat({kButtonPress,
+                    {"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"}})},
         GestureCase{"MouseOnButtonNeverTaps",
                     {{S::MouseDown, kButton}, {S::MouseUp, kButton}},
-                    concat({kButtonPress,
-                            {"button.release", "root.release", "button.click", "root.click"}})},
-        GestureCase{"SlideOntoAnotherTarget",
-                    {{S::Down, kButton}, {S::Move, kOther}, {S::Up, kOther}},
-                    concat({kButtonPress,
-                            {"other.release", "root.release", "button.releaseOutside",
-                             "root.releaseOutside"}})},
-        GestureCase{"MouseSlideOntoAnotherTarget",
-                    {{S::MouseDown, kButton}, {S::MouseMove, kOther}, {S::MouseUp, kOther}},
-                    concat({kButtonPress,
-                            {"other.release", "root.release", "button.releaseOutside",
-                             "root.releaseOutside"}})},
+                    concat({kButtonPress, {"button.release", "root.release", "button.click", "root.click"}})},
+        GestureCase{
+            "SlideOntoAnotherTarget",
+            {{S::Down, kButton}, {S::Move, kOther}, {S::Up, kOther}},
+            concat({kButtonPress, {"other.release", "root.release", "button.releaseOutside", "root.releaseOutside"}})},
+        GestureCase{
+            "MouseSlideOntoAnotherTarget",
+            {{S::MouseDown, kButton}, {S::MouseMove, kOther}, {S::MouseUp, kOther}},
+            concat({kButtonPress, {"other.release", "root.release", "button.releaseOutside", "root.releaseOutside"}})},
         GestureCase{"SlideOntoBareScreen",
                     {{S::Down, kButton}, {S::Up, kBare}},
-                    concat({kButtonPress,
-                            {"root.release", "button.releaseOutside", "root.releaseOutside"}})},
-        GestureCase{"SlideAwayAndBack",
-                    {{S::Down, kButton}, {S::Move, kOther}, {S::Move, kButton}, {S::Up, kButton}},
-                    concat({kButtonPress,
-                            {"button.tap", "root.tap", "button.release", "root.release",
-                             "button.click", "root.click"}})},
+                    concat({kButtonPress, {"root.release", "button.releaseOutside", "root.releaseOutside"}})},
+        GestureCase{
+            "SlideAwayAndBack",
+            {{S::Down, kButton}, {S::Move, kOther}, {S::Move, kButton}, {S::Up, kButton}},
+            concat({kButtonPress,
+                    {"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"}})},
         GestureCase{"LiftOverAChildOfThePressTarget",
                     {{S::Down, kPanel}, {S::Up, kKnob}},
-                    {"panel.press", "root.press", "knob.release", "panel.release",
-                     "root.release"}},
+                    {"panel.press", "root.press", "knob.release", "panel.release", "root.release"}},
         GestureCase{"LiftOverTheParentOfThePressTarget",
                     {{S::Down, kKnob}, {S::Up, kPanel}},
-                    {"knob.press", "panel.press", "root.press", "panel.release", "root.release",
-                     "knob.releaseOutside", "panel.releaseOutside", "root.releaseOutside"}},
+                    {"knob.press", "panel.press", "root.press", "panel.release", "root.release", "knob.releaseOutside",
+                     "panel.releaseOutside", "root.releaseOutside"}},
         GestureCase{"PressOnBareScreenReachesTheRoot",
                     {{S::Down, kBare}, {S::Up, kBare}},
                     {"root.press", "root.tap", "root.release", "root.click"}},
         GestureCase{"SlideOutOfTheScreen",
                     {{S::Down, kButton}, {S::Move, kOffLeft}, {S::Up, kOffLeft}},
                     concat({kButtonPress, {"button.releaseOutside", "root.releaseOutside"}})},
-        GestureCase{"DownOffScreenReachesNothing",
-                    {{S::Down, kOffLeft}, {S::Move, kButton}, {S::Up, kButton}},
-                    {}},
-        GestureCase{"MouseDownOffScreenReachesNothing",
-                    {{S::MouseDown, {700, 760}}, {S::MouseUp, kButton}},
-                    {}}),
+        GestureCase{"DownOffScreenReachesNothing", {{S::Down, kOffLeft}, {S::Move, kButton}, {S::Up, kButton}}, {}},
+        GestureCase{"MouseDownOffScreenReachesNothing", {{S::MouseDown, {700, 760}}, {S::MouseUp, kButton}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SeveralFingers, Gesture,
     ::testing::Values(
         GestureCase{"SecondFingerOnlyTaps",
-                    {{S::Down, kButton, 1},
-                     {S::Down, kOther, 2},
-                     {S::Up, kOther, 2},
-                     {S::Up, kButton, 1}},
+                    {{S::Down, kButton, 1}, {S::Down, kOther, 2}, {S::Up, kOther, 2}, {S::Up, kButton, 1}},
                     concat({kButtonPress,
-                            {"other.tap", "root.tap", "button.tap", "root.tap", "button.release",
-                             "root.release", "button.click", "root.click"}})},
+                            {"other.tap", "root.tap", "button.tap", "root.tap", "button.release", "root.release",
+                             "button.click", "root.click"}})},
         GestureCase{"SecondFingerLiftedElsewhereTapsNothing",
-                    {{S::Down, kButton, 1},
-                     {S::Down, kOther, 2},
-                     {S::Move, kBare, 2},
-                     {S::Up, kBare, 2}},
+                    {{S::Down, kButton, 1}, {S::Down, kOther, 2}, {S::Move, kBare, 2}, {S::Up, kBare, 2}},
                     kButtonPress},
         GestureCase{"NoNewPrimaryUntilEveryFingerIsUp",
                     {{S::Down, kButton, 1},
@@ -179,26 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {S::Down, kButton, 4},
                      {S::Up, kOther, 4}},
                     concat({kButtonPress,
-                            {"button.tap", "root.tap", "button.release", "root.release",
-                             "button.click", "root.click"},
+                            {"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"},
                             {"panel.tap", "root.tap"},
                             {"other.tap", "root.tap"},
                             kButtonPress,
-                            {"other.release", "root.release", "button.releaseOutside",
-                             "root.releaseOutside"}})},
-        GestureCase{"FingerOffScreenLeavesThePrimaryAlone",
-                    {{S::Down, kButton, 1},
-                     {S::Down, kOffLeft, 2},
-                     {S::Up, kOffLeft, 2},
-                     {S::Up, kButton, 1}},
-                    concat({kButtonPress,
-                            {"button.tap", "root.tap", "button.release", "root.release",
-                             "button.click", "root.click"}})},
-        GestureCase{"SameFingerDownTwiceCountsOnce",
-                    {{S::Down, kButton, 1}, {S::Down, kOther, 1}, {S::Up, kButton, 1}},
-                    concat({kButtonPress,
-                            {"button.tap", "root.tap", "button.release", "root.release",
-                             "button.click", "root.click"}})}),
+                            {"other.release", "root.release", "button.releaseOutside", "root.releaseOutside"}})},
+        GestureCase{
+            "FingerOffScreenLeavesThePrimaryAlone",
+            {{S::Down, kButton, 1}, {S::Down, kOffLeft, 2}, {S::Up, kOffLeft, 2}, {S::Up, kButton, 1}},
+            concat({kButtonPress,
+                    {"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"}})},
+        GestureCase{
+            "SameFingerDownTwiceCountsOnce",
+            {{S::Down, kButton, 1}, {S::Down, kOther, 1}, {S::Up, kButton, 1}},
+            concat({kButtonPress,
+                    {"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pointer, FollowsOnlyThePrimaryFinger) {
@@ -282,9 +279,7 @@ TEST(Dispatch, TransparentButtonAnswersButHiddenOneDoesNot) {
 TEST(Dispatch, HandlerThatRemovesItsOwnNodeLetsTheEventFinish) {
   InputScene scene;
   NodeRef gone = scene.button->weak_from_this();
-  scene.button->handlers(EventKind::Click).add({"leave", [&] {
-    scene.root->removeChild(scene.button);
-  }});
+  scene.button->handlers(EventKind::Click).add({"leave", [&] { scene.root->removeChild(scene.button); }});
   run(scene.input, {{S::Down, kButton}, {S::Up, kButton}});
   EXPECT_TRUE(gone.expired());
   ASSERT_FALSE(scene.probe.log.empty());
@@ -294,9 +289,7 @@ TEST(Dispatch, HandlerThatRemovesItsOwnNodeLetsTheEventFinish) {
 TEST(Dispatch, HandlerThatRemovesTheWholeBranchMidBubbleIsSafe) {
   InputScene scene;
   NodeRef knob = scene.knob->weak_from_this();
-  scene.knob->handlers(EventKind::Press).add({"dropPanel", [&] {
-    scene.root->removeChild(scene.panel);
-  }});
+  scene.knob->handlers(EventKind::Press).add({"dropPanel", [&] { scene.root->removeChild(scene.panel); }});
   run(scene.input, {{S::Down, kKnob}});
   EXPECT_TRUE(knob.expired());
   EXPECT_EQ(scene.probe.log.back(), "root.press");
@@ -318,8 +311,8 @@ TEST(Dispatch, CancelledFingersLeaveRoomForANewPrimary) {
 
 TEST(Screen, EdgesBelongToTheLogicalScreen) {
   const std::pair<Vec2, bool> cases[] = {
-      {{0, 0}, true},          {{1333.9, 749.9}, true}, {{1334, 10}, false},
-      {{10, 750}, false},      {{-0.1, 10}, false},     {{10, -0.1}, false},
+      {{0, 0}, true},     {{1333.9, 749.9}, true}, {{1334, 10}, false},
+      {{10, 750}, false}, {{-0.1, 10}, false},     {{10, -0.1}, false},
   };
   for (const auto& [p, on] : cases) {
     SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);

@@ -43,12 +43,8 @@ struct Tree {
 TEST(FindPath, FollowsNamesFromTheRoot) {
   Tree t;
   const std::pair<const char*, Node*> cases[] = {
-      {"root", t.root.get()},
-      {"mc_scene", t.scene},
-      {"mc_scene/mc_in/t1", t.deepT1},
-      {"mc_scene/t1", t.shallowT1},
-      {"menu99/close1", t.close},
-      {"menu99", t.panel},
+      {"root", t.root.get()},       {"mc_scene", t.scene},      {"mc_scene/mc_in/t1", t.deepT1},
+      {"mc_scene/t1", t.shallowT1}, {"menu99/close1", t.close}, {"menu99", t.panel},
   };
   for (const auto& [path, want] : cases) {
     SCOPED_TRACE(path);
@@ -58,9 +54,8 @@ TEST(FindPath, FollowsNamesFromTheRoot) {
 
 TEST(FindPath, MalformedOrMissingPathsFindNothing) {
   Tree t;
-  for (const char* path : {"", "/", "mc_scene/", "/mc_scene", "mc_scene//t1", "nothing",
-                           "mc_scene/nothing", "mc_scene/mc_in/t1/deeper", "root/mc_scene",
-                           "t1", "close1"}) {
+  for (const char* path : {"", "/", "mc_scene/", "/mc_scene", "mc_scene//t1", "nothing", "mc_scene/nothing",
+                           "mc_scene/mc_in/t1/deeper", "root/mc_scene", "t1", "close1"}) {
     SCOPED_TRACE(path);
     EXPECT_EQ(findPath(*t.root, path), nullptr);
   }

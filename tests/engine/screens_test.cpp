@@ -26,18 +26,18 @@ class Screens : public ::testing::Test {
   std::unique_ptr<ScreenDirector> director;
 
   Screens() {
-    auto entry = [this](const std::string& label) {
-      return [this, label] { probe.log.push_back("enter " + label); };
-    };
+    auto entry = [this](const std::string& label) { return [this, label] { probe.log.push_back("enter " + label); }; };
     std::vector<ScreenDef> screens = {
         {1, "", entry("intro")},
-        {2, "gmenu", [this] {
+        {2, "gmenu",
+         [this] {
            probe.log.push_back("enter gmenu");
            tickList.add({"Strelica1", [] {}});
          }},
         {3, "lmenu", entry("lmenu")},
         {4, "kateg1", entry("kateg1")},
-        {9, "lev1", [this] {
+        {9, "lev1",
+         [this] {
            probe.log.push_back("enter lev1");
            Node* menu = findPath(*root, "finish1/menuF1");
            if (menu) menu->handlers(EventKind::Click).add({"menuF1Click", [] {}});
@@ -89,8 +89,7 @@ class Screens : public ::testing::Test {
   }
 
   NodePtr resultPanel() {
-    probe.log.push_back(std::string("build finish1, old one ") +
-                        (findPath(*root, "finish1") ? "present" : "gone"));
+    probe.log.push_back(std::string("build finish1, old one ") + (findPath(*root, "finish1") ? "present" : "gone"));
     NodePtr panel = clip("finish1", 667, 2500);
     panel->addChild(makeSprite("menuF1"));
     return panel;
@@ -244,8 +243,7 @@ TEST_F(Screens, EntryScriptRunsAfterEveryNewObjectAndItsFirstFrame) {
   go({"gmenu"});
   probe.log.clear();
   go({"lev1"});
-  EXPECT_EQ(probe.log, (Names{"joystick frame 1", "build finish1, old one gone", "finish1 frame 1",
-                              "enter lev1"}));
+  EXPECT_EQ(probe.log, (Names{"joystick frame 1", "build finish1, old one gone", "finish1 frame 1", "enter lev1"}));
 }
 
 TEST_F(Screens, ReturningToAStageGivesItsObjectsFreshWithOneHandler) {
@@ -259,13 +257,12 @@ TEST_F(Screens, ReturningToAStageGivesItsObjectsFreshWithOneHandler) {
 
 TEST_F(Screens, CreationHooksRunInTheTreeBeforeFirstFrameScripts) {
   director->onCreate("joystick", [this](Node& n) {
-    probe.log.push_back(std::string("hook, in tree ") + (n.parent() == root.get() ? "yes" : "no") +
-                        ", started " + (asClip(&n)->started() ? "yes" : "no"));
+    probe.log.push_back(std::string("hook, in tree ") + (n.parent() == root.get() ? "yes" : "no") + ", started " +
+                        (asClip(&n)->started() ? "yes" : "no"));
   });
   director->onCreate("joystick", [this](Node&) { probe.log.push_back("second hook"); });
   director->enter(1);
-  EXPECT_EQ(probe.log, (Names{"hook, in tree yes, started no", "second hook", "joystick frame 1",
-                              "enter intro"}));
+  EXPECT_EQ(probe.log, (Names{"hook, in tree yes, started no", "second hook", "joystick frame 1", "enter intro"}));
 }
 
 TEST_F(Screens, PanelRegisteredOnCreationStandsFirstOnTheTickList) {
@@ -281,9 +278,9 @@ TEST_F(Screens, StepsAfterTheMoveRunAfterTheEntryScript) {
   director->enter(1);
   go({"gmenu", "lev1"});
   get("finish1/menuF1")->handlers(EventKind::Click).add({"exit", [this] {
-    director->moveTo("kateg1");
-    probe.log.push_back("cpuScore = 0");
-  }});
+                                                           director->moveTo("kateg1");
+                                                           probe.log.push_back("cpuScore = 0");
+                                                         }});
   probe.log.clear();
   get("finish1/menuF1")->handlers(EventKind::Click).runEach();
   EXPECT_EQ(probe.log, (Names{"enter kateg1", "cpuScore = 0"}));
@@ -293,8 +290,7 @@ TEST_F(Screens, StepsAfterTheMoveRunAfterTheEntryScript) {
 TEST(Spans, RangesJoinIntoOneSortedSet) {
   EXPECT_EQ(screenRange(9, 12), (std::vector<int>{9, 10, 11, 12}));
   EXPECT_TRUE(screenRange(5, 4).empty());
-  EXPECT_EQ(joinSpans({screenRange(9, 11), {2}, screenRange(10, 12), {2, 3}}),
-            (std::vector<int>{2, 3, 9, 10, 11, 12}));
+  EXPECT_EQ(joinSpans({screenRange(9, 11), {2}, screenRange(10, 12), {2, 3}}), (std::vector<int>{2, 3, 9, 10, 11, 12}));
   PlacedObjectDef def;
   def.span = joinSpans({{2}, screenRange(9, 18)});
   EXPECT_TRUE(def.spans(2));

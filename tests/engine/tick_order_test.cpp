@@ -27,9 +27,8 @@ struct TickProbe {
       const std::string name = c->name;
       c->setPose([this, name](Clip&, int f) { note(name + " pose " + std::to_string(f)); });
       for (int f = 1; f <= 3; ++f) {
-        c->setFrameScript(f, [this, name](Clip& clip) {
-          note(name + " script " + std::to_string(clip.currentFrame()));
-        });
+        c->setFrameScript(f,
+                          [this, name](Clip& clip) { note(name + " script " + std::to_string(clip.currentFrame())); });
       }
     }
     outer->addChild(inner);
@@ -49,8 +48,8 @@ TEST(TickOrder, ClipsThenTickListThenFrameScriptsThenTweens) {
   TickProbe t;
   t.rt.tweens().start(*t.tweened, {Property::X, 0, 100, 1.0}, t.rt.now());
   t.rt.step(500);
-  EXPECT_EQ(t.probe.log, (Log{"outer pose 2 x=0", "inner pose 2 x=0", "tickA x=0", "tickB x=0",
-                              "outer script 2 x=0", "inner script 2 x=0"}));
+  EXPECT_EQ(t.probe.log, (Log{"outer pose 2 x=0", "inner pose 2 x=0", "tickA x=0", "tickB x=0", "outer script 2 x=0",
+                              "inner script 2 x=0"}));
   EXPECT_NEAR(t.tweened->x, 100 * backEaseOut(0.5), 1e-9);
 }
 
@@ -79,8 +78,7 @@ TEST(TickOrder, ClipSentElsewhereByATickHandlerRunsOnlyTheScriptOfWhereItWent) {
   t.inner->stop();
   t.rt.tickList().add({"jump", [&] { t.outer->gotoAndStop(1); }});
   t.rt.tick();
-  EXPECT_EQ(t.probe.log, (Log{"outer pose 2 x=0", "tickA x=0", "tickB x=0", "outer pose 1 x=0",
-                              "outer script 1 x=0"}));
+  EXPECT_EQ(t.probe.log, (Log{"outer pose 2 x=0", "tickA x=0", "tickB x=0", "outer pose 1 x=0", "outer script 1 x=0"}));
 }
 
 TEST(TickOrder, ClipStoppedByATickHandlerStillRunsTheFrameItReached) {
@@ -177,9 +175,9 @@ TEST(TickList, HandlerThatRemovesItselfLeavesTheRestRunning) {
   Runtime rt;
   Probe probe;
   rt.tickList().add({"once", [&] {
-    probe.log.push_back("once");
-    rt.tickList().remove("once");
-  }});
+                       probe.log.push_back("once");
+                       rt.tickList().remove("once");
+                     }});
   rt.tickList().add(probe.handler("after"));
   rt.tick();
   rt.tick();
@@ -190,9 +188,7 @@ TEST(AdHandlers, RunInRegistrationOrderWithTheEventAtHand) {
   Runtime rt;
   Log log;
   HandlerList& rewarded = rt.adHandlers(AdEventKind::Rewarded);
-  rewarded.add({"onRewardReceived", [&] {
-    log.push_back("onRewardReceived " + rt.currentAdEvent().rewardType);
-  }});
+  rewarded.add({"onRewardReceived", [&] { log.push_back("onRewardReceived " + rt.currentAdEvent().rewardType); }});
   rewarded.add({"second", [&] { log.push_back("second"); }});
   rewarded.add({"onRewardReceived", [&] { log.push_back("duplicate"); }});
   rt.adHandlers(AdEventKind::ReceivedAd).add({"onReceiveAd", [&] { log.push_back("received"); }});

@@ -32,16 +32,15 @@ TEST_P(TimerCatchUp, DeliversOneEventPerPeriodPassed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TimerCatchUp,
-    ::testing::Values(CatchUpCase{"LateFrameCatchesUp", 100, {350}, {3}},
-                      CatchUpCase{"JustShort", 100, {99.9}, {0}},
-                      CatchUpCase{"ExactlyOnePeriod", 100, {100}, {1}},
-                      CatchUpCase{"SmallStepsAddUp", 100, {40, 40, 40, 40, 40}, {0, 0, 1, 1, 2}},
-                      CatchUpCase{"RemainderCarriesOver", 100, {150, 50, 99}, {1, 2, 2}},
-                      CatchUpCase{"FrameSizedSteps", 1000.0 / 60, {1000.0 / 60, 990}, {1, 60}},
-                      CatchUpCase{"NoTimeNoEvent", 100, {0, 0}, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TimerCatchUp,
+                         ::testing::Values(CatchUpCase{"LateFrameCatchesUp", 100, {350}, {3}},
+                                           CatchUpCase{"JustShort", 100, {99.9}, {0}},
+                                           CatchUpCase{"ExactlyOnePeriod", 100, {100}, {1}},
+                                           CatchUpCase{"SmallStepsAddUp", 100, {40, 40, 40, 40, 40}, {0, 0, 1, 1, 2}},
+                                           CatchUpCase{"RemainderCarriesOver", 100, {150, 50, 99}, {1, 2, 2}},
+                                           CatchUpCase{"FrameSizedSteps", 1000.0 / 60, {1000.0 / 60, 990}, {1, 60}},
+                                           CatchUpCase{"NoTimeNoEvent", 100, {0, 0}, {0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Timers, StartCountsFromThatMoment) {
   Timers timers;

@@ -14,8 +14,8 @@
 namespace {
 
 void describe(engine::Node& node, std::ostringstream& out) {
-  out << node.name << ' ' << node.x << ' ' << node.y << ' ' << node.scaleX << ' ' << node.scaleY << ' '
-      << node.rotation << ' ' << node.alpha << ' ' << node.visible;
+  out << node.name << ' ' << node.x << ' ' << node.y << ' ' << node.scaleX << ' ' << node.scaleY << ' ' << node.rotation
+      << ' ' << node.alpha << ' ' << node.visible;
   if (const auto* clip = engine::asClip(&node)) out << " f" << clip->currentFrame();
   if (const auto* text = engine::asText(&node)) out << " t" << text->text;
   out << '\n';

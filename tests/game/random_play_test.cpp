@@ -2,8 +2,8 @@
 // what must always hold.
 
 #include <map>
-#include <set>
 #include <random>
+#include <set>
 
 #include "assets/layout.h"
 #include "engine/bounds.h"

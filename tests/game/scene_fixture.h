@@ -17,7 +17,8 @@ inline engine::NodePtr disc(const char* name, double cx, double cy, double r) {
 inline engine::NodePtr ring(const char* name, double cx, double cy, double inner, double outer) {
   engine::Path p;
   p.circle(cx, cy, outer).circle(cx, cy, inner);
-  return engine::makeShape(name, {engine::filled(std::move(p), engine::Color::hex(0xffffff), engine::FillRule::EvenOdd)});
+  return engine::makeShape(name,
+                           {engine::filled(std::move(p), engine::Color::hex(0xffffff), engine::FillRule::EvenOdd)});
 }
 
 class SceneFixture : public GameFixture {
@@ -54,7 +55,8 @@ class SceneFixture : public GameFixture {
     crosshair->x = 667;
     crosshair->y = 506;
     root.addChild(crosshair);
-    auto probe = engine::makeShape("Bullet", {engine::filled(engine::Path().rect(-1, -1, 2, 2), engine::Color::hex(0))});
+    auto probe =
+        engine::makeShape("Bullet", {engine::filled(engine::Path().rect(-1, -1, 2, 2), engine::Color::hex(0))});
     auto probeSprite = engine::makeSprite("Bullet");
     probeSprite->addChild(probe);
     probeSprite->x = 3970;

@@ -17,8 +17,9 @@ class StageFixture : public GameFixture {
  protected:
   // Buys every category and the bonus range without touching the purse.
   void unlockEverything() {
-    game().save().replace("levelUnl1", {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0},
-                                        {"unlock5C", 2500.0}, {"unlock6C", 2500.0}});
+    game().save().replace(
+        "levelUnl1",
+        {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0}, {"unlock5C", 2500.0}, {"unlock6C", 2500.0}});
   }
 
   void setBest(int category, int stage, double best) {

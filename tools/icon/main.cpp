@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
     int size = 0;
     const auto [end, error] = std::from_chars(kind.data(), kind.data() + kind.size(), size);
     if (error != std::errc() || end != kind.data() + kind.size() || size < 16 || size > kLargestPng) {
-      std::cerr << "marksman-icon: the size must be a whole number from 16 to " << kLargestPng << "; " << kUsage << '\n';
+      std::cerr << "marksman-icon: the size must be a whole number from 16 to " << kLargestPng << "; " << kUsage
+                << '\n';
       return 2;
     }
     written = writePng(size, path);

@@ -44,8 +44,8 @@ long long parseWhole(std::string_view word, std::string_view what, long long min
   const char* end = word.data() + word.size();
   const auto [stop, error] = std::from_chars(word.data(), end, value);
   if (word.empty() || error != std::errc{} || stop != end || value < min || value > max) {
-    throw CommandError(std::string(what) + " must be a whole number from " + std::to_string(min) +
-                       " to " + std::to_string(max) + ", not " + inQuotes(word));
+    throw CommandError(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + inQuotes(word));
   }
   return value;
 }
@@ -56,8 +56,7 @@ std::uint64_t parseSeed(std::string_view word) {
   const auto [stop, error] = std::from_chars(word.data(), end, value);
   if (word.empty() || error != std::errc{} || stop != end) {
     throw CommandError("the seed must be a whole number from 0 to " +
-                       std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " +
-                       inQuotes(word));
+                       std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not " + inQuotes(word));
   }
   return value;
 }
@@ -69,8 +68,7 @@ CommandLine::CommandLine(std::vector<std::string> words) : words_(std::move(word
 void CommandLine::expectArguments(size_t min, size_t max, std::string_view usage) const {
   const size_t count = argumentCount();
   if (count < min || count > max) {
-    throw CommandError("wrong number of arguments (" + std::to_string(count) + "); usage: " +
-                       std::string(usage));
+    throw CommandError("wrong number of arguments (" + std::to_string(count) + "); usage: " + std::string(usage));
   }
 }
 
@@ -81,9 +79,7 @@ const std::string& CommandLine::text(size_t index) const {
   return words_[index + 1];
 }
 
-double CommandLine::number(size_t index, std::string_view what) const {
-  return parseNumber(text(index), what);
-}
+double CommandLine::number(size_t index, std::string_view what) const { return parseNumber(text(index), what); }
 
 int CommandLine::whole(size_t index, std::string_view what, int min, int max) const {
   return static_cast<int>(parseWhole(text(index), what, min, max));

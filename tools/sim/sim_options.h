@@ -8,8 +8,7 @@
 
 namespace sim {
 
-inline constexpr const char* kUsage =
-    "marksman-sim [--store FILE] [--seed N] [--no-ads] [--no-vibration]";
+inline constexpr const char* kUsage = "marksman-sim [--store FILE] [--seed N] [--no-ads] [--no-vibration]";
 
 // The headless options the arguments ask for; a CommandError for an unknown or incomplete one.
 platform::HeadlessOptions parseOptions(const std::vector<std::string>& arguments);

@@ -166,8 +166,7 @@ SimResult ad(HeadlessGame& game, const CommandLine& command) {
   if (event == "received") {
     command.expectArguments(2, 2, "ad received rewarded|interstitial");
     if (!ads->receive(command.text(1))) {
-      throw CommandError("the ad type must be rewarded or interstitial, not " +
-                         inQuotes(command.text(1)));
+      throw CommandError("the ad type must be rewarded or interstitial, not " + inQuotes(command.text(1)));
     }
   } else if (event == "reward") {
     command.expectArguments(3, 3, "ad reward TYPE AMOUNT");
@@ -179,8 +178,7 @@ SimResult ad(HeadlessGame& game, const CommandLine& command) {
     command.expectArguments(1, 1, "ad closed");
     ads->closed();
   } else {
-    throw CommandError("unknown ad event " + inQuotes(event) +
-                       "; it must be received, reward, started or closed");
+    throw CommandError("unknown ad event " + inQuotes(event) + "; it must be received, reward, started or closed");
   }
   game.deliver();
   return SimResult::nothing();
@@ -228,9 +226,7 @@ SimResult handlers(HeadlessGame& game, const CommandLine& command) {
   return SimResult::answer(platform::handlersJson(game.runtime(), command.text(0)));
 }
 
-SimResult store(HeadlessGame& game, const CommandLine&) {
-  return SimResult::answer(platform::storeJson(game.store()));
-}
+SimResult store(HeadlessGame& game, const CommandLine&) { return SimResult::answer(platform::storeJson(game.store())); }
 
 constexpr std::array<Command, 22> kCommands = {{
     {"tick", "tick [N]", 0, 1, tick},
@@ -246,8 +242,7 @@ constexpr std::array<Command, 22> kCommands = {{
     {"click", "click PATH", 1, 1, click},
     {"set", "set PATH PROP VALUE", 3, 3, set},
     {"random", "random V [V ...]", 1, kAnyCount, random},
-    {"ad", "ad received rewarded|interstitial, ad reward TYPE AMOUNT, ad started or ad closed", 1,
-     3, ad},
+    {"ad", "ad received rewarded|interstitial, ad reward TYPE AMOUNT, ad started or ad closed", 1, 3, ad},
     {"restart", "restart", 0, 0, restart},
     {"screenshot", "screenshot FILE", 1, 1, screenshot},
     {"state", "state", 0, 0, state},

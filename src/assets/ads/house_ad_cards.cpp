@@ -50,15 +50,21 @@ engine::NodePtr makePicture(Picture picture) {
   switch (picture) {
     case Picture::Scope: {
       items.push_back(draw::gradient(frame, engine::Color::hex(0x9fd3f5), palette::kHill));
-      items.push_back(draw::solid(draw::polygon({{x0, y0 + 150}, {x0 + 140, y0 + 70}, {x0 + 260, y0 + 130}, {x0 + 400, y0 + 60},
-                                                 {x0 + kPictureW, y0 + 120}, {x0 + kPictureW, y0 + kPictureH}, {x0, y0 + kPictureH}}),
+      items.push_back(draw::solid(draw::polygon({{x0, y0 + 150},
+                                                 {x0 + 140, y0 + 70},
+                                                 {x0 + 260, y0 + 130},
+                                                 {x0 + 400, y0 + 60},
+                                                 {x0 + kPictureW, y0 + 120},
+                                                 {x0 + kPictureW, y0 + kPictureH},
+                                                 {x0, y0 + kPictureH}}),
                                   palette::kMountain));
       addTarget(items, kPicture.x, kPicture.y + 20, 22);
       engine::Path dark = draw::roundRect(kPicture.x, kPicture.y, kPictureW, kPictureH, 22);
       dark.circle(kPicture.x, kPicture.y + 10, 104);
       items.push_back(draw::band(std::move(dark), palette::kInk.withAlpha(0.9)));
       items.push_back(draw::outline(draw::circle(kPicture.x, kPicture.y + 10, 104), palette::kInk, 8));
-      items.push_back(draw::line(kPicture.x - 104, kPicture.y + 10, kPicture.x + 104, kPicture.y + 10, palette::kInk, 3));
+      items.push_back(
+          draw::line(kPicture.x - 104, kPicture.y + 10, kPicture.x + 104, kPicture.y + 10, palette::kInk, 3));
       items.push_back(draw::line(kPicture.x, kPicture.y - 94, kPicture.x, kPicture.y + 114, palette::kInk, 3));
       break;
     }
@@ -80,16 +86,20 @@ engine::NodePtr makePicture(Picture picture) {
       items.push_back(draw::solid(frame, palette::kNavyDeep));
       for (int i = 0; i < 12; ++i) {
         const double a = i * engine::kPi / 6;
-        items.push_back(draw::line(kPicture.x + 80 * std::cos(a), kPicture.y + 80 * std::sin(a), kPicture.x + 112 * std::cos(a),
-                                   kPicture.y + 112 * std::sin(a), palette::kGold.withAlpha(0.6), 6));
+        items.push_back(draw::line(kPicture.x + 80 * std::cos(a), kPicture.y + 80 * std::sin(a),
+                                   kPicture.x + 112 * std::cos(a), kPicture.y + 112 * std::sin(a),
+                                   palette::kGold.withAlpha(0.6), 6));
       }
       break;
     }
     case Picture::Dusk: {
       items.push_back(draw::gradient(frame, engine::Color::hex(0x4b3b78), engine::Color::hex(0xf08a4b)));
       items.push_back(draw::solid(draw::circle(x0 + 400, y0 + 150, 40), engine::Color::hex(0xffc46b)));
-      items.push_back(draw::solid(draw::polygon({{x0, y0 + 160}, {x0 + 200, y0 + 140}, {x0 + kPictureW, y0 + 170},
-                                                 {x0 + kPictureW, y0 + kPictureH}, {x0, y0 + kPictureH}}),
+      items.push_back(draw::solid(draw::polygon({{x0, y0 + 160},
+                                                 {x0 + 200, y0 + 140},
+                                                 {x0 + kPictureW, y0 + 170},
+                                                 {x0 + kPictureW, y0 + kPictureH},
+                                                 {x0, y0 + kPictureH}}),
                                   engine::Color::hex(0x2b2440)));
       items.push_back(draw::solid(draw::roundRect(x0 + 80, y0 + 130, 8, 180, 3), engine::Color::hex(0x1d1830)));
       items.push_back(draw::solid(draw::circle(x0 + 80, y0 + 44, 30), palette::kGoldLight.withAlpha(0.25)));
@@ -117,18 +127,25 @@ engine::NodePtr makeCard(const Pitch& p, const char* kicker) {
   const engine::Color dim = engine::Color::hex(0x05080d, 0.86);
   card->graphics.push_back(engine::filled(engine::Path().rect(0, 0, kScreenWidth, kScreenHeight), dim));
   // Beside the dimmed screen, not over it: a translucent overlap would show as a seam.
-  card->addChild(bleed::shape("wide", {draw::solid(bleed::sides(0, kScreenWidth, 0, kScreenHeight, bleed::kReach, 0), dim)}));
+  card->addChild(
+      bleed::shape("wide", {draw::solid(bleed::sides(0, kScreenWidth, 0, kScreenHeight, bleed::kReach, 0), dim)}));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 540, 36), palette::kNavy));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 150, 36), p.accent));
   card->graphics.push_back(engine::filled(engine::Path().rect(217, 200, 900, 55), p.accent));
   card->addChild(makePicture(p.picture));
-  card->addChild(makeLabel({.name = "kicker", .text = kicker, .x = 667, .y = 134, .size = 22,
-                            .color = palette::kInk}));
+  card->addChild(makeLabel({.name = "kicker", .text = kicker, .x = 667, .y = 134, .size = 22, .color = palette::kInk}));
   card->addChild(makeLabel({.name = "headline", .text = p.headline, .x = 667, .y = 200, .size = 54}));
-  card->addChild(makeLabel({.name = "pitch", .text = p.line, .x = 667, .y = 576, .size = 24,
-                            .color = palette::kMuted}));
-  auto close = makeButton({.name = "close", .label = "", .x = 1058, .y = 160, .width = 64, .height = 64,
-                           .radius = 32, .style = buttons::kSteel, .icon = Icon::Close});
+  card->addChild(
+      makeLabel({.name = "pitch", .text = p.line, .x = 667, .y = 576, .size = 24, .color = palette::kMuted}));
+  auto close = makeButton({.name = "close",
+                           .label = "",
+                           .x = 1058,
+                           .y = 160,
+                           .width = 64,
+                           .height = 64,
+                           .radius = 32,
+                           .style = buttons::kSteel,
+                           .icon = Icon::Close});
   card->addChild(close);
   return card;
 }
@@ -143,7 +160,8 @@ engine::NodePtr makeVideoCard(int index) {
   progress->x = 317;
   progress->y = 618;
   progress->graphics.push_back(engine::filled(engine::Path().roundedRect(0, -9, 700, 18, 9), palette::kNavyDeep));
-  auto fill = engine::makeShape("fill", {engine::filled(engine::Path().roundedRect(0, -9, 700, 18, 9), palette::kGold)});
+  auto fill =
+      engine::makeShape("fill", {engine::filled(engine::Path().roundedRect(0, -9, 700, 18, 9), palette::kGold)});
   fill->scaleX = 0;
   progress->addChild(fill);
   card->addChild(progress);

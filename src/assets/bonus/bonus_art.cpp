@@ -45,7 +45,8 @@ void addPlank(std::vector<DrawItem>& items, double x0, double y0, double x1, dou
   const bool upright = h > w;
   Path board;
   board.rect(x0, y0, w, h);
-  const Color tone = seed % 3 == 0 ? palette::kBoardLight : (seed % 3 == 1 ? palette::kBoard : shade(palette::kBoard, 0.92));
+  const Color tone =
+      seed % 3 == 0 ? palette::kBoardLight : (seed % 3 == 1 ? palette::kBoard : shade(palette::kBoard, 0.92));
   items.push_back(draw::solid(std::move(board), tone));
   // Grain runs along the board; a few knots break it up.
   for (int i = 1; i <= 2; ++i) {
@@ -58,7 +59,8 @@ void addPlank(std::vector<DrawItem>& items, double x0, double y0, double x1, dou
   }
   const double kx = upright ? x0 + w * 0.55 : x0 + w * (0.2 + (seed % 4) * 0.18);
   const double ky = upright ? y0 + h * (0.25 + (seed % 3) * 0.2) : y0 + h * 0.5;
-  items.push_back(draw::solid(ellipse(kx, ky, upright ? w * 0.14 : 9, upright ? 9 : h * 0.16), palette::kBoardDark.withAlpha(0.6)));
+  items.push_back(
+      draw::solid(ellipse(kx, ky, upright ? w * 0.14 : 9, upright ? 9 : h * 0.16), palette::kBoardDark.withAlpha(0.6)));
   Path edge;
   edge.rect(x0, y1 - std::min(4.0, h * 0.12), w, std::min(4.0, h * 0.12));
   items.push_back(draw::solid(std::move(edge), palette::kBoardDark.withAlpha(0.55)));
@@ -72,22 +74,26 @@ void addHayBale(std::vector<DrawItem>& items, double cx, double bottom, double r
   for (double k : {0.72, 0.5, 0.28}) {
     items.push_back(draw::outline(draw::circle(cx - r * 0.05, cy - r * 0.05, r * k), palette::kHayDark, 4));
   }
-  items.push_back(draw::line(cx - r * 0.9, cy - r * 0.2, cx + r * 0.9, cy - r * 0.2, palette::kBoardDark.withAlpha(0.5), 5));
+  items.push_back(
+      draw::line(cx - r * 0.9, cy - r * 0.2, cx + r * 0.9, cy - r * 0.2, palette::kBoardDark.withAlpha(0.5), 5));
 }
 
 void addBarrel(std::vector<DrawItem>& items, double cx, double bottom, double w, double h) {
   const double top = bottom - h;
   items.push_back(draw::solid(ellipse(cx, bottom, w * 0.6, w * 0.1), palette::kShadow));
   Path body;
-  body.moveTo(cx - w * 0.42, top).cubicTo(cx - w * 0.56, top + h * 0.35, cx - w * 0.56, top + h * 0.65, cx - w * 0.42, bottom);
-  body.lineTo(cx + w * 0.42, bottom).cubicTo(cx + w * 0.56, top + h * 0.65, cx + w * 0.56, top + h * 0.35, cx + w * 0.42, top);
+  body.moveTo(cx - w * 0.42, top)
+      .cubicTo(cx - w * 0.56, top + h * 0.35, cx - w * 0.56, top + h * 0.65, cx - w * 0.42, bottom);
+  body.lineTo(cx + w * 0.42, bottom)
+      .cubicTo(cx + w * 0.56, top + h * 0.65, cx + w * 0.56, top + h * 0.35, cx + w * 0.42, top);
   body.close();
   items.push_back(horizontalGradient(body, cx - w * 0.55, cx + w * 0.55, palette::kBoardDark, palette::kBoardLight));
   for (double k : {0.16, 0.84}) {
     items.push_back(draw::solid(draw::roundRect(cx, top + h * k, w * 1.04, h * 0.07, 3), palette::kSteelDark));
   }
   for (double k : {-0.25, 0.0, 0.25}) {
-    items.push_back(draw::line(cx + w * k, top + 4, cx + w * k * 1.15, bottom - 4, palette::kBoardDark.withAlpha(0.4), 2));
+    items.push_back(
+        draw::line(cx + w * k, top + 4, cx + w * k * 1.15, bottom - 4, palette::kBoardDark.withAlpha(0.4), 2));
   }
   items.push_back(draw::solid(ellipse(cx, top, w * 0.42, w * 0.09), palette::kBoardDark));
   items.push_back(draw::solid(ellipse(cx, top, w * 0.37, w * 0.065), palette::kBoard));
@@ -107,7 +113,8 @@ void addCrate(std::vector<DrawItem>& items, double cx, double bottom, double siz
 
 void addRock(std::vector<DrawItem>& items, double cx, double bottom, double w, double h) {
   Path lump;
-  lump.moveTo(cx - w / 2, bottom).cubicTo(cx - w * 0.55, bottom - h * 0.7, cx - w * 0.2, bottom - h, cx + w * 0.05, bottom - h);
+  lump.moveTo(cx - w / 2, bottom)
+      .cubicTo(cx - w * 0.55, bottom - h * 0.7, cx - w * 0.2, bottom - h, cx + w * 0.05, bottom - h);
   lump.cubicTo(cx + w * 0.35, bottom - h, cx + w * 0.56, bottom - h * 0.55, cx + w / 2, bottom).close();
   items.push_back(draw::solid(ellipse(cx, bottom, w * 0.58, h * 0.1), palette::kShadow));
   items.push_back(draw::solid(lump, palette::kStoneDark));
@@ -117,9 +124,13 @@ void addRock(std::vector<DrawItem>& items, double cx, double bottom, double w, d
 
 void addTuft(std::vector<DrawItem>& items, double cx, double bottom, double size, Color color) {
   const double s = size;
-  items.push_back(draw::solid(draw::polygon({{cx - s, bottom}, {cx - s * 0.6, bottom - s * 1.3}, {cx - s * 0.25, bottom - s * 0.3},
-                                              {cx, bottom - s * 1.7}, {cx + s * 0.3, bottom - s * 0.35},
-                                              {cx + s * 0.7, bottom - s * 1.2}, {cx + s, bottom}}),
+  items.push_back(draw::solid(draw::polygon({{cx - s, bottom},
+                                             {cx - s * 0.6, bottom - s * 1.3},
+                                             {cx - s * 0.25, bottom - s * 0.3},
+                                             {cx, bottom - s * 1.7},
+                                             {cx + s * 0.3, bottom - s * 0.35},
+                                             {cx + s * 0.7, bottom - s * 1.2},
+                                             {cx + s, bottom}}),
                               color));
 }
 

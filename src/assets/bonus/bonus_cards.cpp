@@ -13,12 +13,12 @@ namespace assets {
 namespace {
 
 const std::array<BonusStageText, 4> kStages = {{
-    {"FENCE CANS", "Knock all 9 cans and bottles off the\nfence and the barrels, as fast as you can.",
-     "11.0 s or less", "12.1 to 15.0 s", "15.1 to 20.0 s", 9},
-    {"BOTTLE TOSS", "Bottles fly up from behind the wall.\nEvery hit sends the bottle up again.", "5 hits",
-     "3 hits", "1 hit", 2},
-    {"TABLE BOTTLES", "Shoot the 6 bottles off the tables.\nThe plates behind them count for nothing.",
-     "9.0 s or less", "9.1 to 12.0 s", "12.1 to 15.0 s", 6},
+    {"FENCE CANS", "Knock all 9 cans and bottles off the\nfence and the barrels, as fast as you can.", "11.0 s or less",
+     "12.1 to 15.0 s", "15.1 to 20.0 s", 9},
+    {"BOTTLE TOSS", "Bottles fly up from behind the wall.\nEvery hit sends the bottle up again.", "5 hits", "3 hits",
+     "1 hit", 2},
+    {"TABLE BOTTLES", "Shoot the 6 bottles off the tables.\nThe plates behind them count for nothing.", "9.0 s or less",
+     "9.1 to 12.0 s", "12.1 to 15.0 s", 6},
     {"LONG SHOT", "Find the 7 cans and bottles across\nthe valley through your scope.", "8.0 s or less",
      "8.1 to 12.0 s", "12.1 to 15.0 s", 7},
 }};
@@ -58,7 +58,11 @@ void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
   for (int i = 0; i < 3; ++i) {
     const double x = (i - 1) * kColumn;
     parent.addChild(makeMedal({"", tiers[i], x - 62, y + 6, 15}));
-    LabelDef def{.text = *takes[i], .x = x - 40, .y = y + 4, .size = 17, .color = palette::kCream,
+    LabelDef def{.text = *takes[i],
+                 .x = x - 40,
+                 .y = y + 4,
+                 .size = 17,
+                 .color = palette::kCream,
                  .align = engine::TextAlign::Left};
     engine::TextPtr t = makeLabel(def);
     t->mouseEnabled = false;

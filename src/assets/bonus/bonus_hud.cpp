@@ -52,7 +52,12 @@ engine::ClipPtr makeStopwatch() {
   engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, 1, {layout::kScreenWidth / 2, kHudY});
   clip->addChild(hudPlate(250));
   clip->addChild(draw::shape("icon", stopwatchIcon(-88, 3, 17)));
-  LabelDef def{.name = names::kStopwatchText, .text = "00:00.0", .x = 18, .y = 0, .width = 180, .size = 34,
+  LabelDef def{.name = names::kStopwatchText,
+               .text = "00:00.0",
+               .x = 18,
+               .y = 0,
+               .width = 180,
+               .size = 34,
                .color = palette::kGoldLight};
   clip->addChild(makeLabel(def));
   return clip;
@@ -73,7 +78,11 @@ engine::ClipPtr makeTargetCounter(const std::string& name, int frames) {
   icon.push_back(draw::solid(draw::roundRect(-80, 0, 14, 36, 5), palette::kGlassGreen));
   icon.push_back(draw::solid(draw::roundRect(-80, -20, 6, 12, 2), palette::kGlassGreen));
   clip->addChild(draw::shape("icon", std::move(icon)));
-  LabelDef def{.name = "count", .text = std::to_string(frames - 1) + " LEFT", .x = 20, .width = 190, .size = 28,
+  LabelDef def{.name = "count",
+               .text = std::to_string(frames - 1) + " LEFT",
+               .x = 20,
+               .width = 190,
+               .size = 28,
                .color = palette::kWhite};
   clip->addChild(makeLabel(def));
   clip->setPose([frames](engine::Clip& c, int frame) {
@@ -96,7 +105,8 @@ engine::ClipPtr makeTossCounter() {
   clip->addChild(makeLabel(def));
   clip->setPose([](engine::Clip& c, int frame) {
     const int toss = std::min(frame - 1, kTosses);
-    if (auto* t = engine::asText(c.child("count"))) t->text = "TOSS " + std::to_string(toss) + "/" + std::to_string(kTosses);
+    if (auto* t = engine::asText(c.child("count")))
+      t->text = "TOSS " + std::to_string(toss) + "/" + std::to_string(kTosses);
   });
   return clip;
 }
@@ -109,8 +119,14 @@ engine::NodePtr makeHitsPlate() {
 }
 
 engine::NodePtr makeHitsText() {
-  LabelDef def{.name = names::kScoreText, .text = "0", .x = layout::kScreenWidth / 2 + 30, .y = kHudY, .width = 110,
-               .size = 36, .color = palette::kGoldLight, .align = engine::TextAlign::Left};
+  LabelDef def{.name = names::kScoreText,
+               .text = "0",
+               .x = layout::kScreenWidth / 2 + 30,
+               .y = kHudY,
+               .width = 110,
+               .size = 36,
+               .color = palette::kGoldLight,
+               .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;

@@ -45,19 +45,24 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
   if (scope) {
     add(names::kBackdrop, makeScopeBackdrop, 0);
   } else {
-    add(names::kBackdrop, [stage] { return makeFarmBackdrop(stage == 3); }, 0);
+    add(
+        names::kBackdrop, [stage] { return makeFarmBackdrop(stage == 3); }, 0);
   }
-  add(names::kScene, [stage] { return makeBonusScene(stage); }, 10);
+  add(
+      names::kScene, [stage] { return makeBonusScene(stage); }, 10);
   const engine::Vec2 aim = bonus::kAimStart[stage - 1];
-  add(names::kAimPoint, [aim] { return makeAimPoint(aim); }, 12);
+  add(
+      names::kAimPoint, [aim] { return makeAimPoint(aim); }, 12);
   add(names::kProbe, makeProbe, 12);
   if (scope) add("scope_rim", makeScopeRim, 15);
-  add(names::kGun, [scope] { return makeGun(scope ? kGunBesideScope : kGunLow); }, 18);
+  add(
+      names::kGun, [scope] { return makeGun(scope ? kGunBesideScope : kGunLow); }, 18);
   if (scope) {
     add(names::kCrosshair, makeScopeMask, 20);
     add("scope_reticle", makeScopeReticle, 21);
   } else {
-    add(names::kCrosshair, [] { return makeCrosshair(layout::kCrosshair); }, 20);
+    add(
+        names::kCrosshair, [] { return makeCrosshair(layout::kCrosshair); }, 20);
   }
   add(names::kJoystickFrame, makeJoystickFrame, 28);
   add(names::kJoystick, makeJoystick, 29);
@@ -72,16 +77,20 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
     const Counter counter = counterOf(stage);
     add(names::kStageClock, makeStopwatch, 40);
     add(names::kStopwatchMillis, makeMillisecondText, 40);
-    add(counter.name, [counter] { return makeTargetCounter(counter.name, counter.frames); }, 40);
+    add(
+        counter.name, [counter] { return makeTargetCounter(counter.name, counter.frames); }, 40);
     // The banner keeps the controls from play until the stopwatch runs; the menu stays open.
-    add(names::kTimeBanner, [stage] { return makeStartBanner(stage); }, 60);
-    add(names::kResultPanel, [stage] { return makeTimedResultPanel(stage); }, 70);
+    add(
+        names::kTimeBanner, [stage] { return makeStartBanner(stage); }, 60);
+    add(
+        names::kResultPanel, [stage] { return makeTimedResultPanel(stage); }, 70);
   }
   // Below the result panel: once a run has ended, the menu cannot restart its stopwatch.
   add(names::kStageMenuButton, makeStageMenuButton, 65);
   effects::ShotEffectsDef shots;
   shots.bonusTargets = stage == 3 ? "mc_scene/mc_in" : "mc_scene/in1";
-  add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, 22);
+  add(
+      "shotEffects", [shots] { return effects::makeShotEffects(shots); }, 22);
 }
 
 }  // namespace

@@ -35,8 +35,10 @@ engine::NodePtr makeNewBestBadge(double x, double y) {
   Path many;
   for (int i = 0; i < 16; ++i) {
     const double a = i * engine::kPi / 8, r = i % 2 == 0 ? 74 : 58;
-    if (i == 0) many.moveTo(r * std::sin(a), -r * std::cos(a));
-    else many.lineTo(r * std::sin(a), -r * std::cos(a));
+    if (i == 0)
+      many.moveTo(r * std::sin(a), -r * std::cos(a));
+    else
+      many.lineTo(r * std::sin(a), -r * std::cos(a));
   }
   many.close();
   items.push_back(draw::solid(std::move(many), palette::kRed));

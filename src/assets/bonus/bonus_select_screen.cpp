@@ -136,8 +136,10 @@ engine::NodePtr makeStageCard(int stage) {
 
   LabelDef title{.text = s.title, .y = 26, .size = 26, .color = palette::kInk};
   card->addChild(makeLabel(title));
-  LabelDef kind{.text = stage == 2 ? "HITS - 2 TOSSES" : "TIMED - " + std::to_string(s.targets) + " TARGETS", .y = 54,
-                .size = 16, .color = palette::kSteelDark};
+  LabelDef kind{.text = stage == 2 ? "HITS - 2 TOSSES" : "TIMED - " + std::to_string(s.targets) + " TARGETS",
+                .y = 54,
+                .size = 16,
+                .color = palette::kSteelDark};
   card->addChild(makeLabel(kind));
 
   card->addChild(makeMedal({"", MedalTier::None, kMedalX, kBestY, 20}));
@@ -152,8 +154,14 @@ engine::NodePtr makeStageCard(int stage) {
 
 // The best result of a stage, over its card; the card below takes the tap.
 engine::NodePtr makeBestText(const std::string& name, const std::string& text, int stage) {
-  LabelDef def{.name = name, .text = text, .x = cardX(stage) - kCardW / 2 + 26, .y = kCardY + kBestY - 4, .width = 180,
-               .size = 30, .color = palette::kOrangeDark, .align = engine::TextAlign::Left};
+  LabelDef def{.name = name,
+               .text = text,
+               .x = cardX(stage) - kCardW / 2 + 26,
+               .y = kCardY + kBestY - 4,
+               .width = 180,
+               .size = 30,
+               .color = palette::kOrangeDark,
+               .align = engine::TextAlign::Left};
   engine::TextPtr t = makeLabel(def);
   t->mouseEnabled = false;
   return t;
@@ -186,10 +194,15 @@ engine::NodePtr makeInfoButton(int stage) {
 engine::NodePtr makeInfoPanel(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   const BonusStageText& s = bonusStageText(stage);
-  PanelDef def{.name = std::string(names::kInfoPanel) + kLetters[stage - 1], .title = s.title,
+  PanelDef def{.name = std::string(names::kInfoPanel) + kLetters[stage - 1],
+               .title = s.title,
                .x = layout::kScreenWidth / 2,
-               .y = layout::kPanelHiddenY, .width = 800, .height = 500, .header = palette::kBlue,
-               .headerLip = palette::kBlueDark, .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
+               .y = layout::kPanelHiddenY,
+               .width = 800,
+               .height = 500,
+               .header = palette::kBlue,
+               .headerLip = palette::kBlueDark,
+               .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   panel->mouseChildren = false;
   const double top = panelContentTop(def);
@@ -199,7 +212,8 @@ engine::NodePtr makeInfoPanel(int stage) {
   };
   std::vector<std::string> task;
   std::string rest = s.task;
-  for (size_t cut; (cut = rest.find('\n')) != std::string::npos; rest = rest.substr(cut + 1)) task.push_back(rest.substr(0, cut));
+  for (size_t cut; (cut = rest.find('\n')) != std::string::npos; rest = rest.substr(cut + 1))
+    task.push_back(rest.substr(0, cut));
   task.push_back(rest);
   double y = top + 44;
   for (const std::string& t : task) {
@@ -207,8 +221,9 @@ engine::NodePtr makeInfoPanel(int stage) {
     y += 36;
   }
   const bool timed = stage != 2;
-  line(timed ? "The stopwatch starts when you tap the banner." : "Each hit scores a point; the third toss ends the round.", y + 14, 20,
-       palette::kMuted);
+  line(timed ? "The stopwatch starts when you tap the banner."
+             : "Each hit scores a point; the third toss ends the round.",
+       y + 14, 20, palette::kMuted);
   line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 20, palette::kMuted);
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
   const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
@@ -226,8 +241,11 @@ engine::NodePtr makeInfoPanel(int stage) {
 }
 
 engine::NodePtr makeTitle() {
-  LabelDef hint{.text = "All four stages are open: beat your best for a better medal.", .x = layout::kScreenWidth / 2,
-                .y = 672, .size = 20, .color = palette::kMuted};
+  LabelDef hint{.text = "All four stages are open: beat your best for a better medal.",
+                .x = layout::kScreenWidth / 2,
+                .y = 672,
+                .size = 20,
+                .color = palette::kMuted};
   return makeScreenTitle({.name = "kateg5_title", .text = "BONUS RANGE", .y = 146}, {makeLabel(hint)});
 }
 
@@ -236,22 +254,29 @@ engine::NodePtr makeTitle() {
 void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> span = {screen::kBonusSelect};
   const Placement add{defs, span};
-  add("kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
+  add(
+      "kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
   add("kateg5_title", makeTitle, 10);
   for (int stage = 1; stage <= 4; ++stage) {
-    add(names::stageButton(stage), [stage] { return makeStageCard(stage); }, 30);
+    add(
+        names::stageButton(stage), [stage] { return makeStageCard(stage); }, 30);
   }
   const char* const times[] = {names::kBestTime1, "", names::kBestTime3, names::kBestTime4};
   const char* const numbers[] = {names::kBestMillis1, "", names::kBestMillis3, names::kBestMillis4};
   for (int stage : {1, 3, 4}) {
-    add(times[stage - 1], [stage, n = std::string(times[stage - 1])] { return makeBestText(n, "00.00.0", stage); }, 32);
-    add(numbers[stage - 1], [stage, n = std::string(numbers[stage - 1])] { return makeHiddenNumber(n, stage); }, 32);
+    add(
+        times[stage - 1], [stage, n = std::string(times[stage - 1])] { return makeBestText(n, "00.00.0", stage); }, 32);
+    add(
+        numbers[stage - 1], [stage, n = std::string(numbers[stage - 1])] { return makeHiddenNumber(n, stage); }, 32);
   }
-  add(names::kBestHits2, [] { return makeBestText(names::kBestHits2, "0 hits", 2); }, 32);
+  add(
+      names::kBestHits2, [] { return makeBestText(names::kBestHits2, "0 hits", 2); }, 32);
   for (int stage = 1; stage <= 4; ++stage) {
     const std::string letter(1, static_cast<char>('b' + stage - 1));
-    add(names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);
-    add(names::kInfoPanel + letter, [stage] { return makeInfoPanel(stage); }, 60);
+    add(
+        names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);
+    add(
+        names::kInfoPanel + letter, [stage] { return makeInfoPanel(stage); }, 60);
   }
 }
 

@@ -27,7 +27,8 @@ std::vector<DrawItem> canItems(double s, Color band) {
   items.push_back(draw::solid(art::ellipse(0, -rim, w / 2, rim), palette::kTinDark));
   art::addCylinder(items, -w / 2, w / 2, -h * 0.8, -h * 0.26, art::shade(band, 0.6), band);
   items.push_back(draw::solid(draw::star(-w * 0.02, -h * 0.53, h * 0.13, h * 0.055), palette::kWhite.withAlpha(0.9)));
-  items.push_back(draw::solid(draw::roundRect(-w * 0.24, -h * 0.5, w * 0.1, h * 0.78, w * 0.05), palette::kWhite.withAlpha(0.35)));
+  items.push_back(
+      draw::solid(draw::roundRect(-w * 0.24, -h * 0.5, w * 0.1, h * 0.78, w * 0.05), palette::kWhite.withAlpha(0.35)));
   items.push_back(draw::solid(art::ellipse(0, -h + rim, w / 2, rim), palette::kTinDark));
   items.push_back(draw::solid(art::ellipse(0, -h + rim, w / 2 - 2.5 * s, rim - 1.5 * s), palette::kTinLight));
   items.push_back(draw::solid(art::ellipse(w * 0.12, -h + rim, w * 0.13, rim * 0.45), palette::kTinDark));
@@ -54,8 +55,10 @@ std::vector<DrawItem> bottleItems(double s, const GlassColours& c) {
   items.push_back(draw::solid(draw::roundRect(0, -h * 0.3, w, h * 0.26, 2 * s), palette::kLabelCream));
   items.push_back(draw::solid(draw::roundRect(0, -h * 0.3, w, h * 0.06, 1 * s), palette::kCloth));
   items.push_back(draw::solid(draw::roundRect(0, -h + 3 * s, w * 0.44, 6 * s, 2 * s), art::shade(c.glass, 0.55)));
-  items.push_back(draw::solid(draw::roundRect(-w * 0.24, -h * 0.3, w * 0.1, h * 0.38, w * 0.05), c.light.withAlpha(0.55)));
-  items.push_back(draw::solid(draw::roundRect(-w * 0.06, -h * 0.84, w * 0.07, h * 0.18, w * 0.03), c.light.withAlpha(0.5)));
+  items.push_back(
+      draw::solid(draw::roundRect(-w * 0.24, -h * 0.3, w * 0.1, h * 0.38, w * 0.05), c.light.withAlpha(0.55)));
+  items.push_back(
+      draw::solid(draw::roundRect(-w * 0.06, -h * 0.84, w * 0.07, h * 0.18, w * 0.03), c.light.withAlpha(0.5)));
   return items;
 }
 

@@ -23,12 +23,12 @@ struct GlassColours {
 
 struct CanDef {
   std::string name = {};
-  double x = 0, y = 0;  // the middle of its base, in its container
-  double scale = 1;     // 1: about 46 x 70
+  double x = 0, y = 0;      // the middle of its base, in its container
+  double scale = 1;         // 1: about 46 x 70
   engine::Color band = {};  // the printed band
-  engine::Vec2 park{};  // in the container's space
-  double drop = 380;    // how far it falls behind its perch before it is gone
-  double lean = 1;      // 1 tips over to the right, -1 to the left
+  engine::Vec2 park{};      // in the container's space
+  double drop = 380;        // how far it falls behind its perch before it is gone
+  double lean = 1;          // 1 tips over to the right, -1 to the left
 };
 
 struct BottleDef {

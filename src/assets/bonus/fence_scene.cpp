@@ -30,7 +30,8 @@ std::vector<DrawItem> boardFenceBleed(double width, double cap, double foot) {
   for (double x : bleed::beyond(0, 56, 0, width)) art::addPlank(items, x + 2, cap + 18, x + 54, foot, seed++);
   items.push_back(draw::solid(bleed::sides(0, width, cap, cap + 24), palette::kBoardDark));
   items.push_back(draw::solid(bleed::sides(0, width, cap, cap + 16), palette::kBoardLight));
-  items.push_back(draw::solid(bleed::sides(0, width, cap + 24, cap + 34, bleed::kReach, 0), palette::kBoardGap.withAlpha(0.5)));
+  items.push_back(
+      draw::solid(bleed::sides(0, width, cap + 24, cap + 34, bleed::kReach, 0), palette::kBoardGap.withAlpha(0.5)));
   return items;
 }
 
@@ -77,22 +78,31 @@ engine::NodePtr makeFenceScene() {
   art::addCrate(props, 1720, 1800, 120);
   art::addCrate(props, 1720, 1680, 120);
   art::addCrate(props, 2080, 1880, 130);
-  for (double x : {300.0, 760.0, 1400.0, 1960.0, 2700.0}) art::addTuft(props, x, 1900 + std::fmod(x, 90), 22, palette::kMeadowDark);
+  for (double x : {300.0, 760.0, 1400.0, 1960.0, 2700.0})
+    art::addTuft(props, x, 1900 + std::fmod(x, 90), 22, palette::kMeadowDark);
   scene->addChild(draw::shape("props", std::move(props)));
 
   engine::NodePtr in = engine::makeSprite(names::kBonusTargets);
-  const Color bands[] = {palette::kCanRed, palette::kCanBlue, palette::kCanGreen, palette::kCanYellow, palette::kCanRed, palette::kCanBlue};
+  const Color bands[] = {palette::kCanRed,    palette::kCanBlue, palette::kCanGreen,
+                         palette::kCanYellow, palette::kCanRed,  palette::kCanBlue};
   const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, 900}, {1900, kCap}};
   for (int i = 0; i < 6; ++i) {
-    CanDef can{.name = std::string(names::kNumberedTargets[i]), .x = cans[i].x, .y = cans[i].y, .band = bands[i],
-               .park = park, .lean = i % 2 == 0 ? 1.0 : -1.0};
+    CanDef can{.name = std::string(names::kNumberedTargets[i]),
+               .x = cans[i].x,
+               .y = cans[i].y,
+               .band = bands[i],
+               .park = park,
+               .lean = i % 2 == 0 ? 1.0 : -1.0};
     in->addChild(makeCan(can));
   }
   const Vec2 bottles[] = {{1060, 1660}, {1720, 1560}, {1450, 820}};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
   for (int i = 0; i < 3; ++i) {
-    BottleDef bottle{.name = std::string(names::kBottles[i]), .x = bottles[i].x, .y = bottles[i].y,
-                     .colours = glasses[i], .park = park};
+    BottleDef bottle{.name = std::string(names::kBottles[i]),
+                     .x = bottles[i].x,
+                     .y = bottles[i].y,
+                     .colours = glasses[i],
+                     .park = park};
     in->addChild(makeBottle(bottle));
   }
   scene->addChild(std::move(in));

@@ -14,11 +14,11 @@
 
 namespace assets {
 
+using bonus::box;
 using engine::Color;
 using engine::DrawItem;
 using engine::Path;
 using engine::Vec2;
-using bonus::box;
 
 engine::NodePtr makeScopeBackdrop() {
   engine::NodePtr back = engine::makeSprite(names::kBackdrop);
@@ -49,8 +49,8 @@ engine::NodePtr makeScopeRim() {
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 26), palette::kScopeDark.withAlpha(0.35)));
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 10), palette::kScopeDark.withAlpha(0.45)));
   rim->addChild(draw::shape("housing", std::move(items)));
-  rim->addChild(bleed::shape("wide", {draw::solid(bleed::sides(0, layout::kScreenWidth, 0, layout::kScreenHeight),
-                                                  palette::kScopeDark)}));
+  rim->addChild(bleed::shape(
+      "wide", {draw::solid(bleed::sides(0, layout::kScreenWidth, 0, layout::kScreenHeight), palette::kScopeDark)}));
   return rim;
 }
 

@@ -65,7 +65,8 @@ std::vector<DrawItem> farmGround(double width, double horizon, double bottom) {
   items.push_back(draw::gradient(box(0, horizon + 204, width, bottom), palette::kMeadow, palette::kMeadowDark));
   Path trees;
   // Every blob and tuft stays inside the scene: its bounds are what the pulse scales.
-  for (double x = 40; x < width - 40; x += 70) trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));
+  for (double x = 40; x < width - 40; x += 70)
+    trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));
   items.push_back(draw::solid(std::move(trees), palette::kTreelineDark));
   for (double x = 60; x < width; x += 140) {
     art::addTuft(items, std::clamp(x + 40 * std::sin(x), 20.0, width - 20), horizon + 320 + std::fmod(x * 7.3, 520), 16,
@@ -78,11 +79,14 @@ std::vector<DrawItem> farmGroundBleed(double width, double horizon, double botto
   std::vector<DrawItem> items;
   for (int i = 0; i < 6; ++i) {
     const double y0 = horizon + i * 34;
-    items.push_back(draw::solid(bleed::sides(0, width, y0, y0 + 34), i % 2 == 0 ? palette::kFarmField : palette::kFarmFieldDark));
+    items.push_back(
+        draw::solid(bleed::sides(0, width, y0, y0 + 34), i % 2 == 0 ? palette::kFarmField : palette::kFarmFieldDark));
   }
-  items.push_back(draw::gradient(bleed::sides(0, width, horizon + 204, bottom), palette::kMeadow, palette::kMeadowDark));
+  items.push_back(
+      draw::gradient(bleed::sides(0, width, horizon + 204, bottom), palette::kMeadow, palette::kMeadowDark));
   Path trees;
-  for (double x : bleed::beyond(40, 70, 0, width)) trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));
+  for (double x : bleed::beyond(40, 70, 0, width))
+    trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));
   items.push_back(draw::solid(std::move(trees), palette::kTreelineDark));
   return items;
 }

@@ -53,7 +53,8 @@ void addTable(std::vector<DrawItem>& items, double x0, double x1, double top, do
   for (double x = x0; x < x1; x += check * 2) {
     items.push_back(draw::solid(box(x, top, std::min(x1, x + check), top + drape), palette::kCloth.withAlpha(0.75)));
   }
-  items.push_back(draw::solid(box(x0, top + drape / 2 - 6 * s, x1, top + drape / 2 + 6 * s), palette::kCloth.withAlpha(0.5)));
+  items.push_back(
+      draw::solid(box(x0, top + drape / 2 - 6 * s, x1, top + drape / 2 + 6 * s), palette::kCloth.withAlpha(0.5)));
   items.push_back(draw::solid(box(x0 - 6 * s, top - 6 * s, x1 + 6 * s, top + 4 * s), palette::kBoardLight));
 }
 
@@ -70,7 +71,8 @@ engine::NodePtr makeTableScene() {
   hedge.rect(0, 700, size.x, 80);
   ground.push_back(draw::solid(std::move(hedge), palette::kDuskTrees));
   ground.push_back(draw::gradient(box(0, 760, size.x, size.y), palette::kDuskGroundLight, palette::kDuskGround));
-  for (double x = 80; x < size.x; x += 170) art::addTuft(ground, x, 1200 + std::fmod(x * 3.7, 200), 14, palette::kDuskTrees);
+  for (double x = 80; x < size.x; x += 170)
+    art::addTuft(ground, x, 1200 + std::fmod(x * 3.7, 200), 14, palette::kDuskTrees);
   std::vector<DrawItem> wide;
   Path wideHedge;
   for (double x : bleed::beyond(50, 60, 0, size.x)) wideHedge.circle(x, 700 + 10 * std::sin(x * 0.03), 46);
@@ -84,8 +86,8 @@ engine::NodePtr makeTableScene() {
     double x, top, scale;
   };
   // By hole size: the plate that takes the biggest holes stands nearest.
-  const Station stations[6] = {{790, kNear, 0.85}, {1010, kNear, 1.0},  {1240, kNear, 0.8},
-                               {1450, kNear, 0.75}, {920, kFar, 0.6}, {1320, kFar, 0.55}};
+  const Station stations[6] = {{790, kNear, 0.85},  {1010, kNear, 1.0}, {1240, kNear, 0.8},
+                               {1450, kNear, 0.75}, {920, kFar, 0.6},   {1320, kFar, 0.55}};
   std::vector<DrawItem> tables;
   addTable(tables, 840, 1400, kFar, 90, 0.6);
   std::vector<DrawItem> nearTable;

@@ -38,7 +38,8 @@ engine::NodePtr makeTossScene() {
   art::addHayBale(props, 600, 1420, 90);
   art::addHayBale(props, 2150, 1500, 100);
   art::addHayBale(props, 2330, 1470, 80);
-  for (double x : {380.0, 1300.0, 1900.0, 2600.0}) art::addTuft(props, x, 1700 + std::fmod(x, 120), 20, palette::kMeadowDark);
+  for (double x : {380.0, 1300.0, 1900.0, 2600.0})
+    art::addTuft(props, x, 1700 + std::fmod(x, 120), 20, palette::kMeadowDark);
   scene->addChild(draw::shape("props", std::move(props)));
 
   engine::ClipPtr mover = engine::makeClip(names::kBonusTargets, frames::kTossMover);

@@ -28,10 +28,20 @@ std::vector<DrawItem> valley() {
   addCloud(items, 600, 160, 1.2, palette::kCloud.withAlpha(0.9));
   addCloud(items, 1500, 110, 0.9, palette::kCloud.withAlpha(0.9));
   addCloud(items, 2200, 220, 1.0, palette::kCloud.withAlpha(0.9));
-  items.push_back(draw::solid(hills({{0, 420}, {300, 300}, {620, 400}, {900, 260}, {1250, 380}, {1600, 280}, {1950, 400}, {2300, 300}, {kRight, 380}}, 700),
+  items.push_back(draw::solid(hills({{0, 420},
+                                     {300, 300},
+                                     {620, 400},
+                                     {900, 260},
+                                     {1250, 380},
+                                     {1600, 280},
+                                     {1950, 400},
+                                     {2300, 300},
+                                     {kRight, 380}},
+                                    700),
                               palette::kMountain));
-  items.push_back(draw::solid(hills({{0, 520}, {400, 460}, {800, 520}, {1200, 470}, {1700, 530}, {2200, 470}, {kRight, 520}}, 800),
-                              palette::kFarmHillFar));
+  items.push_back(
+      draw::solid(hills({{0, 520}, {400, 460}, {800, 520}, {1200, 470}, {1700, 530}, {2200, 470}, {kRight, 520}}, 800),
+                  palette::kFarmHillFar));
   items.push_back(draw::gradient(box(0, 540, kRight, kBottom), palette::kFarmHill, palette::kMeadowDark));
   Path river;
   river.moveTo(0, 900).cubicTo(700, 820, 1300, 1020, 2000, 900).cubicTo(2300, 850, 2500, 880, kRight, 860);
@@ -40,7 +50,8 @@ std::vector<DrawItem> valley() {
   Path trees;
   for (double x = 30; x < kRight; x += 90) trees.circle(x, 560 + 6 * std::sin(x * 0.05), 26);
   items.push_back(draw::solid(std::move(trees), palette::kTreeline));
-  for (double x = 100; x < kRight; x += 160) art::addTuft(items, x, 1150 + std::fmod(x * 5.1, 400), 18, palette::kMeadowDark);
+  for (double x = 100; x < kRight; x += 160)
+    art::addTuft(items, x, 1150 + std::fmod(x * 5.1, 400), 18, palette::kMeadowDark);
   return items;
 }
 
@@ -55,8 +66,8 @@ engine::NodePtr makeValleyScene() {
     bool can;
     int kind;  // 0 rock, 1 post, 2 stump, 3 crate
   };
-  const Perch perches[7] = {{760, 560, false, 0},  {1010, 930, true, 1},  {1260, 660, false, 0}, {1500, 1050, true, 2},
-                            {1710, 780, false, 1}, {1860, 480, true, 0},  {1130, 1080, false, 3}};
+  const Perch perches[7] = {{760, 560, false, 0},  {1010, 930, true, 1}, {1260, 660, false, 0}, {1500, 1050, true, 2},
+                            {1710, 780, false, 1}, {1860, 480, true, 0}, {1130, 1080, false, 3}};
   std::vector<DrawItem> perchItems;
   for (const Perch& p : perches) {
     switch (p.kind) {

@@ -134,7 +134,8 @@ std::vector<DrawItem> dustItems(const Effect& e, Vec2 at) {
     const Color c = (i % 2 ? kDust : kDustDark).withAlpha(0.95 * (1 - t * t));
     items.push_back(draw::solid(draw::circle(at.x + d * std::cos(a), at.y + d * std::sin(a) - 8 * t, r), c));
   }
-  if (t < 0.3) items.push_back(draw::solid(draw::circle(at.x, at.y, 5 * (1 - t)), palette::kWhite.withAlpha(0.8 * (1 - t / 0.3))));
+  if (t < 0.3)
+    items.push_back(draw::solid(draw::circle(at.x, at.y, 5 * (1 - t)), palette::kWhite.withAlpha(0.8 * (1 - t / 0.3))));
   return items;
 }
 
@@ -152,7 +153,8 @@ std::vector<DrawItem> burstItems(const Effect& e, Vec2 at) {
     items.push_back(draw::line(p.x, p.y, p.x + len * std::cos(a + 1), p.y + len * std::sin(a + 1), c, 5));
   }
   if (t < 0.25) {
-    items.push_back(draw::solid(draw::circle(at.x, at.y, 10 + 30 * t), palette::kWhite.withAlpha(0.7 * (1 - t / 0.25))));
+    items.push_back(
+        draw::solid(draw::circle(at.x, at.y, 10 + 30 * t), palette::kWhite.withAlpha(0.7 * (1 - t / 0.25))));
   }
   return items;
 }

@@ -62,8 +62,12 @@ void dressButton(engine::Node& node, const ButtonDef& def) {
     node.addChild(draw::shape("icon", std::move(items)));
   }
   if (!def.label.empty()) {
-    LabelDef label{.name = "label", .text = def.label, .x = left + iconSize + gap + textW / 2, .y = faceY,
-                   .width = std::max(textW + 4, std::min(def.width - 8, textW + def.labelSize)), .size = def.labelSize,
+    LabelDef label{.name = "label",
+                   .text = def.label,
+                   .x = left + iconSize + gap + textW / 2,
+                   .y = faceY,
+                   .width = std::max(textW + 4, std::min(def.width - 8, textW + def.labelSize)),
+                   .size = def.labelSize,
                    .color = def.style.text};
     addShadowedLabel(node, label, drop, 2);
   }
@@ -76,9 +80,17 @@ engine::NodePtr makeButton(const ButtonDef& def) {
 }
 
 engine::NodePtr makeInStageMenuButton(double x, double y) {
-  ButtonDef def{.name = names::kStageMenuButton, .label = "MENU", .x = x, .y = y, .width = 156, .height = 60,
+  ButtonDef def{.name = names::kStageMenuButton,
+                .label = "MENU",
+                .x = x,
+                .y = y,
+                .width = 156,
+                .height = 60,
                 .radius = 22,
-                .labelSize = 22, .style = buttons::kBlue, .icon = Icon::Gear, .iconSize = 26};
+                .labelSize = 22,
+                .style = buttons::kBlue,
+                .icon = Icon::Gear,
+                .iconSize = 26};
   return makeButton(def);
 }
 

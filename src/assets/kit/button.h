@@ -11,7 +11,7 @@ namespace assets {
 
 struct ButtonStyle {
   engine::Color face = {};
-  engine::Color lip = {};  // the darker edge the face stands on
+  engine::Color lip = {};        // the darker edge the face stands on
   engine::Color highlight = {};  // the sheen across the face's upper half
   engine::Color text = palette::kWhite;
 };
@@ -31,7 +31,7 @@ struct ButtonDef {
   std::string label = {};
   double x = 0, y = 0;  // the centre
   double width = 280, height = 84;
-  double radius = 24;   // a radius of half the height or more makes a pill (or a disc)
+  double radius = 24;  // a radius of half the height or more makes a pill (or a disc)
   double labelSize = 30;
   ButtonStyle style = buttons::kGreen;
   Icon icon = Icon::None;

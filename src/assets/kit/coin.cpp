@@ -25,8 +25,13 @@ engine::NodePtr makeCoinDisplay(const CoinDisplayDef& def) {
   node->x = def.x;
   node->y = def.y;
   node->addChild(makeCoinIcon("coin", def.radius));
-  LabelDef text{.name = def.textName, .text = def.amount, .x = def.radius + def.textSize * 0.3, .width = def.textWidth,
-                .size = def.textSize, .color = def.textColor, .align = engine::TextAlign::Left};
+  LabelDef text{.name = def.textName,
+                .text = def.amount,
+                .x = def.radius + def.textSize * 0.3,
+                .width = def.textWidth,
+                .size = def.textSize,
+                .color = def.textColor,
+                .align = engine::TextAlign::Left};
   node->addChild(makeLabel(text));
   return node;
 }

@@ -37,8 +37,7 @@ engine::DrawItem line(double x1, double y1, double x2, double y2, engine::Color 
 engine::DrawItem outline(engine::Path path, engine::Color color, double width);
 
 // A soft shadow under a shape: two darker copies, one offset by `depth` and one half as far.
-void addShadow(std::vector<engine::DrawItem>& items, const engine::Path& path, double depth,
-               double strength = 1.0);
+void addShadow(std::vector<engine::DrawItem>& items, const engine::Path& path, double depth, double strength = 1.0);
 
 // Makes the node and everything under it take no input of their own (a container above that
 // takes its subtree's hits still counts their geometry).

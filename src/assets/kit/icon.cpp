@@ -47,9 +47,16 @@ std::vector<DrawItem> home(double cx, double cy, double s, Color c) {
   Path roof;
   roof.moveTo(cx - h * 0.85, cy - h * 0.05).lineTo(cx, cy - h * 0.8).lineTo(cx + h * 0.85, cy - h * 0.05);
   Path body;
-  body.moveTo(cx - h * 0.58, cy - h * 0.2).lineTo(cx - h * 0.58, cy + h * 0.72).lineTo(cx - h * 0.16, cy + h * 0.72)
-      .lineTo(cx - h * 0.16, cy + h * 0.3).lineTo(cx + h * 0.16, cy + h * 0.3).lineTo(cx + h * 0.16, cy + h * 0.72)
-      .lineTo(cx + h * 0.58, cy + h * 0.72).lineTo(cx + h * 0.58, cy - h * 0.2).lineTo(cx, cy - h * 0.62).close();
+  body.moveTo(cx - h * 0.58, cy - h * 0.2)
+      .lineTo(cx - h * 0.58, cy + h * 0.72)
+      .lineTo(cx - h * 0.16, cy + h * 0.72)
+      .lineTo(cx - h * 0.16, cy + h * 0.3)
+      .lineTo(cx + h * 0.16, cy + h * 0.3)
+      .lineTo(cx + h * 0.16, cy + h * 0.72)
+      .lineTo(cx + h * 0.58, cy + h * 0.72)
+      .lineTo(cx + h * 0.58, cy - h * 0.2)
+      .lineTo(cx, cy - h * 0.62)
+      .close();
   return {engine::stroked(std::move(roof), c, s * 0.13), draw::solid(std::move(body), c)};
 }
 

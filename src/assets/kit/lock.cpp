@@ -35,8 +35,8 @@ engine::NodePtr makeCard(const LockDef& def) {
   // Diagonal hatching reads as "closed" even before the padlock is noticed.
   const double rise = (def.height - 24) * 0.5;
   for (double x = -def.width / 2 + 24; x + rise <= def.width / 2 - 24; x += 40) {
-    items.push_back(draw::line(x, def.height / 2 - 12, x + rise, -def.height / 2 + 12,
-                               palette::kWhite.withAlpha(0.04), 12));
+    items.push_back(
+        draw::line(x, def.height / 2 - 12, x + rise, -def.height / 2 + 12, palette::kWhite.withAlpha(0.04), 12));
   }
   return draw::shape("card", std::move(items));
 }
@@ -72,17 +72,18 @@ engine::NodePtr makePadlock(double size) {
 
 namespace {
 
-double padlockSizeFor(const LockDef& def) {
-  return std::min(def.height * (def.caption.empty() ? 0.56 : 0.42), 70.0);
-}
+double padlockSizeFor(const LockDef& def) { return std::min(def.height * (def.caption.empty() ? 0.56 : 0.42), 70.0); }
 
 // The padlock and the price (or message) side by side under the caption, centred.
 engine::NodePtr makeContent(const LockDef& def) {
   engine::NodePtr content = engine::makeSprite("content");
   const double s = padlockSizeFor(def);
   if (!def.caption.empty()) {
-    LabelDef caption{.name = "caption", .text = def.caption, .y = -def.height * 0.22,
-                     .size = std::min(26.0, def.height * 0.2), .color = palette::kMuted};
+    LabelDef caption{.name = "caption",
+                     .text = def.caption,
+                     .y = -def.height * 0.22,
+                     .size = std::min(26.0, def.height * 0.2),
+                     .color = palette::kMuted};
     content->addChild(makeLabel(caption));
   }
   const double rowY = def.caption.empty() ? 0 : def.height * 0.15;
@@ -97,9 +98,15 @@ engine::NodePtr makeContent(const LockDef& def) {
     padlock->x = -total / 2 + s * 0.39;
     padlock->y = rowY - s * 0.06;
     content->addChild(std::move(padlock));
-    CoinDisplayDef coin{.name = "price", .textName = "priceText", .amount = price,
-                        .x = -total / 2 + s * 0.78 + gap + coinR, .y = rowY, .radius = coinR, .textSize = textSize,
-                        .textWidth = textWidth(price, textSize) + 10, .textColor = palette::kGoldLight};
+    CoinDisplayDef coin{.name = "price",
+                        .textName = "priceText",
+                        .amount = price,
+                        .x = -total / 2 + s * 0.78 + gap + coinR,
+                        .y = rowY,
+                        .radius = coinR,
+                        .textSize = textSize,
+                        .textWidth = textWidth(price, textSize) + 10,
+                        .textColor = palette::kGoldLight};
     content->addChild(makeCoinDisplay(coin));
   } else {
     const double textSize = std::min(24.0, def.height * 0.21);
@@ -110,8 +117,14 @@ engine::NodePtr makeContent(const LockDef& def) {
     padlock->x = -total / 2 + lockS * 0.39;
     padlock->y = rowY - lockS * 0.06;
     content->addChild(std::move(padlock));
-    LabelDef msg{.name = "message", .text = def.message, .x = -total / 2 + lockS * 0.78 + gap, .y = rowY,
-                 .width = msgW + 8, .size = textSize, .color = palette::kCream, .align = engine::TextAlign::Left};
+    LabelDef msg{.name = "message",
+                 .text = def.message,
+                 .x = -total / 2 + lockS * 0.78 + gap,
+                 .y = rowY,
+                 .width = msgW + 8,
+                 .size = textSize,
+                 .color = palette::kCream,
+                 .align = engine::TextAlign::Left};
     content->addChild(makeLabel(msg));
   }
   return content;
@@ -152,7 +165,8 @@ engine::NodePtr makeOpenFlash(const LockDef& def) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * engine::kPi / 4;
     const double r0 = def.height * 0.38, r1 = def.height * 0.55;
-    flash->graphics.push_back(draw::line(r0 * std::cos(a), r0 * std::sin(a), r1 * std::cos(a), r1 * std::sin(a), palette::kGold, 5));
+    flash->graphics.push_back(
+        draw::line(r0 * std::cos(a), r0 * std::sin(a), r1 * std::cos(a), r1 * std::sin(a), palette::kGold, 5));
   }
   return flash;
 }
@@ -200,9 +214,8 @@ engine::ClipPtr makePayableTag(const LockDef& def) {
   const int price = def.price;
   const double shift = w / 2 + 8;
   draw::takeNoInput(*tag);
-  tag->setPose([price, shift, shifted = false](engine::Clip& clip, int) mutable {
-    showPayable(clip, price, shift, shifted);
-  });
+  tag->setPose(
+      [price, shift, shifted = false](engine::Clip& clip, int) mutable { showPayable(clip, price, shift, shifted); });
   return tag;
 }
 

@@ -10,12 +10,12 @@ namespace assets {
 
 struct LockDef {
   std::string name = {};
-  double x = 0, y = 0;  // the centre, over the centre of the button it covers
+  double x = 0, y = 0;               // the centre, over the centre of the button it covers
   double width = 420, height = 120;  // the area that takes the button's taps
   // The card drawn inside that area, when it should match the button's own size (0: the area).
   double cardWidth = 0, cardHeight = 0;
   double radius = 26;
-  int price = 0;        // shown beside a coin; 0 shows no price
+  int price = 0;             // shown beside a coin; 0 shows no price
   std::string message = {};  // shown instead of a price when there is no price
   std::string caption = {};  // what the lock keeps closed, shown above the padlock; may be empty
 };

@@ -33,8 +33,8 @@ engine::NodePtr makeCard(const MarkedTargetDef& def) {
   std::vector<DrawItem> items;
   draw::addShadow(items, draw::roundRect(0, 0, h * 2, h * 2, corner), std::max(2.0, r * 0.07));
   items.push_back(draw::solid(draw::roundRect(0, 0, h * 2, h * 2, corner), def.look.cardEdge));
-  items.push_back(draw::solid(draw::roundRect(0, -r * 0.02, h * 2 - r * 0.07, h * 2 - r * 0.09, corner * 0.8),
-                              def.look.card));
+  items.push_back(
+      draw::solid(draw::roundRect(0, -r * 0.02, h * 2 - r * 0.07, h * 2 - r * 0.09, corner * 0.8), def.look.card));
   // Corner ticks, the printed crop marks of a paper target.
   const Color tick = def.look.cardEdge;
   const double t = h - r * 0.12, len = r * 0.14, w = std::max(0.8, r * 0.02);
@@ -79,18 +79,17 @@ void addGoldMark(engine::Node& target, const MarkedTargetDef& def) {
   target.addChild(draw::shape(names::kGoldRing9, {draw::band(draw::ring(c.x, c.y, g, g * 0.5), palette::kGold)}));
   target.addChild(draw::shape(names::kGoldRing10, {draw::solid(draw::circle(c.x, c.y, g * 0.5), palette::kGoldLight)}));
   const double w = std::max(0.5, g * 0.06);
-  target.addChild(draw::shape("markLines", {draw::outline(draw::circle(c.x, c.y, g * 0.5), palette::kGoldDark, w),
-                                            draw::line(c.x - g * 0.2, c.y, c.x + g * 0.2, c.y, palette::kGoldDark, w),
-                                            draw::line(c.x, c.y - g * 0.2, c.x, c.y + g * 0.2, palette::kGoldDark, w)}));
+  target.addChild(
+      draw::shape("markLines", {draw::outline(draw::circle(c.x, c.y, g * 0.5), palette::kGoldDark, w),
+                                draw::line(c.x - g * 0.2, c.y, c.x + g * 0.2, c.y, palette::kGoldDark, w),
+                                draw::line(c.x, c.y - g * 0.2, c.x, c.y + g * 0.2, palette::kGoldDark, w)}));
 }
 
 }  // namespace
 
 double targetCardHalf(double radius) { return radius * kCardShare; }
 
-engine::Vec2 goldMarkOffset(const MarkedTargetDef& def) {
-  return {def.radius * kMarkShare, -def.radius * kMarkShare};
-}
+engine::Vec2 goldMarkOffset(const MarkedTargetDef& def) { return {def.radius * kMarkShare, -def.radius * kMarkShare}; }
 
 double goldMarkRadius(const MarkedTargetDef& def) { return def.radius * (def.goldOnly ? kMarkLarge : kMarkSmall); }
 

@@ -20,14 +20,12 @@ struct TargetLook {
 
 namespace targetLooks {
 inline constexpr TargetLook kOutdoor{palette::kTargetWhite, palette::kCreamShade, palette::kTargetRed,
-                                     palette::kTargetWhite, palette::kTargetRed,   palette::kTargetBull,
+                                     palette::kTargetWhite, palette::kTargetRed,  palette::kTargetBull,
                                      palette::kTargetLine};
-inline constexpr TargetLook kIndoor{palette::kPaperWhite, palette::kPaperEdge, palette::kAimBlack,
-                                    palette::kAimBlack,   palette::kAimBlack,  palette::kBullOrange,
-                                    palette::kPaperWhite};
-inline constexpr TargetLook kDusk{palette::kDuskCard,  palette::kDuskCardEdge, palette::kDuskRing,
-                                  palette::kDuskCard,  palette::kDuskRing,     palette::kBullOrange,
-                                  palette::kInk};
+inline constexpr TargetLook kIndoor{palette::kPaperWhite, palette::kPaperEdge,  palette::kAimBlack,  palette::kAimBlack,
+                                    palette::kAimBlack,   palette::kBullOrange, palette::kPaperWhite};
+inline constexpr TargetLook kDusk{palette::kDuskCard, palette::kDuskCardEdge, palette::kDuskRing, palette::kDuskCard,
+                                  palette::kDuskRing, palette::kBullOrange,   palette::kInk};
 inline constexpr TargetLook kLongRange{palette::kSteelPlate, palette::kSteelPlateEdge, palette::kAimBlack,
                                        palette::kSteelPlate, palette::kAimBlack,       palette::kRed,
                                        palette::kSteelDark};

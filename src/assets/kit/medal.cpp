@@ -32,10 +32,12 @@ engine::NodePtr makeMedal(const MedalDef& def) {
   const MedalColours c = coloursOf(def.tier);
   std::vector<engine::DrawItem> items;
 
-  items.push_back(draw::solid(draw::polygon({{-r * 0.95, -r * 1.9}, {-r * 0.3, -r * 1.9}, {r * 0.32, -r * 0.4}, {-r * 0.3, -r * 0.2}}),
-                              c.ribbonLeft));
-  items.push_back(draw::solid(draw::polygon({{r * 0.95, -r * 1.9}, {r * 0.3, -r * 1.9}, {-r * 0.32, -r * 0.4}, {r * 0.3, -r * 0.2}}),
-                              c.ribbonRight));
+  items.push_back(draw::solid(
+      draw::polygon({{-r * 0.95, -r * 1.9}, {-r * 0.3, -r * 1.9}, {r * 0.32, -r * 0.4}, {-r * 0.3, -r * 0.2}}),
+      c.ribbonLeft));
+  items.push_back(draw::solid(
+      draw::polygon({{r * 0.95, -r * 1.9}, {r * 0.3, -r * 1.9}, {-r * 0.32, -r * 0.4}, {r * 0.3, -r * 0.2}}),
+      c.ribbonRight));
   draw::addShadow(items, draw::circle(0, 0, r), r * 0.16);
   items.push_back(draw::solid(draw::circle(0, 0, r), c.rim));
   if (def.tier == MedalTier::None) {

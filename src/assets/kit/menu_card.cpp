@@ -14,9 +14,7 @@ void addRaisedCard(std::vector<engine::DrawItem>& items, double width, double he
   items.push_back(draw::solid(draw::roundRect(0, -lip / 2, width, faceH, 24), palette::kCream));
 }
 
-engine::Vec2 Thumbnail::at(double x, double y) const {
-  return {centre.x - width / 2 + x, centre.y - height / 2 + y};
-}
+engine::Vec2 Thumbnail::at(double x, double y) const { return {centre.x - width / 2 + x, centre.y - height / 2 + y}; }
 
 engine::Path Thumbnail::box(double x0, double y0, double x1, double y1) const {
   engine::Path p;

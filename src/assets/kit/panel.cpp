@@ -43,8 +43,8 @@ engine::NodePtr makePanel(const PanelDef& def) {
     const double hh = def.headerHeight;
     items.push_back(draw::solid(draw::topRoundRect(0, top + hh / 2 + 3, w, hh, r), def.headerLip));
     items.push_back(draw::solid(draw::topRoundRect(0, top + hh / 2 - 1, w, hh - 2, r), def.header));
-    items.push_back(draw::solid(draw::topRoundRect(0, top + hh * 0.22, w - 16, hh * 0.3, r - 8),
-                                palette::kWhite.withAlpha(0.14)));
+    items.push_back(
+        draw::solid(draw::topRoundRect(0, top + hh * 0.22, w - 16, hh * 0.3, r - 8), palette::kWhite.withAlpha(0.14)));
   }
   panel->addChild(draw::shape("card", std::move(items)));
 

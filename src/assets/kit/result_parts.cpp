@@ -24,9 +24,15 @@ void addMedalRow(engine::Node& panel, const MedalRowDef& row, const BesideMedal&
 }
 
 engine::NodePtr makeContinueButton(const ContinueButtonDef& def) {
-  return makeButton({.name = names::kResultMenuButton, .label = "CONTINUE", .y = def.y, .width = 300,
+  return makeButton({.name = names::kResultMenuButton,
+                     .label = "CONTINUE",
+                     .y = def.y,
+                     .width = 300,
                      .height = def.height,
-                     .radius = def.radius, .labelSize = def.labelSize, .style = buttons::kGreen, .icon = Icon::Play});
+                     .radius = def.radius,
+                     .labelSize = def.labelSize,
+                     .style = buttons::kGreen,
+                     .icon = Icon::Play});
 }
 
 }  // namespace assets

@@ -34,7 +34,9 @@ engine::NodePtr makeJoystickBase() {
     const double c = std::cos(a), s = std::sin(a);
     const double tip = r - 14, back = r - 28, half = 11;
     Path chevron;
-    chevron.moveTo(back * c - half * s, back * s + half * c).lineTo(tip * c, tip * s).lineTo(back * c + half * s, back * s - half * c);
+    chevron.moveTo(back * c - half * s, back * s + half * c)
+        .lineTo(tip * c, tip * s)
+        .lineTo(back * c + half * s, back * s - half * c);
     items.push_back(engine::stroked(std::move(chevron), palette::kWhite.withAlpha(0.55), 5));
   }
   return draw::shape("base", std::move(items));
@@ -73,7 +75,8 @@ engine::NodePtr makeFireFace(const std::string& name, const ButtonStyle& style, 
   draw::addShadow(items, draw::circle(0, 6, r), 8, 1.2);
   items.push_back(draw::solid(draw::circle(0, 6, r), style.lip));
   items.push_back(draw::solid(draw::circle(0, 0, r), style.face));
-  items.push_back(draw::solid(draw::roundRect(0, -r * 0.5, r * 1.3, r * 0.72, r * 0.36), style.highlight.withAlpha(0.4)));
+  items.push_back(
+      draw::solid(draw::roundRect(0, -r * 0.5, r * 1.3, r * 0.72, r * 0.36), style.highlight.withAlpha(0.4)));
   for (DrawItem& i : iconItems(Icon::Target, 0, -14 + 2, 62, style.lip)) items.push_back(std::move(i));
   for (DrawItem& i : iconItems(Icon::Target, 0, -14, 62, iconColor)) items.push_back(std::move(i));
   face->addChild(draw::shape("disc", std::move(items)));
@@ -108,7 +111,8 @@ engine::NodePtr makeRifle() {
   for (const Path& p : {stock, receiver, guard}) draw::addShadow(items, p, 12);
   items.push_back(draw::solid(stock, palette::kWoodDark));
   items.push_back(draw::solid(taper(-8, 44, -98, 30), palette::kWood));
-  items.push_back(draw::solid(draw::polygon({{-44, -8}, {-18, -8}, {-13, -98}, {-30, -98}}), palette::kWoodLight.withAlpha(0.55)));
+  items.push_back(
+      draw::solid(draw::polygon({{-44, -8}, {-18, -8}, {-13, -98}, {-30, -98}}), palette::kWoodLight.withAlpha(0.55)));
   items.push_back(draw::solid(draw::roundRect(0, -8, 106, 16, 7), palette::kGunmetal));
   items.push_back(draw::solid(receiver, palette::kGunmetal));
   items.push_back(draw::solid(guard, palette::kGunmetalLight));

@@ -16,7 +16,8 @@ engine::NodePtr makeTarget(const TargetDef& def) {
   const double card = r * 2.9;
   draw::addShadow(face, draw::roundRect(0, 0, card, card, r * 0.12), r * 0.08);
   face.push_back(draw::solid(draw::roundRect(0, 0, card, card, r * 0.12), palette::kCreamShade));
-  face.push_back(draw::solid(draw::roundRect(0, -r * 0.03, card - r * 0.08, card - r * 0.1, r * 0.1), palette::kTargetWhite));
+  face.push_back(
+      draw::solid(draw::roundRect(0, -r * 0.03, card - r * 0.08, card - r * 0.1, r * 0.1), palette::kTargetWhite));
   face.push_back(draw::solid(draw::circle(0, 0, r * 1.3), palette::kTargetLine));
   face.push_back(draw::solid(draw::circle(0, 0, r * 1.26), palette::kTargetWhite));
   target->addChild(draw::shape("face", std::move(face)));
@@ -29,7 +30,8 @@ engine::NodePtr makeTarget(const TargetDef& def) {
 
   std::vector<engine::DrawItem> lines;
   const engine::Color ink = palette::kTargetLine.withAlpha(0.75);
-  for (double k : {1.13, 1.0, 0.75, 0.5, 0.25}) lines.push_back(draw::outline(draw::circle(0, 0, r * k), ink, r * 0.018));
+  for (double k : {1.13, 1.0, 0.75, 0.5, 0.25})
+    lines.push_back(draw::outline(draw::circle(0, 0, r * k), ink, r * 0.018));
   lines.push_back(draw::line(-r * 0.07, 0, r * 0.07, 0, ink, r * 0.018));
   lines.push_back(draw::line(0, -r * 0.07, 0, r * 0.07, ink, r * 0.018));
   target->addChild(draw::shape("lines", std::move(lines)));

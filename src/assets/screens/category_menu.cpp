@@ -65,8 +65,9 @@ std::vector<DrawItem> indoorPicture() {
     const engine::Vec2 c = kThumb.at(x, 12);
     items.push_back(draw::solid(draw::roundRect(c.x, c.y, 30, 6, 3), palette::kGoldLight));
   }
-  items.push_back(draw::solid(draw::polygon({kThumb.at(40, 70), kThumb.at(88, 70), kThumb.at(128, 112), kThumb.at(0, 112)}),
-                              Color::hex(0x7b848f)));
+  items.push_back(
+      draw::solid(draw::polygon({kThumb.at(40, 70), kThumb.at(88, 70), kThumb.at(128, 112), kThumb.at(0, 112)}),
+                  Color::hex(0x7b848f)));
   for (double x : {0.0, 64.0, 128.0}) {
     items.push_back(draw::line(kThumb.at(40 + x * 0.375, 70).x, kThumb.at(0, 70).y, kThumb.at(x, 112).x,
                                kThumb.at(0, 112).y, palette::kWhite.withAlpha(0.5), 2));
@@ -100,8 +101,8 @@ std::vector<DrawItem> longRangePicture() {
   items.push_back(draw::solid(draw::polygon({kThumb.at(0, 70), kThumb.at(26, 34), kThumb.at(52, 60), kThumb.at(84, 24),
                                              kThumb.at(128, 66), kThumb.at(128, 112), kThumb.at(0, 112)}),
                               palette::kMountain));
-  items.push_back(draw::solid(draw::polygon({kThumb.at(84, 24), kThumb.at(94, 36), kThumb.at(84, 34), kThumb.at(76, 36)}),
-                              palette::kWhite));
+  items.push_back(draw::solid(
+      draw::polygon({kThumb.at(84, 24), kThumb.at(94, 36), kThumb.at(84, 34), kThumb.at(76, 36)}), palette::kWhite));
   items.push_back(draw::solid(draw::polygon({kThumb.at(0, 80), kThumb.at(40, 70), kThumb.at(90, 82), kThumb.at(128, 74),
                                              kThumb.at(128, 112), kThumb.at(0, 112)}),
                               palette::kHill));
@@ -141,10 +142,20 @@ engine::NodePtr makeCategoryCard(int category) {
   card->addChild(makeLabel(number));
 
   const double textX = kThumbX + kThumbW / 2 + 20;
-  LabelDef title{.text = rangeName(category), .x = textX, .y = -26, .width = kCardW / 2 - textX - 10, .size = 26,
-                 .color = palette::kInk, .align = engine::TextAlign::Left};
+  LabelDef title{.text = rangeName(category),
+                 .x = textX,
+                 .y = -26,
+                 .width = kCardW / 2 - textX - 10,
+                 .size = 26,
+                 .color = palette::kInk,
+                 .align = engine::TextAlign::Left};
   card->addChild(makeLabel(title));
-  LabelDef stages{.text = "10 STAGES", .x = textX, .y = 14, .width = 130, .size = 18, .color = palette::kSteelDark,
+  LabelDef stages{.text = "10 STAGES",
+                  .x = textX,
+                  .y = 14,
+                  .width = 130,
+                  .size = 18,
+                  .color = palette::kSteelDark,
                   .align = engine::TextAlign::Left};
   card->addChild(makeLabel(stages));
 
@@ -163,9 +174,16 @@ engine::NodePtr makeTitle() {
 
 engine::NodePtr makeCategoryLock(int category) {
   const engine::Vec2 pos = layout::kCategoryButtons[category - 1];
-  LockDef def{.name = "unlock" + std::to_string(category), .x = pos.x, .y = pos.y, .width = kCardW + 16,
-              .height = kCardH + 16, .cardWidth = kCardW, .cardHeight = kCardH, .radius = 24,
-              .price = kPrices[category - 1], .caption = rangeName(category)};
+  LockDef def{.name = "unlock" + std::to_string(category),
+              .x = pos.x,
+              .y = pos.y,
+              .width = kCardW + 16,
+              .height = kCardH + 16,
+              .cardWidth = kCardW,
+              .cardHeight = kCardH,
+              .radius = 24,
+              .price = kPrices[category - 1],
+              .caption = rangeName(category)};
   return makeLockOverlay(def);
 }
 

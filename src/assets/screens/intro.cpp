@@ -34,8 +34,9 @@ engine::NodePtr makeRibbon() {
   std::vector<engine::DrawItem> items;
   for (double side : {-1.0, 1.0}) {
     const double x = side * (w / 2 - 6);
-    items.push_back(draw::solid(draw::polygon({{x, 10}, {x + side * 50, 10}, {x + side * 34, 30}, {x + side * 50, 50}, {x, 50}}),
-                                palette::kOrangeDark));
+    items.push_back(
+        draw::solid(draw::polygon({{x, 10}, {x + side * 50, 10}, {x + side * 34, 30}, {x + side * 50, 50}, {x, 50}}),
+                    palette::kOrangeDark));
   }
   draw::addShadow(items, draw::roundRect(0, 20, w, h, 8), 6);
   items.push_back(draw::solid(draw::roundRect(0, 20, w, h, 8), palette::kOrange));
@@ -100,9 +101,16 @@ engine::NodePtr makePlayPlate() {
 }
 
 engine::NodePtr makePlayButton() {
-  ButtonDef def{.name = names::kPlayButton, .label = "PLAY", .x = layout::kPlayButton.x, .y = layout::kPlayButton.y,
+  ButtonDef def{.name = names::kPlayButton,
+                .label = "PLAY",
+                .x = layout::kPlayButton.x,
+                .y = layout::kPlayButton.y,
                 .width = 330,
-                .height = 100, .radius = 50, .labelSize = 46, .style = buttons::kGreen, .icon = Icon::Play};
+                .height = 100,
+                .radius = 50,
+                .labelSize = 46,
+                .style = buttons::kGreen,
+                .icon = Icon::Play};
   return makeButton(def);
 }
 
@@ -113,24 +121,34 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const Placement add{defs, intro};
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // very first frame already shows the target under the crosshair.
-  add(names::kBackdrop, [] {
-    engine::NodePtr back = makeOutdoorBackdrop();
-    back->x = -layout::kAimStart.x / 1.5;
-    back->y = -layout::kAimStart.y / 1.5;
-    return back;
-  }, 0);
-  add(names::kScene, [] {
-    TargetDef target{.x = layout::kCrosshair.x + layout::kAimStart.x, .y = layout::kCrosshair.y + layout::kAimStart.y,
-                     .radius = 92};
-    engine::NodePtr scene = makeOutdoorScene(target);
-    scene->x = -layout::kAimStart.x;
-    scene->y = -layout::kAimStart.y;
-    return scene;
-  }, 10);
-  add(names::kAimPoint, [] { return makeAimPoint(); }, 12);
+  add(
+      names::kBackdrop,
+      [] {
+        engine::NodePtr back = makeOutdoorBackdrop();
+        back->x = -layout::kAimStart.x / 1.5;
+        back->y = -layout::kAimStart.y / 1.5;
+        return back;
+      },
+      0);
+  add(
+      names::kScene,
+      [] {
+        TargetDef target{.x = layout::kCrosshair.x + layout::kAimStart.x,
+                         .y = layout::kCrosshair.y + layout::kAimStart.y,
+                         .radius = 92};
+        engine::NodePtr scene = makeOutdoorScene(target);
+        scene->x = -layout::kAimStart.x;
+        scene->y = -layout::kAimStart.y;
+        return scene;
+      },
+      10);
+  add(
+      names::kAimPoint, [] { return makeAimPoint(); }, 12);
   add(names::kProbe, makeProbe, 12);
-  add(names::kGun, [] { return makeGun(); }, 18);
-  add(names::kCrosshair, [] { return makeCrosshair(); }, 20);
+  add(
+      names::kGun, [] { return makeGun(); }, 18);
+  add(
+      names::kCrosshair, [] { return makeCrosshair(); }, 20);
   add("intro1", makeTitleAnimation, 25);
   // The touch frame lies under the joystick, which lets every press through to it.
   add(names::kJoystickFrame, makeJoystickFrame, 28);

@@ -41,35 +41,57 @@ engine::NodePtr makeTitle() {
 }
 
 engine::NodePtr makeRankText() {
-  LabelDef def{.name = names::kRankText, .text = "RANK: Novice", .x = layout::kScreenWidth / 2, .y = kRankY,
+  LabelDef def{.name = names::kRankText,
+               .text = "RANK: Novice",
+               .x = layout::kScreenWidth / 2,
+               .y = kRankY,
                .width = 290,
-               .size = 24, .color = palette::kGoldLight};
+               .size = 24,
+               .color = palette::kGoldLight};
   return makeLabel(def);
 }
 
 engine::NodePtr makeMenuButton(const std::string& name, const std::string& label, Icon icon, ButtonStyle style,
                                double x, double y, double width, double height, double size) {
-  ButtonDef def{.name = name, .label = label, .x = x, .y = y, .width = width, .height = height, .radius = height / 2,
-                .labelSize = size, .style = style, .icon = icon};
+  ButtonDef def{.name = name,
+                .label = label,
+                .x = x,
+                .y = y,
+                .width = width,
+                .height = height,
+                .radius = height / 2,
+                .labelSize = size,
+                .style = style,
+                .icon = icon};
   return makeButton(def);
 }
 
 void addLine(engine::Node& panel, const std::string& name, const std::string& text, double x, double y,
              engine::TextAlign align = engine::TextAlign::Left, double width = 420) {
-  LabelDef def{.name = name, .text = text, .x = x, .y = y, .width = width, .size = 26, .color = palette::kCream,
-               .align = align};
+  LabelDef def{
+      .name = name, .text = text, .x = x, .y = y, .width = width, .size = 26, .color = palette::kCream, .align = align};
   panel.addChild(makeLabel(def));
 }
 
 engine::NodePtr makeProfilePanel() {
-  PanelDef def{.name = names::kProfilePanel, .title = "PROFILE", .x = layout::kProfileX, .y = layout::kPanelHiddenY,
-               .width = 640, .height = 540, .header = palette::kBlue, .headerLip = palette::kBlueDark,
+  PanelDef def{.name = names::kProfilePanel,
+               .title = "PROFILE",
+               .x = layout::kProfileX,
+               .y = layout::kPanelHiddenY,
+               .width = 640,
+               .height = 540,
+               .header = palette::kBlue,
+               .headerLip = palette::kBlueDark,
                .veilAt = engine::Vec2{layout::kProfileX, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   // A tap anywhere on the card closes it, so the card itself is the only target.
   panel->mouseChildren = false;
 
-  LabelDef rank{.name = names::kRankLine, .text = "RANK: Novice", .y = -150, .width = 520, .size = 32,
+  LabelDef rank{.name = names::kRankLine,
+                .text = "RANK: Novice",
+                .y = -150,
+                .width = 520,
+                .size = 32,
                 .color = palette::kGoldLight};
   // No drop copy: the game rewrites this text, and a copy would keep the old words.
   panel->addChild(makeLabel(rank));
@@ -84,7 +106,8 @@ engine::NodePtr makeProfilePanel() {
                 {MedalTier::Silver, names::kSilverCount, "Silver: 0", 0},
                 {MedalTier::Gold, names::kGoldCount, "Gold: 0", 190}};
   std::vector<DrawItem> wells;
-  for (const auto& m : medals) wells.push_back(draw::solid(draw::roundRect(m.x, -58, 176, 112, 18), palette::kNavyDeep.withAlpha(0.55)));
+  for (const auto& m : medals)
+    wells.push_back(draw::solid(draw::roundRect(m.x, -58, 176, 112, 18), palette::kNavyDeep.withAlpha(0.55)));
   wells.push_back(draw::solid(draw::roundRect(0, 92, 560, 170, 18), palette::kNavyDeep.withAlpha(0.55)));
   panel->addChild(draw::shape("wells", std::move(wells)));
   for (const auto& m : medals) {
@@ -107,8 +130,13 @@ engine::NodePtr makeProfilePanel() {
 }
 
 LockDef bonusLock(const std::string& name) {
-  LockDef def{.name = name, .x = layout::kBonusButton.x, .y = layout::kBonusButton.y, .width = kBonusWidth + 14,
-              .height = kBonusHeight + 14, .radius = (kBonusHeight + 14) / 2, .caption = "BONUS RANGE"};
+  LockDef def{.name = name,
+              .x = layout::kBonusButton.x,
+              .y = layout::kBonusButton.y,
+              .width = kBonusWidth + 14,
+              .height = kBonusHeight + 14,
+              .radius = (kBonusHeight + 14) / 2,
+              .caption = "BONUS RANGE"};
   return def;
 }
 
@@ -117,30 +145,50 @@ LockDef bonusLock(const std::string& name) {
 void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> menu = {screen::kMainMenu};
   const Placement add{defs, menu};
-  add("gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
+  add(
+      "gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
   add("gmenu_title", makeTitle, 10);
   add(names::kRankText, makeRankText, 11);
-  add(names::kStagesButton, [] { return makeMenuButton(names::kStagesButton, "PLAY", Icon::Play, buttons::kGreen, 667,
-      340, 440, 112, 48); }, 30);
-  add(names::kOptionsButton, [] { return makeMenuButton(names::kOptionsButton, "OPTIONS", Icon::Gear, buttons::kBlue,
-      553, 478, 212, 84, 26); }, 30);
-  add(names::kProfileButton, [] { return makeMenuButton(names::kProfileButton, "PROFILE", Icon::Person,
-      buttons::kBlue, 781, 478, 212, 84, 26); }, 30);
-  add(names::kBonusButton, [] {
-    return makeMenuButton(names::kBonusButton, "BONUS RANGE", Icon::Target, buttons::kOrange, layout::kBonusButton.x,
-                          layout::kBonusButton.y, kBonusWidth, kBonusHeight, 32);
-  }, 30);
-  add(names::kBonusLock1, [] {
-    LockDef def = bonusLock(names::kBonusLock1);
-    def.price = kBonusPrice;
-    return makeLockOverlay(def);
-  }, 40);
+  add(
+      names::kStagesButton,
+      [] { return makeMenuButton(names::kStagesButton, "PLAY", Icon::Play, buttons::kGreen, 667, 340, 440, 112, 48); },
+      30);
+  add(
+      names::kOptionsButton,
+      [] {
+        return makeMenuButton(names::kOptionsButton, "OPTIONS", Icon::Gear, buttons::kBlue, 553, 478, 212, 84, 26);
+      },
+      30);
+  add(
+      names::kProfileButton,
+      [] {
+        return makeMenuButton(names::kProfileButton, "PROFILE", Icon::Person, buttons::kBlue, 781, 478, 212, 84, 26);
+      },
+      30);
+  add(
+      names::kBonusButton,
+      [] {
+        return makeMenuButton(names::kBonusButton, "BONUS RANGE", Icon::Target, buttons::kOrange,
+                              layout::kBonusButton.x, layout::kBonusButton.y, kBonusWidth, kBonusHeight, 32);
+      },
+      30);
+  add(
+      names::kBonusLock1,
+      [] {
+        LockDef def = bonusLock(names::kBonusLock1);
+        def.price = kBonusPrice;
+        return makeLockOverlay(def);
+      },
+      40);
   // In front of the priced lock: the bonus range can be bought only once category 4 is open.
-  add(names::kBonusLock2, [] {
-    LockDef def = bonusLock(names::kBonusLock2);
-    def.message = "Open the Long range first";
-    return makeLockCover(def);
-  }, 41);
+  add(
+      names::kBonusLock2,
+      [] {
+        LockDef def = bonusLock(names::kBonusLock2);
+        def.message = "Open the Long range first";
+        return makeLockCover(def);
+      },
+      41);
   add(names::kProfilePanel, makeProfilePanel, 60);
 }
 

@@ -29,9 +29,10 @@ std::vector<DrawItem> skyItems() {
   for (int i = 0; i < 9; ++i) {
     const double a0 = (38 + i * 13) * engine::kPi / 180, a1 = a0 + 6 * engine::kPi / 180;
     const double cx = kW / 2, cy = -120, r = 1300;
-    items.push_back(draw::solid(draw::polygon({{cx, cy}, {cx + r * std::cos(a0), cy + r * std::sin(a0)},
-                                               {cx + r * std::cos(a1), cy + r * std::sin(a1)}}),
-                                palette::kWhite.withAlpha(0.03)));
+    items.push_back(draw::solid(
+        draw::polygon(
+            {{cx, cy}, {cx + r * std::cos(a0), cy + r * std::sin(a0)}, {cx + r * std::cos(a1), cy + r * std::sin(a1)}}),
+        palette::kWhite.withAlpha(0.03)));
   }
   for (int i = 0; i < 5; ++i) {
     const double outer = 520 - i * 110;
@@ -48,7 +49,9 @@ std::vector<DrawItem> landItems() {
   std::vector<DrawItem> items;
   Path far;
   far.moveTo(0, kH).lineTo(0, 640);
-  far.cubicTo(180, 600, 360, 610, 520, 636).cubicTo(700, 664, 880, 596, 1080, 612).cubicTo(1200, 622, 1280, 640, kW, 630);
+  far.cubicTo(180, 600, 360, 610, 520, 636)
+      .cubicTo(700, 664, 880, 596, 1080, 612)
+      .cubicTo(1200, 622, 1280, 640, kW, 630);
   far.lineTo(kW, kH).close();
   items.push_back(draw::solid(std::move(far), kFarHills));
   Path trees;
@@ -75,8 +78,14 @@ std::vector<DrawItem> bleedItems() {
                                 palette::kWhite.withAlpha(0.35)));
   }
   Path far;
-  far.moveTo(-reach, kH).lineTo(-reach, 622).cubicTo(-160, 610, -80, 634, bleed::kTuck, 640).lineTo(bleed::kTuck, kH).close();
-  far.moveTo(kW - bleed::kTuck, kH).lineTo(kW - bleed::kTuck, 630).cubicTo(kW + 70, 622, kW + 150, 646, kW + reach, 628);
+  far.moveTo(-reach, kH)
+      .lineTo(-reach, 622)
+      .cubicTo(-160, 610, -80, 634, bleed::kTuck, 640)
+      .lineTo(bleed::kTuck, kH)
+      .close();
+  far.moveTo(kW - bleed::kTuck, kH)
+      .lineTo(kW - bleed::kTuck, 630)
+      .cubicTo(kW + 70, 622, kW + 150, 646, kW + reach, 628);
   far.lineTo(kW + reach, kH).close();
   items.push_back(draw::solid(std::move(far), kFarHills));
   Path trees;
@@ -90,10 +99,10 @@ std::vector<DrawItem> bleedItems() {
 
 engine::NodePtr makeMenuBackdrop(const std::string& name) {
   return draw::backdrop(name, {
-      draw::shape("sky", skyItems()),
-      draw::shape("land", landItems()),
-      bleed::shape("wide", bleedItems()),
-  });
+                                  draw::shape("sky", skyItems()),
+                                  draw::shape("land", landItems()),
+                                  bleed::shape("wide", bleedItems()),
+                              });
 }
 
 }  // namespace assets

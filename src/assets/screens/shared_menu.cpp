@@ -48,12 +48,19 @@ engine::NodePtr makeScale() {
                                  palette::kGreen));
   for (int i = 0; i < 9; ++i) {
     const bool major = kScaleValues[i] % 20 == 10;
-    items.push_back(draw::line(kScaleX - 26 + (major ? 0 : 6), kScaleY[i], kScaleX - 13, kScaleY[i], palette::kMuted, 3));
+    items.push_back(
+        draw::line(kScaleX - 26 + (major ? 0 : 6), kScaleY[i], kScaleX - 13, kScaleY[i], palette::kMuted, 3));
   }
   scale->addChild(draw::shape("ticks", std::move(items)));
   for (int i = 0; i < 9; ++i) {
-    LabelDef number{.text = std::to_string(kScaleValues[i]), .x = kScaleX - 32, .y = kScaleY[i], .width = 30,
-                    .height = 18, .size = 15, .color = palette::kMuted, .align = engine::TextAlign::Right};
+    LabelDef number{.text = std::to_string(kScaleValues[i]),
+                    .x = kScaleX - 32,
+                    .y = kScaleY[i],
+                    .width = 30,
+                    .height = 18,
+                    .size = 15,
+                    .color = palette::kMuted,
+                    .align = engine::TextAlign::Right};
     scale->addChild(makeLabel(number));
   }
   return scale;
@@ -83,13 +90,24 @@ void addSensitivity(engine::Node& panel) {
   well.push_back(draw::solid(draw::roundRect(wellX, kSensRowY, 104, 80, 18), palette::kNavyDeep));
   well.push_back(draw::outline(draw::roundRect(wellX, kSensRowY, 100, 76, 16), palette::kPanelLine, 2));
   panel.addChild(draw::shape("sensWell", std::move(well)));
-  LabelDef value{.name = names::kSensitivityText, .text = "50", .x = wellX, .y = kSensRowY, .width = 100, .size = 44,
+  LabelDef value{.name = names::kSensitivityText,
+                 .text = "50",
+                 .x = wellX,
+                 .y = kSensRowY,
+                 .width = 100,
+                 .size = 44,
                  .color = palette::kGoldLight};
   panel.addChild(makeLabel(value));
 
-  ButtonDef step{.name = names::kSensitivityDown, .x = wellX - 105, .y = kSensRowY, .width = 78, .height = 78,
+  ButtonDef step{.name = names::kSensitivityDown,
+                 .x = wellX - 105,
+                 .y = kSensRowY,
+                 .width = 78,
+                 .height = 78,
                  .radius = 39,
-                 .style = buttons::kBlue, .icon = Icon::Minus, .iconSize = 40};
+                 .style = buttons::kBlue,
+                 .icon = Icon::Minus,
+                 .iconSize = 40};
   panel.addChild(makeButton(step));
   step.name = names::kSensitivityUp;
   step.icon = Icon::Plus;
@@ -103,8 +121,15 @@ void addSensitivity(engine::Node& panel) {
 void addSwitch(engine::Node& panel, const std::string& heading, const std::string& on, const std::string& off,
                double x) {
   addHeading(panel, heading, x, kSwitchHeadingY);
-  ButtonDef b{.name = on, .label = "ON", .x = x - 82, .y = kSwitchHeadingY + 60, .width = 150, .height = 64,
-              .radius = 32, .labelSize = 26, .style = buttons::kGreen};
+  ButtonDef b{.name = on,
+              .label = "ON",
+              .x = x - 82,
+              .y = kSwitchHeadingY + 60,
+              .width = 150,
+              .height = 64,
+              .radius = 32,
+              .labelSize = 26,
+              .style = buttons::kGreen};
   panel.addChild(makeButton(b));
   b.name = off;
   b.label = "OFF";
@@ -114,8 +139,12 @@ void addSwitch(engine::Node& panel, const std::string& heading, const std::strin
 }
 
 engine::NodePtr makeOptionsPanel() {
-  PanelDef def{.name = names::kOptionsPanel, .title = "OPTIONS", .x = layout::kOptionsHiddenX, .y = layout::kOptionsY,
-               .width = kPanelWidth, .height = kPanelHeight,
+  PanelDef def{.name = names::kOptionsPanel,
+               .title = "OPTIONS",
+               .x = layout::kOptionsHiddenX,
+               .y = layout::kOptionsY,
+               .width = kPanelWidth,
+               .height = kPanelHeight,
                .veilAt = engine::Vec2{layout::kOptionsShownX, layout::kOptionsY}};
   engine::NodePtr panel = makePanel(def);
 
@@ -129,8 +158,15 @@ engine::NodePtr makeOptionsPanel() {
   addSwitch(*panel, "SOUND", names::kSoundOn, names::kSoundOff, kLeftColumn);
   addSwitch(*panel, "VIBRATION", names::kVibrationOn, names::kVibrationOff, kRightColumn);
 
-  ButtonDef exit{.name = names::kExitButton, .label = "EXIT TO MENU", .x = layout::kExitButtonX, .y = 248, .width = 280,
-                 .height = 70, .labelSize = 24, .style = buttons::kRed, .icon = Icon::Home};
+  ButtonDef exit{.name = names::kExitButton,
+                 .label = "EXIT TO MENU",
+                 .x = layout::kExitButtonX,
+                 .y = 248,
+                 .width = 280,
+                 .height = 70,
+                 .labelSize = 24,
+                 .style = buttons::kRed,
+                 .icon = Icon::Home};
   panel->addChild(makeButton(exit));
 
   ButtonDef close = exit;
@@ -144,9 +180,16 @@ engine::NodePtr makeOptionsPanel() {
 }
 
 engine::NodePtr makeRewardButton() {
-  ButtonDef def{.name = names::kRewardButton, .label = "FREE COINS", .x = layout::kRewardMainMenuX,
+  ButtonDef def{.name = names::kRewardButton,
+                .label = "FREE COINS",
+                .x = layout::kRewardMainMenuX,
                 .y = layout::kTopBarY,
-                .width = 176, .height = 58, .radius = 29, .labelSize = 19, .style = buttons::kGold, .icon = Icon::Play,
+                .width = 176,
+                .height = 58,
+                .radius = 29,
+                .labelSize = 19,
+                .style = buttons::kGold,
+                .icon = Icon::Play,
                 .iconSize = 22};
   return makeButton(def);
 }
@@ -195,7 +238,8 @@ engine::NodePtr makePurseGain() {
   LabelDef amount{.name = "amount", .text = "+0", .x = cx + 14, .y = cy - 2, .width = 84, .size = 24};
   gain->addChild(makeLabel(amount));
   draw::takeNoInput(*gain);
-  gain->setPose([ticks = 0, last = 0, age = kGainTicks](engine::Clip& clip, int) mutable { poseGain(clip, ticks, last, age); });
+  gain->setPose(
+      [ticks = 0, last = 0, age = kGainTicks](engine::Clip& clip, int) mutable { poseGain(clip, ticks, last, age); });
   return gain;
 }
 
@@ -218,16 +262,30 @@ engine::NodePtr makeCoinPlate() {
 
 engine::NodePtr makeMoneyText() {
   constexpr double kX = layout::kCoinIcon.x + 26;
-  LabelDef def{.name = names::kCoinsText, .text = "0", .x = kX, .y = layout::kTopBarY,
-               .width = layout::kScreenWidth - 20 - kX, .size = 28, .color = palette::kGoldLight,
+  LabelDef def{.name = names::kCoinsText,
+               .text = "0",
+               .x = kX,
+               .y = layout::kTopBarY,
+               .width = layout::kScreenWidth - 20 - kX,
+               .size = 28,
+               .color = palette::kGoldLight,
                .align = engine::TextAlign::Left};
   return makeLabel(def);
 }
 
 engine::NodePtr makeNavButton(const std::string& name, const std::string& label, Icon icon, engine::Vec2 at) {
   engine::ClipPtr clip = engine::makeClip(name, 1);
-  ButtonDef def{.name = name, .label = label, .x = at.x, .y = at.y, .width = 148, .height = 60, .radius = 20,
-                .labelSize = 22, .style = buttons::kBlue, .icon = icon, .iconSize = 26};
+  ButtonDef def{.name = name,
+                .label = label,
+                .x = at.x,
+                .y = at.y,
+                .width = 148,
+                .height = 60,
+                .radius = 20,
+                .labelSize = 22,
+                .style = buttons::kBlue,
+                .icon = icon,
+                .iconSize = 26};
   dressButton(*clip, def);
   return clip;
 }

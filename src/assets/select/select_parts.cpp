@@ -45,7 +45,8 @@ std::vector<DrawItem> targetIcon(int category, int stage, double cx, double cy) 
   const TargetLook& look = stages::categoryArt(category).target;
   const double r = 15 - (stage - 1) * 0.9;
   return {draw::solid(draw::circle(cx, cy, r + 2), look.cardEdge), draw::solid(draw::circle(cx, cy, r), look.ring7),
-          draw::solid(draw::circle(cx, cy, r * 0.66), look.ring8), draw::solid(draw::circle(cx, cy, r * 0.4), look.ring9),
+          draw::solid(draw::circle(cx, cy, r * 0.66), look.ring8),
+          draw::solid(draw::circle(cx, cy, r * 0.4), look.ring9),
           draw::solid(draw::circle(cx, cy, r * 0.2), look.bull)};
 }
 
@@ -75,8 +76,8 @@ void addGoldTag(engine::Node& tile) {
 }
 
 void addLine(engine::Node& panel, const std::string& text, double y, double size, engine::Color color) {
-  LabelDef line{.text = text, .x = -420, .y = y, .width = 840, .size = size, .color = color,
-                .align = engine::TextAlign::Left};
+  LabelDef line{
+      .text = text, .x = -420, .y = y, .width = 840, .size = size, .color = color, .align = engine::TextAlign::Left};
   panel.addChild(makeLabel(line));
 }
 
@@ -86,16 +87,27 @@ void addMedalRow(engine::Node& panel, double y) {
     const char* need;
     const char* pays;
   };
-  const Row rows[3] = {{MedalTier::Bronze, "30 PTS", "+25"}, {MedalTier::Silver, "60 PTS", "+25"}, {MedalTier::Gold, "90 PTS", "+50"}};
+  const Row rows[3] = {
+      {MedalTier::Bronze, "30 PTS", "+25"}, {MedalTier::Silver, "60 PTS", "+25"}, {MedalTier::Gold, "90 PTS", "+50"}};
   for (int i = 0; i < 3; ++i) {
     const double x = -300 + i * 280;
     MedalDef medal{.tier = rows[i].tier, .x = x, .y = y + 10, .radius = 26};
     panel.addChild(makeMedal(medal));
-    LabelDef need{.text = rows[i].need, .x = x + 40, .y = y - 4, .width = 120, .size = 22, .color = palette::kWhite,
+    LabelDef need{.text = rows[i].need,
+                  .x = x + 40,
+                  .y = y - 4,
+                  .width = 120,
+                  .size = 22,
+                  .color = palette::kWhite,
                   .align = engine::TextAlign::Left};
     panel.addChild(makeLabel(need));
-    LabelDef pays{.text = std::string(rows[i].pays) + " COINS", .x = x + 40, .y = y + 22, .width = 120, .size = 17,
-                  .color = palette::kGoldLight, .align = engine::TextAlign::Left};
+    LabelDef pays{.text = std::string(rows[i].pays) + " COINS",
+                  .x = x + 40,
+                  .y = y + 22,
+                  .width = 120,
+                  .size = 17,
+                  .color = palette::kGoldLight,
+                  .align = engine::TextAlign::Left};
     panel.addChild(makeLabel(pays));
   }
 }
@@ -117,9 +129,10 @@ ButtonStyle accentOf(int category) {
 
 engine::NodePtr infoMark(double cx, double cy, double radius, const ButtonStyle& style) {
   const double r = radius;
-  return draw::shape("infoMark", {draw::solid(draw::circle(cx, cy, r), palette::kWhite),
-                                  draw::solid(draw::circle(cx, cy - r * 0.45, r * 0.16), style.lip),
-                                  draw::solid(draw::roundRect(cx, cy + r * 0.18, r * 0.28, r * 0.8, r * 0.1), style.lip)});
+  return draw::shape("infoMark",
+                     {draw::solid(draw::circle(cx, cy, r), palette::kWhite),
+                      draw::solid(draw::circle(cx, cy - r * 0.45, r * 0.16), style.lip),
+                      draw::solid(draw::roundRect(cx, cy + r * 0.18, r * 0.28, r * 0.8, r * 0.1), style.lip)});
 }
 
 engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
@@ -133,8 +146,11 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
   LabelDef caption{.text = "STAGE", .y = stripeY, .size = 16, .color = palette::kWhite};
   tile->addChild(makeLabel(caption));
   // Two digits stand further left and a little smaller, clear of the medal beside them.
-  LabelDef number{.text = std::to_string(stage), .x = stage < 10 ? -16.0 : -26.0, .y = 4,
-                  .size = stage < 10 ? 58.0 : 50.0, .color = palette::kInk};
+  LabelDef number{.text = std::to_string(stage),
+                  .x = stage < 10 ? -16.0 : -26.0,
+                  .y = 4,
+                  .size = stage < 10 ? 58.0 : 50.0,
+                  .color = palette::kInk};
   tile->addChild(makeLabel(number));
   const stages::StageArt art = stages::stageArt(category, stage);
   tile->addChild(draw::shape("target", targetIcon(category, stage, art.goldOnly ? -58 : -2, 50)));
@@ -145,8 +161,13 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
 
 engine::NodePtr makeInfoPanel(int category) {
   const stages::CategoryArt& art = stages::categoryArt(category);
-  PanelDef def{.name = names::kInfoPanel, .title = art.name + ": how it works", .x = layout::kScreenWidth / 2,
-               .y = layout::kPanelHiddenY, .width = 940, .height = art.scope ? 620.0 : 520.0, .titleSize = 34,
+  PanelDef def{.name = names::kInfoPanel,
+               .title = art.name + ": how it works",
+               .x = layout::kScreenWidth / 2,
+               .y = layout::kPanelHiddenY,
+               .width = 940,
+               .height = art.scope ? 620.0 : 520.0,
+               .titleSize = 34,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
   // The panel closes on a tap anywhere, so it takes the taps of its texts too.
@@ -157,11 +178,14 @@ engine::NodePtr makeInfoPanel(int category) {
   double y = panelContentTop(def) + 36;
   addLine(*panel, "Ten shots a stage; tap the start banner and the clock gives you 15 seconds.", y, 19, text);
   addLine(*panel, "The rings score 7, 8, 9 and 10 from the edge in, the bull 10.", y += step, 19, text);
-  addLine(*panel, "The small gold mark in the corner scores too: 9 on its ring, 10 in its centre.", y += step, 19, text);
-  addLine(*panel, category == 3 ? "On stage 7 only the gold mark scores." : "On stages 3 and 7 only the gold mark scores.",
+  addLine(*panel, "The small gold mark in the corner scores too: 9 on its ring, 10 in its centre.", y += step, 19,
+          text);
+  addLine(*panel,
+          category == 3 ? "On stage 7 only the gold mark scores." : "On stages 3 and 7 only the gold mark scores.",
           y += step, 19, palette::kGoldLight);
   if (art.scope) {
-    addLine(*panel, "The scope: you see the valley only through your rifle scope.", y += step, 19, palette::kOrangeLight);
+    addLine(*panel, "The scope: you see the valley only through your rifle scope.", y += step, 19,
+            palette::kOrangeLight);
     addLine(*panel, "Hold the joystick to sweep it; each shot kicks it up.", y += step, 19, palette::kOrangeLight);
     addLine(*panel, "The targets stand far off and get smaller stage by stage.", y += step, 19, palette::kOrangeLight);
   }

@@ -41,7 +41,10 @@ engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
   pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 16, 30, 15), palette::kNavyDeep));
   pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 18, 28, 14), palette::kGold.withAlpha(0.6), 2));
   lock->addChild(draw::shape("pill", std::move(pill)));
-  LabelDef reason{.text = "30 PTS ON STAGE " + std::to_string(stage - 1), .y = y, .width = kTileW - 24, .size = 13,
+  LabelDef reason{.text = "30 PTS ON STAGE " + std::to_string(stage - 1),
+                  .y = y,
+                  .width = kTileW - 24,
+                  .size = 13,
                   .color = palette::kGoldLight};
   lock->addChild(makeLabel(reason));
   return lock;

@@ -59,7 +59,8 @@ engine::NodePtr makeBackground(int category) {
   veil.push_back(draw::gradient(stages::box(-reach, 0, layout::kScreenWidth + 2 * reach, layout::kScreenHeight),
                                 palette::kNavyDeep.withAlpha(0.82), palette::kNavyDeep.withAlpha(0.55)));
   if (stages::categoryArt(category).scope) {
-    engine::Path scope = stages::box(-reach - 10, -10, layout::kScreenWidth + 2 * reach + 20, layout::kScreenHeight + 20);
+    engine::Path scope =
+        stages::box(-reach - 10, -10, layout::kScreenWidth + 2 * reach + 20, layout::kScreenHeight + 20);
     scope.circle(layout::kScreenWidth / 2, 420, 520);
     veil.push_back(draw::band(std::move(scope), palette::kScopeBlack.withAlpha(0.55)));
   }
@@ -70,7 +71,10 @@ engine::NodePtr makeBackground(int category) {
 engine::NodePtr makeTitle(int category) {
   std::string name = stages::categoryArt(category).name;
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  LabelDef sub{.text = "CHOOSE A STAGE", .x = layout::kScreenWidth / 2, .y = 192, .size = 20,
+  LabelDef sub{.text = "CHOOSE A STAGE",
+               .x = layout::kScreenWidth / 2,
+               .y = 192,
+               .size = 20,
                .color = select::accentOf(category).highlight};
   return makeScreenTitle({.name = "select_title", .text = name, .y = 140}, {makeLabel(sub)});
 }
@@ -79,7 +83,8 @@ engine::NodePtr makeScorePlates() {
   std::vector<DrawItem> items;
   for (int stage = 1; stage <= 10; ++stage) {
     const Vec2 c = tileCentre(stage);
-    items.push_back(draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 136, 34, 17), palette::kNavyDeep.withAlpha(0.85)));
+    items.push_back(
+        draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 136, 34, 17), palette::kNavyDeep.withAlpha(0.85)));
     items.push_back(draw::outline(draw::roundRect(c.x, c.y + kScoreDrop, 132, 30, 15), palette::kPanelLine, 2));
   }
   engine::NodePtr plates = draw::shape("select_plates", std::move(items));
@@ -88,15 +93,27 @@ engine::NodePtr makeScorePlates() {
 
 engine::NodePtr makeScoreText(int category, int stage) {
   const Vec2 c = tileCentre(stage);
-  LabelDef def{.name = names::bestScoreText(stage, categorySuffix(category)), .text = "0pts", .x = c.x,
-               .y = c.y + kScoreDrop, .width = 128, .height = 28, .size = 20, .color = palette::kGoldLight};
+  LabelDef def{.name = names::bestScoreText(stage, categorySuffix(category)),
+               .text = "0pts",
+               .x = c.x,
+               .y = c.y + kScoreDrop,
+               .width = 128,
+               .height = 28,
+               .size = 20,
+               .color = palette::kGoldLight};
   return makeLabel(def);
 }
 
 engine::NodePtr makeInfoButton(int category) {
-  ButtonDef def{.name = names::kInfoButton, .label = "HOW IT WORKS", .x = kInfoButton.x, .y = kInfoButton.y,
+  ButtonDef def{.name = names::kInfoButton,
+                .label = "HOW IT WORKS",
+                .x = kInfoButton.x,
+                .y = kInfoButton.y,
                 .width = 340,
-                .height = 64, .radius = 32, .labelSize = 24, .style = select::accentOf(category)};
+                .height = 64,
+                .radius = 32,
+                .labelSize = 24,
+                .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);
   button->addChild(select::infoMark(-def.width / 2 + 36, -3, 16, def.style));
   return button;
@@ -105,19 +122,27 @@ engine::NodePtr makeInfoButton(int category) {
 void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
   const std::vector<int> span = {screen::kSelect1 + category - 1};
   const Placement add{defs, span};
-  add("select_back", [category] { return makeBackground(category); }, 0);
-  add("select_title", [category] { return makeTitle(category); }, 10);
+  add(
+      "select_back", [category] { return makeBackground(category); }, 0);
+  add(
+      "select_title", [category] { return makeTitle(category); }, 10);
   add("select_plates", makeScorePlates, 20);
-  add("select_backings", [] { return select::makeTileBackings(tileCentre); }, 25);
-  add("select_locks", [] { return select::makeTileLocks(tileCentre); }, 32);
+  add(
+      "select_backings", [] { return select::makeTileBackings(tileCentre); }, 25);
+  add(
+      "select_locks", [] { return select::makeTileLocks(tileCentre); }, 32);
   for (int stage = 1; stage <= 10; ++stage) {
-    add(names::stageButton(stage),
+    add(
+        names::stageButton(stage),
         [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
-    add(names::bestScoreText(stage, categorySuffix(category)),
+    add(
+        names::bestScoreText(stage, categorySuffix(category)),
         [category, stage] { return makeScoreText(category, stage); }, 31);
   }
-  add(names::kInfoButton, [category] { return makeInfoButton(category); }, 30);
-  add(names::kInfoPanel, [category] { return select::makeInfoPanel(category); }, 60);
+  add(
+      names::kInfoButton, [category] { return makeInfoButton(category); }, 30);
+  add(
+      names::kInfoPanel, [category] { return select::makeInfoPanel(category); }, 60);
 }
 
 }  // namespace

@@ -50,7 +50,13 @@ Layer noise(double start, Filter filter, double cutoff, double decay, double gai
 }
 
 Layer glidingNoise(Filter filter, double from, double to, double glide, double decay, double gain) {
-  return {.wave = Wave::Noise, .pitch = from, .pitchEnd = to, .glide = glide, .filter = filter, .decay = decay, .gain = gain};
+  return {.wave = Wave::Noise,
+          .pitch = from,
+          .pitchEnd = to,
+          .glide = glide,
+          .filter = filter,
+          .decay = decay,
+          .gain = gain};
 }
 
 Layer thump(double from, double to, double glide, double decay, double gain) {
@@ -62,54 +68,109 @@ Layer thump(double from, double to, double glide, double decay, double gain) {
 const std::vector<Recipe>& recipes() {
   using enum Filter;
   static const std::vector<Recipe> table = {
-      {sounds::kClick, 0.035,
+      {sounds::kClick,
+       0.035,
        {{.wave = Wave::Noise, .pitch = 3500, .filter = Bandpass, .resonance = 1.2, .decay = 0.003},
         {.pitch = 2200, .pitchEnd = 1400, .glide = 0.004, .attack = 0.0003, .decay = 0.005, .gain = 0.6}}},
-      {sounds::kGunShot, 0.7,
+      {sounds::kGunShot,
+       0.7,
        {noise(0, None, 0, 0.012, 1.0),
         glidingNoise(Lowpass, 3000, 400, 0.04, 0.06, 1.2),
         thump(160, 48, 0.03, 0.09, 0.9),
-        {.wave = Wave::Noise, .start = 0.005, .pitch = 500, .pitchEnd = 180, .glide = 0.2,
-         .filter = Lowpass, .attack = 0.01, .decay = 0.22, .gain = 0.8}}},
-      {sounds::kCasing, 0.6,
+        {.wave = Wave::Noise,
+         .start = 0.005,
+         .pitch = 500,
+         .pitchEnd = 180,
+         .glide = 0.2,
+         .filter = Lowpass,
+         .attack = 0.01,
+         .decay = 0.22,
+         .gain = 0.8}}},
+      {sounds::kCasing,
+       0.6,
        {{.wave = Wave::Noise, .pitch = 1800, .filter = Bandpass, .resonance = 2, .decay = 0.006},
-        {.wave = Wave::Noise, .start = 0.01, .pitch = 2500, .pitchEnd = 1500, .filter = Bandpass,
-         .resonance = 1.5, .attack = 0.01, .decay = 0.03, .gain = 0.3},
+        {.wave = Wave::Noise,
+         .start = 0.01,
+         .pitch = 2500,
+         .pitchEnd = 1500,
+         .filter = Bandpass,
+         .resonance = 1.5,
+         .attack = 0.01,
+         .decay = 0.03,
+         .gain = 0.3},
         {.wave = Wave::Noise, .start = 0.14, .pitch = 1400, .filter = Bandpass, .resonance = 2, .decay = 0.008},
         tone(0.14, 420, 0.012, 0.4),
-        tone(0.32, 3150, 0.07, 0.45), tone(0.32, 4730, 0.05, 0.35), tone(0.32, 6420, 0.035, 0.25),
-        tone(0.43, 3150, 0.04, 0.2), tone(0.43, 4730, 0.03, 0.15)}},
-      {sounds::kLightGunShot, 0.4,
+        tone(0.32, 3150, 0.07, 0.45),
+        tone(0.32, 4730, 0.05, 0.35),
+        tone(0.32, 6420, 0.035, 0.25),
+        tone(0.43, 3150, 0.04, 0.2),
+        tone(0.43, 4730, 0.03, 0.15)}},
+      {sounds::kLightGunShot,
+       0.4,
        {noise(0, Highpass, 1200, 0.008, 0.9),
         glidingNoise(Lowpass, 4000, 900, 0.02, 0.035, 1.0),
         thump(240, 90, 0.02, 0.045, 0.6),
-        {.wave = Wave::Noise, .pitch = 900, .pitchEnd = 300, .glide = 0.1, .filter = Lowpass,
-         .attack = 0.005, .decay = 0.09, .gain = 0.3}}},
-      {sounds::kLightCasing, 0.35,
+        {.wave = Wave::Noise,
+         .pitch = 900,
+         .pitchEnd = 300,
+         .glide = 0.1,
+         .filter = Lowpass,
+         .attack = 0.005,
+         .decay = 0.09,
+         .gain = 0.3}}},
+      {sounds::kLightCasing,
+       0.35,
        {{.wave = Wave::Noise, .pitch = 6000, .filter = Bandpass, .resonance = 2, .decay = 0.002, .gain = 0.5},
-        tone(0, 4200, 0.05, 0.5), tone(0, 5930, 0.035, 0.35), tone(0, 7810, 0.025, 0.25),
-        {.wave = Wave::Noise, .start = 0.11, .pitch = 6000, .filter = Bandpass, .resonance = 2, .decay = 0.002, .gain = 0.25},
-        tone(0.11, 4200, 0.03, 0.25), tone(0.11, 5930, 0.02, 0.15),
+        tone(0, 4200, 0.05, 0.5),
+        tone(0, 5930, 0.035, 0.35),
+        tone(0, 7810, 0.025, 0.25),
+        {.wave = Wave::Noise,
+         .start = 0.11,
+         .pitch = 6000,
+         .filter = Bandpass,
+         .resonance = 2,
+         .decay = 0.002,
+         .gain = 0.25},
+        tone(0.11, 4200, 0.03, 0.25),
+        tone(0.11, 5930, 0.02, 0.15),
         tone(0.19, 4200, 0.02, 0.1)}},
-      {sounds::kBottle, 0.8,
+      {sounds::kBottle,
+       0.8,
        {noise(0, Lowpass, 1500, 0.015, 0.8),
         noise(0, Highpass, 2500, 0.09, 0.9),
-        {.wave = Wave::Noise, .start = 0.01, .pitch = 6000, .filter = Bandpass, .resonance = 1, .decay = 0.18, .gain = 0.5},
-        tone(0.02, 2890, 0.06, 0.3), tone(0.05, 4370, 0.07, 0.28), tone(0.11, 3610, 0.05, 0.25),
-        tone(0.16, 5230, 0.06, 0.22), tone(0.22, 6470, 0.04, 0.2), tone(0.29, 4010, 0.05, 0.18),
-        tone(0.37, 5790, 0.04, 0.14), tone(0.45, 3320, 0.05, 0.12)}},
-      {sounds::kCan, 0.5,
+        {.wave = Wave::Noise,
+         .start = 0.01,
+         .pitch = 6000,
+         .filter = Bandpass,
+         .resonance = 1,
+         .decay = 0.18,
+         .gain = 0.5},
+        tone(0.02, 2890, 0.06, 0.3),
+        tone(0.05, 4370, 0.07, 0.28),
+        tone(0.11, 3610, 0.05, 0.25),
+        tone(0.16, 5230, 0.06, 0.22),
+        tone(0.22, 6470, 0.04, 0.2),
+        tone(0.29, 4010, 0.05, 0.18),
+        tone(0.37, 5790, 0.04, 0.14),
+        tone(0.45, 3320, 0.05, 0.12)}},
+      {sounds::kCan,
+       0.5,
        {{.wave = Wave::Noise, .pitch = 3000, .filter = Bandpass, .resonance = 1, .decay = 0.006, .gain = 0.8},
         {.pitch = 680, .pitchEnd = 640, .glide = 0.02, .decay = 0.16, .gain = 0.5},
-        tone(0, 1510, 0.11, 0.4), tone(0, 2380, 0.08, 0.3), tone(0, 3720, 0.05, 0.2), tone(0, 5110, 0.03, 0.15)}},
-      {sounds::kUnlock, 0.85,
+        tone(0, 1510, 0.11, 0.4),
+        tone(0, 2380, 0.08, 0.3),
+        tone(0, 3720, 0.05, 0.2),
+        tone(0, 5110, 0.03, 0.15)}},
+      {sounds::kUnlock,
+       0.85,
        {{.pitch = 1046.5, .attack = 0.004, .decay = 0.22, .gain = 0.5},
         {.pitch = 2093, .attack = 0.004, .decay = 0.1, .gain = 0.15},
         {.start = 0.09, .pitch = 1318.5, .attack = 0.004, .decay = 0.22, .gain = 0.5},
         {.start = 0.09, .pitch = 2637, .attack = 0.004, .decay = 0.1, .gain = 0.15},
         {.start = 0.18, .pitch = 1568, .attack = 0.004, .decay = 0.25, .gain = 0.55},
         {.start = 0.18, .pitch = 3136, .attack = 0.004, .decay = 0.12, .gain = 0.15}}},
-      {sounds::kLocked, 0.4,
+      {sounds::kLocked,
+       0.4,
        {{.wave = Wave::Buzz, .pitch = 110, .attack = 0.003, .decay = 0.06, .gain = 0.6},
         {.wave = Wave::Buzz, .start = 0.12, .pitch = 104, .attack = 0.003, .decay = 0.08, .gain = 0.6},
         thump(140, 60, 0.03, 0.05, 0.7),
@@ -159,9 +220,12 @@ class SweptFilter {
     ic1_ = 2 * band - ic1_;
     ic2_ = 2 * low - ic2_;
     switch (mode_) {
-      case Filter::Lowpass: return low;
-      case Filter::Highpass: return input - damping_ * band - low;
-      default: return damping_ * band;
+      case Filter::Lowpass:
+        return low;
+      case Filter::Highpass:
+        return input - damping_ * band - low;
+      default:
+        return damping_ * band;
     }
   }
 
@@ -195,9 +259,15 @@ void addLayer(const Layer& layer, int sampleRate, NoiseSource& noise, std::vecto
     const double pitch = pitchAt(layer, t);
     double value = 0.0;
     switch (layer.wave) {
-      case Wave::Sine: value = pitch < nyquistGuard ? std::sin(phase) : 0.0; break;
-      case Wave::Buzz: value = std::tanh(3.0 * std::sin(phase)) / std::tanh(3.0); break;
-      case Wave::Noise: value = filter.process(noise.next(), pitch, sampleRate); break;
+      case Wave::Sine:
+        value = pitch < nyquistGuard ? std::sin(phase) : 0.0;
+        break;
+      case Wave::Buzz:
+        value = std::tanh(3.0 * std::sin(phase)) / std::tanh(3.0);
+        break;
+      case Wave::Noise:
+        value = filter.process(noise.next(), pitch, sampleRate);
+        break;
     }
     phase = std::fmod(phase + 2.0 * std::numbers::pi * pitch / sampleRate, 2.0 * std::numbers::pi);
     mix[i] += layer.gain * envelope * value;
@@ -228,8 +298,7 @@ namespace {
 
 void checkRate(int sampleRate) {
   if (sampleRate < 8000 || sampleRate > 192000) {
-    throw std::invalid_argument("sound library sample rate must be 8000..192000 Hz, got " +
-                                std::to_string(sampleRate));
+    throw std::invalid_argument("sound library sample rate must be 8000..192000 Hz, got " + std::to_string(sampleRate));
   }
 }
 
@@ -248,8 +317,8 @@ std::size_t soundLibrarySize() { return recipes().size(); }
 SoundClip synthesizeLibrarySound(std::size_t index, int sampleRate) {
   checkRate(sampleRate);
   if (index >= recipes().size()) {
-    throw std::out_of_range("sound library has " + std::to_string(recipes().size()) +
-                            " sounds, asked for number " + std::to_string(index));
+    throw std::out_of_range("sound library has " + std::to_string(recipes().size()) + " sounds, asked for number " +
+                            std::to_string(index));
   }
   return render(recipes()[index], sampleRate);
 }

@@ -12,7 +12,8 @@ struct SoundClip {
   int sampleRate = 0;
 };
 
-// Builds every sound the game names, the same samples on every call; throws std::invalid_argument for a rate outside 8000..192000.
+// Builds every sound the game names, the same samples on every call; throws std::invalid_argument for a rate outside
+// 8000..192000.
 std::vector<SoundClip> synthesizeSoundLibrary(int sampleRate = 44100);
 
 // The library one sound at a time, for a caller that spreads the work: soundLibrarySize()

@@ -54,11 +54,15 @@ void addStep(engine::Node& banner, int step, double x, std::vector<DrawItem> pic
   art->x = x;
   art->y = kStepY - 6;
   banner.addChild(std::move(art));
-  LabelDef number{.text = std::to_string(step), .x = x - 38, .y = kStepY - 42, .width = 28, .size = 18,
+  LabelDef number{.text = std::to_string(step),
+                  .x = x - 38,
+                  .y = kStepY - 42,
+                  .width = 28,
+                  .size = 18,
                   .color = palette::kGoldLight};
   banner.addChild(makeLabel(number));
-  LabelDef label{.text = text, .x = x, .y = kStepY + 66, .width = 220, .height = 46, .size = 17,
-                 .color = palette::kWhite};
+  LabelDef label{
+      .text = text, .x = x, .y = kStepY + 66, .width = 220, .height = 46, .size = 17, .color = palette::kWhite};
   banner.addChild(makeLabel(label));
 }
 
@@ -95,7 +99,10 @@ engine::NodePtr makeControlMarks() {
   }
   marks->addChild(draw::shape("rings", std::move(items)));
   for (const Mark& m : list) {
-    LabelDef word{.text = m.word, .x = m.at.x - origin.x, .y = m.at.y - origin.y - m.radius - 30, .size = 22,
+    LabelDef word{.text = m.word,
+                  .x = m.at.x - origin.x,
+                  .y = m.at.y - origin.y - m.radius - 30,
+                  .size = 22,
                   .color = palette::kGoldLight};
     addOutlinedLabel(*marks, word, palette::kNavyDeep, 3);
   }
@@ -107,7 +114,8 @@ engine::NodePtr makeControlMarks() {
 std::vector<DrawItem> stickPicture() {
   return {draw::solid(draw::circle(0, 0, 30), palette::kNavyDeep.withAlpha(0.6)),
           draw::band(draw::ring(0, 0, 30, 27), palette::kWhite.withAlpha(0.6)),
-          draw::solid(draw::circle(8, -6, 15), palette::kSilver), draw::solid(draw::circle(8, -6, 6), palette::kOrange)};
+          draw::solid(draw::circle(8, -6, 15), palette::kSilver),
+          draw::solid(draw::circle(8, -6, 6), palette::kOrange)};
 }
 
 std::vector<DrawItem> firePicture() {
@@ -130,8 +138,12 @@ std::vector<DrawItem> roundsPicture() {
 }  // namespace
 
 engine::NodePtr makeStartBanner(const StageArt& stage) {
-  PanelDef card{.name = "card", .title = stageTitle(stage), .width = kStartWidth, .height = kStartHeight,
-                .headerHeight = 70, .titleSize = 30};
+  PanelDef card{.name = "card",
+                .title = stageTitle(stage),
+                .width = kStartWidth,
+                .height = kStartHeight,
+                .headerHeight = 70,
+                .titleSize = 30};
   if (stage.goldOnly) {
     card.header = palette::kGoldDark;
     card.headerLip = palette::kBronzeDark;
@@ -148,8 +160,8 @@ engine::NodePtr makeStartBanner(const StageArt& stage) {
 }
 
 engine::NodePtr makeHowToBanner() {
-  PanelDef card{.name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0,
-                .body = palette::kNavy};
+  PanelDef card{
+      .name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0, .body = palette::kNavy};
   engine::ClipPtr banner = makeBanner(names::kHowToBanner, place::kHowToBanner, card);
 
   LabelDef title{.text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 34, .size = 26, .color = palette::kGoldLight};
@@ -159,8 +171,15 @@ engine::NodePtr makeHowToBanner() {
   addStep(*banner, 3, 235, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
   banner->addChild(makeControlMarks());
 
-  ButtonDef ok{.name = names::kHowToButton, .label = "GOT IT", .y = kHowToHeight / 2 - 52, .width = 240, .height = 70,
-               .radius = 24, .labelSize = 26, .style = buttons::kOrange, .icon = Icon::Check};
+  ButtonDef ok{.name = names::kHowToButton,
+               .label = "GOT IT",
+               .y = kHowToHeight / 2 - 52,
+               .width = 240,
+               .height = 70,
+               .radius = 24,
+               .labelSize = 26,
+               .style = buttons::kOrange,
+               .icon = Icon::Check};
   banner->addChild(makeButton(ok));
   return banner;
 }

@@ -45,7 +45,8 @@ engine::NodePtr makePanelClockNote() {
   note->mouseChildren = false;
   std::vector<engine::DrawItem> plate;
   plate.push_back(draw::solid(draw::roundRect(0, kNoteY, kWidth, kHeight, 16), palette::kNavyDeep));
-  plate.push_back(draw::outline(draw::roundRect(0, kNoteY, kWidth - 2, kHeight - 2, 15), palette::kGold.withAlpha(0.5), 2));
+  plate.push_back(
+      draw::outline(draw::roundRect(0, kNoteY, kWidth - 2, kHeight - 2, 15), palette::kGold.withAlpha(0.5), 2));
   note->addChild(draw::shape("plate", std::move(plate)));
   note->addChild(draw::shape("icon", stopwatchIcon()));
   const char* lines[] = {"THE STAGE CLOCK KEEPS", "RUNNING WHILE THIS IS OPEN"};

@@ -34,7 +34,8 @@ std::vector<DrawItem> skyItems() {
   items.push_back(draw::solid(box(-120, 758, 2120, 542), palette::kDuskLow));
   for (int i = 0; i < 60; ++i) {
     const double x = std::fmod(i * 331.7, 2100) - 100, y = std::fmod(i * 71.3, 420) - 100;
-    items.push_back(draw::solid(draw::circle(x, y, i % 4 == 0 ? 2.6 : 1.5), palette::kWhite.withAlpha(i % 3 == 0 ? 0.8 : 0.45)));
+    items.push_back(
+        draw::solid(draw::circle(x, y, i % 4 == 0 ? 2.6 : 1.5), palette::kWhite.withAlpha(i % 3 == 0 ? 0.8 : 0.45)));
   }
   addGlow(items, 1250, 600, 420, 240, palette::kDuskSun.withAlpha(0.5));
   items.push_back(draw::solid(draw::circle(1250, 610, 92), palette::kDuskSun));
@@ -43,10 +44,12 @@ std::vector<DrawItem> skyItems() {
 
 std::vector<DrawItem> hillItems() {
   std::vector<DrawItem> items;
-  items.push_back(draw::solid(skyline({{-120, 590}, {200, 550}, {520, 585}, {860, 540}, {1180, 590}, {1500, 548}, {1780, 575}, {2000, 560}}, 1300),
-                              palette::kDuskHillFar));
-  items.push_back(draw::solid(skyline({{-120, 650}, {300, 626}, {700, 656}, {1100, 630}, {1500, 660}, {2000, 634}}, 1300),
-                              palette::kDuskHill));
+  items.push_back(draw::solid(
+      skyline({{-120, 590}, {200, 550}, {520, 585}, {860, 540}, {1180, 590}, {1500, 548}, {1780, 575}, {2000, 560}},
+              1300),
+      palette::kDuskHillFar));
+  items.push_back(draw::solid(
+      skyline({{-120, 650}, {300, 626}, {700, 656}, {1100, 630}, {1500, 660}, {2000, 634}}, 1300), palette::kDuskHill));
   Path trees;
   for (double x = -120; x < 2040; x += 42) {
     const double bump = 16 + 12 * ((static_cast<int>(x + 120) / 42) % 3);
@@ -59,7 +62,7 @@ std::vector<DrawItem> hillItems() {
 
 std::vector<DrawItem> bermItems() {
   std::vector<DrawItem> items;
-  const std::vector<Vec2> top = {{0, 612}, {260, 588}, {560, 576}, {860, 566}, {1107, 560},
+  const std::vector<Vec2> top = {{0, 612},    {260, 588},  {560, 576},  {860, 566}, {1107, 560},
                                  {1360, 568}, {1640, 578}, {1940, 592}, {2200, 608}};
   items.push_back(draw::solid(skyline(top, 820), palette::kDuskBerm));
   std::vector<Vec2> low;
@@ -86,7 +89,8 @@ std::vector<DrawItem> groundItems() {
                                 i % 2 == 0 ? palette::kDuskGround : palette::kDuskGroundLight));
   }
   items.push_back(draw::solid(box(0, kGroundTop, kSceneW, 10), palette::kDuskBermDark.withAlpha(0.8)));
-  for (double x : kLampXs) addGlow(items, x + (x < kLaneX ? 120 : -120), kPoolY, 330, 80, palette::kLampLight.withAlpha(0.45));
+  for (double x : kLampXs)
+    addGlow(items, x + (x < kLaneX ? 120 : -120), kPoolY, 330, 80, palette::kLampLight.withAlpha(0.45));
   addGlow(items, kLaneX, 1210, 420, 80, palette::kLampLight.withAlpha(0.4));
   for (double x = 150; x < kSceneW; x += 380) {
     items.push_back(draw::solid(draw::roundRect(x, 786, 14, 58, 4), palette::kLampPost));
@@ -102,14 +106,18 @@ std::vector<DrawItem> lampItems() {
   for (double x : kLampXs) {
     const double toward = x < kLaneX ? 1 : -1;
     const double head = x + toward * 120;
-    items.push_back(draw::solid(draw::polygon({{head - 46, kLampHeadY + 14}, {head + 46, kLampHeadY + 14},
-                                               {head + 300, kPoolY}, {head - 300, kPoolY}}),
-                                palette::kLampLight.withAlpha(0.09)));
-    items.push_back(draw::solid(draw::roundRect(x, (kLampHeadY + 1260) / 2, 22, 1260 - kLampHeadY, 8), palette::kLampPost));
+    items.push_back(draw::solid(
+        draw::polygon(
+            {{head - 46, kLampHeadY + 14}, {head + 46, kLampHeadY + 14}, {head + 300, kPoolY}, {head - 300, kPoolY}}),
+        palette::kLampLight.withAlpha(0.09)));
+    items.push_back(
+        draw::solid(draw::roundRect(x, (kLampHeadY + 1260) / 2, 22, 1260 - kLampHeadY, 8), palette::kLampPost));
     items.push_back(draw::solid(draw::roundRect(x, 1262, 70, 20, 6), palette::kLampPost));
     items.push_back(draw::line(x, kLampHeadY - 10, head, kLampHeadY - 10, palette::kLampPost, 12));
-    items.push_back(draw::solid(draw::polygon({{head - 44, kLampHeadY + 10}, {head - 30, kLampHeadY - 20},
-                                               {head + 30, kLampHeadY - 20}, {head + 44, kLampHeadY + 10}}),
+    items.push_back(draw::solid(draw::polygon({{head - 44, kLampHeadY + 10},
+                                               {head - 30, kLampHeadY - 20},
+                                               {head + 30, kLampHeadY - 20},
+                                               {head + 44, kLampHeadY + 10}}),
                                 palette::kLampPost));
     addGlow(items, head, kLampHeadY + 14, 140, 90, palette::kLampLight.withAlpha(0.7));
     items.push_back(draw::solid(draw::roundRect(head, kLampHeadY + 12, 80, 10, 5), palette::kLampLight));
@@ -135,7 +143,8 @@ std::vector<DrawItem> benchItems() {
   std::vector<DrawItem> items;
   items.push_back(draw::solid(box(0, 1386, kSceneW, kSceneH - 1386), palette::kWoodDark));
   items.push_back(draw::solid(box(0, 1386, kSceneW, 8), palette::kLampLight.withAlpha(0.3)));
-  for (double x = 60; x < kSceneW; x += 220) items.push_back(draw::line(x, 1400, x, kSceneH - 4, palette::kInk.withAlpha(0.3), 4));
+  for (double x = 60; x < kSceneW; x += 220)
+    items.push_back(draw::line(x, 1400, x, kSceneH - 4, palette::kInk.withAlpha(0.3), 4));
   return items;
 }
 
@@ -181,7 +190,8 @@ std::vector<DrawItem> sceneBleedItems() {
   constexpr double t = bleed::kTuck, reach = bleed::kReach;
   std::vector<DrawItem> items;
   items.push_back(draw::solid(skyline({{-reach, 596}, {-120, 604}, {t, 612}}, 820), palette::kDuskBerm));
-  items.push_back(draw::solid(skyline({{kSceneW - t, 608}, {kSceneW + 120, 598}, {kSceneW + reach, 604}}, 820), palette::kDuskBerm));
+  items.push_back(draw::solid(skyline({{kSceneW - t, 608}, {kSceneW + 120, 598}, {kSceneW + reach, 604}}, 820),
+                              palette::kDuskBerm));
   items.push_back(draw::solid(skyline({{-reach, 686}, {-120, 694}, {t, 702}}, 820), palette::kDuskBermDark));
   items.push_back(draw::solid(skyline({{kSceneW - t, 698}, {kSceneW + 120, 688}, {kSceneW + reach, 694}}, 820),
                               palette::kDuskBermDark));
@@ -190,7 +200,8 @@ std::vector<DrawItem> sceneBleedItems() {
     items.push_back(draw::solid(bleed::sides(0, kSceneW, edges[i], edges[i + 1]),
                                 i % 2 == 0 ? palette::kDuskGround : palette::kDuskGroundLight));
   }
-  items.push_back(draw::solid(bleed::sides(0, kSceneW, kGroundTop, kGroundTop + 10), palette::kDuskBermDark.withAlpha(0.8)));
+  items.push_back(
+      draw::solid(bleed::sides(0, kSceneW, kGroundTop, kGroundTop + 10), palette::kDuskBermDark.withAlpha(0.8)));
   for (double x : bleed::beyond(150, 380, 0, kSceneW)) {
     items.push_back(draw::solid(draw::roundRect(x, 786, 14, 58, 4), palette::kLampPost));
     items.push_back(draw::solid(draw::circle(x, 760, 5), palette::kLampLight));
@@ -204,7 +215,8 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
   engine::NodePtr board = engine::makeSprite("board");
   const double bx = 1560, by = 800;
   std::vector<DrawItem> items;
-  for (double dx : {-56.0, 56.0}) items.push_back(draw::solid(draw::roundRect(bx + dx, by + 70, 14, 140, 4), palette::kLampPost));
+  for (double dx : {-56.0, 56.0})
+    items.push_back(draw::solid(draw::roundRect(bx + dx, by + 70, 14, 140, 4), palette::kLampPost));
   items.push_back(draw::solid(draw::roundRect(bx, by, 190, 90, 12), palette::kLampPost));
   items.push_back(draw::solid(draw::roundRect(bx, by - 3, 176, 76, 9), palette::kWoodDark));
   board->addChild(draw::shape("planks", std::move(items)));
@@ -217,24 +229,24 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
 
 engine::NodePtr makeDuskBackdrop() {
   return draw::backdrop(names::kBackdrop, {
-      draw::shape("sky", skyItems()),
-      draw::shape("hills", hillItems()),
-      bleed::shape("wide", skyBleedItems()),
-  });
+                                              draw::shape("sky", skyItems()),
+                                              draw::shape("hills", hillItems()),
+                                              bleed::shape("wide", skyBleedItems()),
+                                          });
 }
 
 engine::NodePtr makeDuskScene(const StageArt& stage) {
   return makeRangeScene(categoryArt(stage.category).sceneSize, {
-      draw::shape("berm", bermItems()),
-      draw::shape("ground", groundItems()),
-      makeDistanceBoard(distanceText(stage)),
-      draw::shape("stand", standItems(targetDef(stage))),
-      draw::shape("lamps", lampItems()),
-      draw::shape("fireflies", fireflyItems()),
-      draw::shape("bench", benchItems()),
-      makeTargetHolder(stage),
-      bleed::shape("wide", sceneBleedItems()),
-  });
+                                                                   draw::shape("berm", bermItems()),
+                                                                   draw::shape("ground", groundItems()),
+                                                                   makeDistanceBoard(distanceText(stage)),
+                                                                   draw::shape("stand", standItems(targetDef(stage))),
+                                                                   draw::shape("lamps", lampItems()),
+                                                                   draw::shape("fireflies", fireflyItems()),
+                                                                   draw::shape("bench", benchItems()),
+                                                                   makeTargetHolder(stage),
+                                                                   bleed::shape("wide", sceneBleedItems()),
+                                                               });
 }
 
 }  // namespace assets::stages

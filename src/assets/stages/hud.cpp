@@ -72,7 +72,8 @@ void poseClock(engine::Clip& clip, int frame) {
   const double fraction = static_cast<double>(frames::kStageClock - frame) / (frames::kStageClock - 1);
   if (engine::Node* hand = clip.child("hand")) {
     hand->graphics.clear();
-    if (fraction > 0) hand->graphics.push_back(draw::outline(dialArc(fraction), hurry ? palette::kRed : palette::kGreenLight, 7));
+    if (fraction > 0)
+      hand->graphics.push_back(draw::outline(dialArc(fraction), hurry ? palette::kRed : palette::kGreenLight, 7));
   }
   if (engine::Node* warn = clip.child("warn")) warn->visible = hurry;
   if (engine::Text* text = engine::asText(clip.child("seconds"))) {
@@ -109,15 +110,20 @@ engine::NodePtr makeShotCounter() {
 
 engine::NodePtr makeScorePlate() {
   engine::NodePtr node = draw::untouchable("score_plate", place::kScore);
-  node->addChild(draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
-                                       draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
+  node->addChild(
+      draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
+                            draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
   LabelDef caption{.text = "SCORE", .y = -28, .size = 16, .color = palette::kGoldLight};
   node->addChild(makeLabel(caption));
   return node;
 }
 
 engine::NodePtr makeScoreText() {
-  LabelDef def{.name = names::kScoreText, .text = "0", .x = place::kScore.x, .y = place::kScore.y + 12, .width = 190,
+  LabelDef def{.name = names::kScoreText,
+               .text = "0",
+               .x = place::kScore.x,
+               .y = place::kScore.y + 12,
+               .width = 190,
                .size = 50};
   return makeLabel(def);
 }
@@ -125,11 +131,12 @@ engine::NodePtr makeScoreText() {
 engine::NodePtr makeStageClock() {
   engine::ClipPtr clip = draw::untouchableClip(names::kStageClock, frames::kStageClock, place::kClock);
   clip->addChild(draw::shape("plate", {plate(190, kPlateHeight)}));
-  clip->addChild(draw::shape("warn", {draw::outline(draw::roundRect(0, 0, 186, kPlateHeight - 4, kPlateHeight / 2 - 2),
-                                                    palette::kRed, 4)}));
-  clip->addChild(draw::shape("dial", {draw::solid(draw::circle(kDialX, 0, kDialRadius + 6), palette::kNavyDeep),
-                                      draw::outline(draw::circle(kDialX, 0, kDialRadius), palette::kWhite.withAlpha(0.18), 7),
-                                      draw::solid(draw::roundRect(kDialX, -kDialRadius - 9, 10, 6, 2), palette::kSteelLight)}));
+  clip->addChild(draw::shape(
+      "warn", {draw::outline(draw::roundRect(0, 0, 186, kPlateHeight - 4, kPlateHeight / 2 - 2), palette::kRed, 4)}));
+  clip->addChild(
+      draw::shape("dial", {draw::solid(draw::circle(kDialX, 0, kDialRadius + 6), palette::kNavyDeep),
+                           draw::outline(draw::circle(kDialX, 0, kDialRadius), palette::kWhite.withAlpha(0.18), 7),
+                           draw::solid(draw::roundRect(kDialX, -kDialRadius - 9, 10, 6, 2), palette::kSteelLight)}));
   clip->addChild(draw::shape("hand", {}));
   LabelDef seconds{.name = "seconds", .text = "15", .x = 8, .width = 66, .size = 36};
   clip->addChild(makeLabel(seconds));

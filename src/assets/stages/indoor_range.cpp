@@ -109,9 +109,10 @@ std::vector<DrawItem> backstopItems() {
   }
   items.push_back(draw::solid(box(left - 16, top - 16, w + 32, 8), palette::kSteelLight.withAlpha(0.6)));
   // The lamps' light on the trap, brightest around the target.
-  items.push_back(draw::solid(draw::polygon({{kLaneX - 70, kWallTop}, {kLaneX + 70, kWallTop}, {kLaneX + 360, kWallBottom},
-                                             {kLaneX - 360, kWallBottom}}),
-                              palette::kLampGlow.withAlpha(0.07)));
+  items.push_back(draw::solid(
+      draw::polygon(
+          {{kLaneX - 70, kWallTop}, {kLaneX + 70, kWallTop}, {kLaneX + 360, kWallBottom}, {kLaneX - 360, kWallBottom}}),
+      palette::kLampGlow.withAlpha(0.07)));
   addGlow(items, kLaneX, 891, 420, 330, palette::kLampGlow.withAlpha(0.22));
   return items;
 }
@@ -123,11 +124,12 @@ double floorX(double bottomX, double y) {
 
 std::vector<DrawItem> floorItems() {
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(box(0, kWallBottom, kSceneW, kSceneH - kWallBottom), palette::kFloorDark, palette::kFloor));
+  items.push_back(
+      draw::gradient(box(0, kWallBottom, kSceneW, kSceneH - kWallBottom), palette::kFloorDark, palette::kFloor));
   items.push_back(draw::solid(box(0, kWallBottom, kSceneW, 10), palette::kInk.withAlpha(0.35)));
   for (double bottom : {60.0, 500.0, 900.0, 1314.0, 1714.0, 2154.0}) {
-    items.push_back(draw::line(floorX(bottom, kWallBottom + 12), kWallBottom + 12, floorX(bottom, kSceneH - 4), kSceneH - 4,
-                               palette::kWhite.withAlpha(0.35), 5));
+    items.push_back(draw::line(floorX(bottom, kWallBottom + 12), kWallBottom + 12, floorX(bottom, kSceneH - 4),
+                               kSceneH - 4, palette::kWhite.withAlpha(0.35), 5));
   }
   items.push_back(draw::solid(box(0, 1392, kSceneW, 14), palette::kLaneLine));
   items.push_back(draw::solid(box(0, 1406, kSceneW, 4), palette::kInk.withAlpha(0.25)));
@@ -140,13 +142,15 @@ std::vector<DrawItem> partitionItems() {
     const double inner = kLaneX + side * kPartitionInner;
     const double outer = side < 0 ? 0 : kSceneW;
     const double reach = outer - inner;
-    const auto at = [&](double t, double yOuter, double yInner) { return Vec2{inner + reach * t, yInner + (yOuter - yInner) * t}; };
-    items.push_back(draw::solid(draw::polygon({at(1, 300, kWallTop), at(0, 300, kWallTop), at(0, kSceneH, 1236),
-                                               at(1, kSceneH, 1236)}),
-                                palette::kPartition));
-    items.push_back(draw::solid(draw::polygon({at(0.22, 338, kWallTop), at(0, 300, kWallTop), at(0, kSceneH, 1236),
-                                               at(0.22, kSceneH, 1286)}),
-                                palette::kPartitionDark));
+    const auto at = [&](double t, double yOuter, double yInner) {
+      return Vec2{inner + reach * t, yInner + (yOuter - yInner) * t};
+    };
+    items.push_back(draw::solid(
+        draw::polygon({at(1, 300, kWallTop), at(0, 300, kWallTop), at(0, kSceneH, 1236), at(1, kSceneH, 1236)}),
+        palette::kPartition));
+    items.push_back(draw::solid(
+        draw::polygon({at(0.22, 338, kWallTop), at(0, 300, kWallTop), at(0, kSceneH, 1236), at(0.22, kSceneH, 1286)}),
+        palette::kPartitionDark));
     items.push_back(draw::line(at(0.22, 700, 880).x, at(0.22, 700, 880).y, at(0.97, 660, 880).x, at(0.97, 660, 880).y,
                                palette::kPartitionDark, 10));
     items.push_back(draw::line(inner, kWallTop, inner, 1236, palette::kSteelLight, 8));
@@ -183,13 +187,13 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
   items.push_back(draw::solid(draw::roundRect(lx, ly, 164, 14, 3), palette::kRedDark.withAlpha(0.7)));
   sign->addChild(draw::shape("plates", std::move(items)));
   // Each stage has its own lane.
-  LabelDef lane{.text = std::to_string(stage.stage), .x = x, .y = y, .size = 84,
-                .color = palette::kLaneLine.withAlpha(0.45)};
+  LabelDef lane{
+      .text = std::to_string(stage.stage), .x = x, .y = y, .size = 84, .color = palette::kLaneLine.withAlpha(0.45)};
   sign->addChild(makeLabel(lane));
   LabelDef cease{.text = "CEASE FIRE", .x = lx, .y = ly - 30, .size = 15, .color = palette::kWhite.withAlpha(0.45)};
   sign->addChild(makeLabel(cease));
-  LabelDef distance{.text = distanceText(stage), .x = kLaneX, .y = 1300, .size = 60,
-                    .color = palette::kWhite.withAlpha(0.45)};
+  LabelDef distance{
+      .text = distanceText(stage), .x = kLaneX, .y = 1300, .size = 60, .color = palette::kWhite.withAlpha(0.45)};
   sign->addChild(makeLabel(distance));
   return sign;
 }
@@ -223,24 +227,25 @@ std::vector<DrawItem> sceneBleedItems() {
 
 engine::NodePtr makeIndoorBackdrop() {
   return draw::backdrop(names::kBackdrop, {
-      draw::shape("ceiling", ceilingItems()),
-      bleed::shape("wide", ceilingBleedItems()),
-  });
+                                              draw::shape("ceiling", ceilingItems()),
+                                              bleed::shape("wide", ceilingBleedItems()),
+                                          });
 }
 
 engine::NodePtr makeIndoorScene(const StageArt& stage) {
-  return makeRangeScene(categoryArt(stage.category).sceneSize, {
-      draw::shape("baffles", baffleItems()),
-      draw::shape("lamps", lampItems()),
-      draw::shape("wall", wallItems()),
-      draw::shape("backstop", backstopItems()),
-      draw::shape("floor", floorItems()),
-      draw::shape("partitions", partitionItems()),
-      makeLaneSign(stage),
-      draw::shape("carrier", carrierItems(targetDef(stage))),
-      makeTargetHolder(stage),
-      bleed::shape("wide", sceneBleedItems()),
-  });
+  return makeRangeScene(categoryArt(stage.category).sceneSize,
+                        {
+                            draw::shape("baffles", baffleItems()),
+                            draw::shape("lamps", lampItems()),
+                            draw::shape("wall", wallItems()),
+                            draw::shape("backstop", backstopItems()),
+                            draw::shape("floor", floorItems()),
+                            draw::shape("partitions", partitionItems()),
+                            makeLaneSign(stage),
+                            draw::shape("carrier", carrierItems(targetDef(stage))),
+                            makeTargetHolder(stage),
+                            bleed::shape("wide", sceneBleedItems()),
+                        });
 }
 
 }  // namespace assets::stages

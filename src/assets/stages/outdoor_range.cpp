@@ -29,8 +29,8 @@ Path ridge(const std::vector<Vec2>& pts, double bottom) {
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     const Vec2 p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1];
     const Vec2 p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
-    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6,
+              p2.x, p2.y);
   }
   p.lineTo(pts.back().x, bottom);
   return p.close();
@@ -68,9 +68,8 @@ std::vector<DrawItem> skyItems() {
 std::vector<DrawItem> landItems() {
   std::vector<DrawItem> items;
   // Far mountains, drawn as straight ridges so they read as distant.
-  std::vector<Vec2> peaks = {{0, 560}, {160, 470}, {300, 520}, {470, 400}, {640, 505}, {780, 455},
-                             {960, 540}, {1130, 420}, {1290, 500}, {1460, 440}, {1650, 530},
-                             {1810, 450}, {2000, 520}};
+  std::vector<Vec2> peaks = {{0, 560},    {160, 470},  {300, 520},  {470, 400},  {640, 505},  {780, 455}, {960, 540},
+                             {1130, 420}, {1290, 500}, {1460, 440}, {1650, 530}, {1810, 450}, {2000, 520}};
   Path range;
   range.moveTo(0, 800);
   for (const Vec2& v : peaks) range.lineTo(v.x, v.y);
@@ -78,12 +77,14 @@ std::vector<DrawItem> landItems() {
   items.push_back(draw::solid(std::move(range), palette::kMountain));
   for (size_t i : {3u, 7u, 9u}) {
     const Vec2 v = peaks[i];
-    items.push_back(draw::solid(draw::polygon({{v.x, v.y}, {v.x + 34, v.y + 30}, {v.x + 12, v.y + 24}, {v.x - 6, v.y + 34},
-                                               {v.x - 30, v.y + 27}}),
-                                palette::kWhite.withAlpha(0.85)));
+    items.push_back(draw::solid(
+        draw::polygon(
+            {{v.x, v.y}, {v.x + 34, v.y + 30}, {v.x + 12, v.y + 24}, {v.x - 6, v.y + 34}, {v.x - 30, v.y + 27}}),
+        palette::kWhite.withAlpha(0.85)));
   }
-  items.push_back(draw::solid(ridge({{0, 600}, {300, 560}, {650, 600}, {1000, 548}, {1400, 596}, {1700, 556}, {2000, 590}}, kBackHeight),
-                              palette::kHillFar));
+  items.push_back(draw::solid(
+      ridge({{0, 600}, {300, 560}, {650, 600}, {1000, 548}, {1400, 596}, {1700, 556}, {2000, 590}}, kBackHeight),
+      palette::kHillFar));
   Path trees;
   for (double x = -20; x < kBackWidth + 40; x += 46) {
     const double bump = 18 + 14 * ((static_cast<int>(x) / 46) % 3);
@@ -94,14 +95,15 @@ std::vector<DrawItem> landItems() {
   Path shade;
   shade.rect(0, 652, kBackWidth, kBackHeight - 652);
   items.push_back(draw::solid(std::move(shade), palette::kTreelineDark));
-  items.push_back(draw::solid(ridge({{0, 700}, {500, 676}, {1000, 704}, {1500, 680}, {2000, 700}}, kBackHeight), palette::kHill));
+  items.push_back(
+      draw::solid(ridge({{0, 700}, {500, 676}, {1000, 704}, {1500, 680}, {2000, 700}}, kBackHeight), palette::kHill));
   return items;
 }
 
 // The earth bank behind the target that stops the shots.
 std::vector<DrawItem> bermItems() {
   std::vector<DrawItem> items;
-  const std::vector<Vec2> top = {{0, 648}, {180, 616}, {420, 604}, {640, 584}, {900, 592}, {1107, 576},
+  const std::vector<Vec2> top = {{0, 648},    {180, 616},  {420, 604},  {640, 584},  {900, 592}, {1107, 576},
                                  {1340, 590}, {1600, 580}, {1840, 602}, {2040, 612}, {2200, 640}};
   const auto shifted = [&](double dy) {
     std::vector<Vec2> out;
@@ -118,8 +120,9 @@ std::vector<DrawItem> bermItems() {
   }
   for (double x = 40; x < 2200; x += 130) {
     const double y = 598 + 0.00002 * (x - 1107) * (x - 1107);
-    items.push_back(draw::solid(draw::polygon({{x - 14, y + 8}, {x - 4, y - 14}, {x + 2, y + 4}, {x + 10, y - 10}, {x + 16, y + 8}}),
-                                palette::kGrassDark));
+    items.push_back(draw::solid(
+        draw::polygon({{x - 14, y + 8}, {x - 4, y - 14}, {x + 2, y + 4}, {x + 10, y - 10}, {x + 16, y + 8}}),
+        palette::kGrassDark));
   }
   return items;
 }
@@ -142,7 +145,8 @@ std::vector<DrawItem> groundItems() {
   edge.rect(0, 1384, layout::kSceneSize.x, 10);
   items.push_back(draw::solid(std::move(edge), palette::kWhite.withAlpha(0.85)));
   for (double x = 30; x < 2200; x += 90) {
-    items.push_back(draw::solid(draw::circle(x, 1425 + (static_cast<int>(x) % 3) * 9, 6), palette::kSandDark.withAlpha(0.6)));
+    items.push_back(
+        draw::solid(draw::circle(x, 1425 + (static_cast<int>(x) % 3) * 9, 6), palette::kSandDark.withAlpha(0.6)));
   }
   return items;
 }
@@ -171,7 +175,8 @@ engine::NodePtr makeDistanceBoard(const std::string& distance) {
   engine::NodePtr board = engine::makeSprite("board");
   std::vector<DrawItem> items;
   items.push_back(draw::solid(draw::roundRect(bx, by + 150, 170, 14, 7), palette::kGrassDark));
-  for (double dx : {-60.0, 60.0}) items.push_back(draw::solid(draw::roundRect(bx + dx, by + 75, 16, 150, 4), palette::kWoodDark));
+  for (double dx : {-60.0, 60.0})
+    items.push_back(draw::solid(draw::roundRect(bx + dx, by + 75, 16, 150, 4), palette::kWoodDark));
   draw::addShadow(items, draw::roundRect(bx, by, 200, 96, 14), 6);
   items.push_back(draw::solid(draw::roundRect(bx, by, 200, 96, 14), palette::kWoodDark));
   items.push_back(draw::solid(draw::roundRect(bx, by - 4, 186, 82, 10), palette::kWood));
@@ -200,8 +205,16 @@ engine::NodePtr makeSandbags() {
 
 engine::NodePtr makeBushes() {
   Path p;
-  for (const Vec2& c : std::vector<Vec2>{{60, 690}, {124, 672}, {190, 700}, {2010, 688}, {2080, 666}, {2140, 694},
-                                         {820, 712}, {870, 700}, {1380, 706}, {1430, 716}}) {
+  for (const Vec2& c : std::vector<Vec2>{{60, 690},
+                                         {124, 672},
+                                         {190, 700},
+                                         {2010, 688},
+                                         {2080, 666},
+                                         {2140, 694},
+                                         {820, 712},
+                                         {870, 700},
+                                         {1380, 706},
+                                         {1430, 716}}) {
     p.circle(c.x, c.y, 44);
   }
   Path light;
@@ -218,7 +231,8 @@ engine::NodePtr makeStand(const TargetDef& t) {
   items.push_back(draw::solid(draw::roundRect(t.x, feet, r * 2.6, 22, 11), palette::kGrassDark));
   for (double dx : {-r * 0.9, r * 0.9}) {
     items.push_back(draw::solid(draw::roundRect(t.x + dx, (t.y + feet) / 2, 24, feet - t.y, 6), palette::kWoodDark));
-    items.push_back(draw::solid(draw::roundRect(t.x + dx - 3, (t.y + feet) / 2, 10, feet - t.y - 10, 4), palette::kWood));
+    items.push_back(
+        draw::solid(draw::roundRect(t.x + dx - 3, (t.y + feet) / 2, 10, feet - t.y - 10, 4), palette::kWood));
   }
   items.push_back(draw::solid(draw::roundRect(t.x, bottom + 30, r * 2.2, 20, 6), palette::kWoodDark));
   return draw::shape("stand", std::move(items));
@@ -235,8 +249,21 @@ std::vector<DrawItem> backBleedItems() {
   addCloud(items, -130, 280, 0.8);
   addCloud(items, w + 120, 200, 0.75);
   Path range;
-  range.moveTo(-r, 800).lineTo(-r, 500).lineTo(-150, 430).lineTo(-70, 500).lineTo(0, 560).lineTo(kTuck, 560).lineTo(kTuck, 800).close();
-  range.moveTo(w - kTuck, 800).lineTo(w - kTuck, 520).lineTo(w, 520).lineTo(w + 110, 450).lineTo(w + r, 540).lineTo(w + r, 800).close();
+  range.moveTo(-r, 800)
+      .lineTo(-r, 500)
+      .lineTo(-150, 430)
+      .lineTo(-70, 500)
+      .lineTo(0, 560)
+      .lineTo(kTuck, 560)
+      .lineTo(kTuck, 800)
+      .close();
+  range.moveTo(w - kTuck, 800)
+      .lineTo(w - kTuck, 520)
+      .lineTo(w, 520)
+      .lineTo(w + 110, 450)
+      .lineTo(w + r, 540)
+      .lineTo(w + r, 800)
+      .close();
   items.push_back(draw::solid(std::move(range), palette::kMountain));
   items.push_back(draw::solid(ridge({{-r, 580}, {-120, 612}, {kTuck, 600}}, kBackHeight), palette::kHillFar));
   items.push_back(draw::solid(ridge({{w - kTuck, 590}, {w + 120, 566}, {w + r, 596}}, kBackHeight), palette::kHillFar));
@@ -267,7 +294,8 @@ std::vector<DrawItem> sceneBleedItems() {
   berm(70, palette::kSandDark);
   const double edges[] = {700, 752, 818, 900, 1004, 1130, 1280, 1462.5};
   for (int i = 0; i + 1 < 8; ++i) {
-    items.push_back(draw::solid(bleed::sides(0, w, edges[i], edges[i + 1]), i % 2 == 0 ? palette::kGrass : palette::kGrassLight));
+    items.push_back(
+        draw::solid(bleed::sides(0, w, edges[i], edges[i + 1]), i % 2 == 0 ? palette::kGrass : palette::kGrassLight));
   }
   items.push_back(draw::solid(bleed::sides(0, w, 700, 712), palette::kGrassDark.withAlpha(0.6)));
   items.push_back(draw::solid(bleed::sides(0, w, 1392, h), palette::kSandLight));
@@ -277,7 +305,8 @@ std::vector<DrawItem> sceneBleedItems() {
     items.push_back(draw::solid(draw::roundRect(x, 716, 16, 20, 4), palette::kRed));
   }
   Path bushes;
-  for (const Vec2& c : std::vector<Vec2>{{-60, 694}, {-170, 680}, {w + 70, 690}, {w + 180, 674}}) bushes.circle(c.x, c.y, 44);
+  for (const Vec2& c : std::vector<Vec2>{{-60, 694}, {-170, 680}, {w + 70, 690}, {w + 180, 674}})
+    bushes.circle(c.x, c.y, 44);
   items.push_back(draw::solid(std::move(bushes), palette::kTreeline));
   return items;
 }
@@ -286,10 +315,10 @@ std::vector<DrawItem> sceneBleedItems() {
 
 engine::NodePtr makeOutdoorBackdrop() {
   return draw::backdrop(names::kBackdrop, {
-      draw::shape("sky", skyItems()),
-      draw::shape("land", landItems()),
-      bleed::shape("wide", backBleedItems()),
-  });
+                                              draw::shape("sky", skyItems()),
+                                              draw::shape("land", landItems()),
+                                              bleed::shape("wide", backBleedItems()),
+                                          });
 }
 
 engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& distance) {
@@ -298,17 +327,17 @@ engine::NodePtr makeOutdoorScene(const TargetDef& target, const std::string& dis
   engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->addChild(makeTarget(target));
   return stages::makeRangeScene(layout::kSceneSize, {
-      draw::shape("berm", bermItems()),
-      makeBushes(),
-      draw::shape("ground", groundItems()),
-      draw::shape("lanes", std::move(posts)),
-      makeWindFlag(),
-      makeSandbags(),
-      makeDistanceBoard(distance),
-      makeStand(target),
-      std::move(in),
-      bleed::shape("wide", sceneBleedItems()),
-  });
+                                                        draw::shape("berm", bermItems()),
+                                                        makeBushes(),
+                                                        draw::shape("ground", groundItems()),
+                                                        draw::shape("lanes", std::move(posts)),
+                                                        makeWindFlag(),
+                                                        makeSandbags(),
+                                                        makeDistanceBoard(distance),
+                                                        makeStand(target),
+                                                        std::move(in),
+                                                        bleed::shape("wide", sceneBleedItems()),
+                                                    });
 }
 
 }  // namespace assets

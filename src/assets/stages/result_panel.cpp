@@ -64,8 +64,11 @@ engine::NodePtr makeBadge() {
 void addMedals(engine::Node& panel) {
   addMedalRow(panel, {.y = kMedalY, .gap = kMedalSpacing, .radius = kMedalRadius, .slotName = "slot"},
               [](engine::Node& p, int medal, double x) {
-                LabelDef need{.text = std::to_string(kTiers[medal].threshold) + " PTS", .x = x, .y = kMedalY + 54,
-                              .size = 16, .color = palette::kMuted};
+                LabelDef need{.text = std::to_string(kTiers[medal].threshold) + " PTS",
+                              .x = x,
+                              .y = kMedalY + 54,
+                              .size = 16,
+                              .color = palette::kMuted};
                 p.addChild(makeLabel(need));
               });
 }
@@ -79,8 +82,13 @@ void addCoins(engine::Node& panel) {
   coin->y = y;
   panel.addChild(std::move(coin));
   // cash1 counts what the stage has paid over every run, not this run's coins.
-  LabelDef caption{.text = "THIS STAGE'S COINS", .x = -198, .y = y - 9, .width = 230, .size = 18,
-                   .color = palette::kCream, .align = engine::TextAlign::Left};
+  LabelDef caption{.text = "THIS STAGE'S COINS",
+                   .x = -198,
+                   .y = y - 9,
+                   .width = 230,
+                   .size = 18,
+                   .color = palette::kCream,
+                   .align = engine::TextAlign::Left};
   panel.addChild(makeLabel(caption));
   LabelDef span = caption;
   span.text = "all your runs together";
@@ -90,8 +98,14 @@ void addCoins(engine::Node& panel) {
   engine::TextPtr spanText = makeLabel(span);
   spanText->mouseEnabled = false;
   panel.addChild(std::move(spanText));
-  LabelDef cash{.name = names::kEarningsText, .text = "0/100", .x = 236, .y = y, .width = 200, .size = 30,
-                .color = palette::kGoldLight, .align = engine::TextAlign::Right};
+  LabelDef cash{.name = names::kEarningsText,
+                .text = "0/100",
+                .x = 236,
+                .y = y,
+                .width = 200,
+                .size = 30,
+                .color = palette::kGoldLight,
+                .align = engine::TextAlign::Right};
   panel.addChild(makeLabel(cash));
 }
 
@@ -106,11 +120,19 @@ engine::NodePtr makeToast(const Tier& tier) {
   toast->addChild(draw::shape("pill", std::move(items)));
   MedalDef medal{.tier = tier.tier, .x = -180, .y = 10, .radius = 24};
   toast->addChild(makeMedal(medal));
-  LabelDef title{.text = tier.title, .x = -140, .width = 250, .size = 28, .color = palette::kWhite,
+  LabelDef title{.text = tier.title,
+                 .x = -140,
+                 .width = 250,
+                 .size = 28,
+                 .color = palette::kWhite,
                  .align = engine::TextAlign::Left};
   toast->addChild(makeLabel(title));
-  CoinDisplayDef coins{.amount = "+" + std::to_string(tier.coins), .x = 138, .radius = 15, .textSize = 28,
-                       .textWidth = 70, .textColor = palette::kGoldLight};
+  CoinDisplayDef coins{.amount = "+" + std::to_string(tier.coins),
+                       .x = 138,
+                       .radius = 15,
+                       .textSize = 28,
+                       .textWidth = 70,
+                       .textColor = palette::kGoldLight};
   toast->addChild(makeCoinDisplay(coins));
   return toast;
 }
@@ -169,9 +191,12 @@ void poseToast(engine::Clip& clip, int sequence, int t) {
 
 engine::NodePtr makeResultPanel(const StageArt& stage) {
   // The panel comes after the tenth shot or when the clock runs out: a title true of both.
-  PanelDef def{.name = names::kResultPanel, .title = "STAGE RESULTS", .x = layout::kScreenWidth / 2,
+  PanelDef def{.name = names::kResultPanel,
+               .title = "STAGE RESULTS",
+               .x = layout::kScreenWidth / 2,
                .y = place::kResultHiddenY,
-               .width = kPanelWidth, .height = kPanelHeight,
+               .width = kPanelWidth,
+               .height = kPanelHeight,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kResultY}};
   engine::NodePtr panel = makePanel(def);
   // The panel is modal: once on screen its clear cover takes every touch meant for the stage.
@@ -181,8 +206,8 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 
   LabelDef name{.text = stageTitle(stage), .y = -188, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(name));
-  LabelDef score{.name = names::kFinalScoreText, .text = "0", .y = -116, .width = 320, .size = 96,
-                 .color = palette::kGoldLight};
+  LabelDef score{
+      .name = names::kFinalScoreText, .text = "0", .y = -116, .width = 320, .size = 96, .color = palette::kGoldLight};
   panel->addChild(makeLabel(score));
   LabelDef points{.text = "POINTS", .y = -50, .size = 18, .color = palette::kMuted};
   panel->addChild(makeLabel(points));

@@ -11,8 +11,8 @@ void addSmooth(engine::Path& p, const std::vector<engine::Vec2>& pts) {
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     const engine::Vec2 p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1];
     const engine::Vec2 p3 = pts[i + 2 < pts.size() ? i + 2 : i + 1];
-    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    p.cubicTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6,
+              p2.x, p2.y);
   }
 }
 

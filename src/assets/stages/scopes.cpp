@@ -42,7 +42,8 @@ engine::NodePtr makeSpottingScope(const StageArt& stage) {
                                         draw::solid(draw::circle(focus.x, focus.y, reach * 1.02), palette::kShadow)}));
   target.name = "target";
   view->addChild(makeMarkedTarget(target));
-  engine::NodePtr mask = draw::shape("scope2mask", {draw::solid(draw::circle(focus.x, focus.y, reach), palette::kWhite)});
+  engine::NodePtr mask =
+      draw::shape("scope2mask", {draw::solid(draw::circle(focus.x, focus.y, reach), palette::kWhite)});
   view->addChild(mask);
   view->setMask(mask);
   return view;
@@ -83,7 +84,7 @@ engine::NodePtr makeScopeReticle() {
   Path surround;
   surround.rect(-c.x - 40, -c.y - 40, layout::kScreenWidth + 80, layout::kScreenHeight + 80);
   surround.circle(0, 0, r);
-    surround.circle(place::kSpotter.x - c.x, place::kSpotter.y - c.y, place::kSpotterRadius + place::kSpotterRim);
+  surround.circle(place::kSpotter.x - c.x, place::kSpotter.y - c.y, place::kSpotterRadius + place::kSpotterRim);
   // Opaque, as the bleed beside it is: a translucent surround would show where the two meet.
   items.push_back(draw::band(std::move(surround), palette::kScopeBlack));
   items.push_back(draw::band(draw::ring(0, 0, r, r - 26), palette::kScopeBlack.withAlpha(0.22)));
@@ -103,8 +104,8 @@ engine::NodePtr makeScopeReticle() {
   }
   items.push_back(draw::solid(draw::circle(0, 0, 2.4), palette::kRed));
   reticle->addChild(draw::shape("view", std::move(items)));
-  reticle->addChild(bleed::shape("wide", {draw::solid(bleed::sides(-c.x - 40, layout::kScreenWidth - c.x + 40, -c.y - 40,
-                                                                   layout::kScreenHeight - c.y + 40),
+  reticle->addChild(bleed::shape("wide", {draw::solid(bleed::sides(-c.x - 40, layout::kScreenWidth - c.x + 40,
+                                                                   -c.y - 40, layout::kScreenHeight - c.y + 40),
                                                       palette::kScopeBlack)}));
   return reticle;
 }

@@ -11,18 +11,23 @@ namespace {
 
 // Outer ring radii: a hole stays near a fifth of the bull across, and the target shrinks with
 // every stage even where the hole does not.
-constexpr double kRadii[2][10] = {{120, 104, 94, 84, 74, 66, 58, 50, 42, 36},
-                                  {96, 68, 52, 42, 35, 29, 24, 20, 17, 15}};
+constexpr double kRadii[2][10] = {{120, 104, 94, 84, 74, 66, 58, 50, 42, 36}, {96, 68, 52, 42, 35, 29, 24, 20, 17, 15}};
 
 const CategoryArt kCategories[4] = {
     {1, "Outdoor range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
      targetLooks::kOutdoor, palette::kSand, false},
     {2, "Indoor range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
      targetLooks::kIndoor, palette::kBackstop, false},
-    {3, "Dusk range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
-     targetLooks::kDusk, palette::kDuskBerm, false},
-    {4, "Long range", engine::Rect::of(60, 0, 1140, 700), layout::kScopeCrosshair, {3872, 2592},
-     targetLooks::kLongRange, palette::kValleyMeadow, true},
+    {3, "Dusk range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize, targetLooks::kDusk,
+     palette::kDuskBerm, false},
+    {4,
+     "Long range",
+     engine::Rect::of(60, 0, 1140, 700),
+     layout::kScopeCrosshair,
+     {3872, 2592},
+     targetLooks::kLongRange,
+     palette::kValleyMeadow,
+     true},
 };
 
 bool scoredByGoldMark(int category, int stage) { return stage == 7 || (stage == 3 && category != 3); }
@@ -48,8 +53,11 @@ StageArt stageArt(int category, int stage) {
 }
 
 MarkedTargetDef targetDef(const StageArt& stage) {
-  MarkedTargetDef def{.x = stage.bull.x, .y = stage.bull.y, .radius = stage.ringRadius,
-                      .look = categoryArt(stage.category).target, .goldOnly = stage.goldOnly};
+  MarkedTargetDef def{.x = stage.bull.x,
+                      .y = stage.bull.y,
+                      .radius = stage.ringRadius,
+                      .look = categoryArt(stage.category).target,
+                      .goldOnly = stage.goldOnly};
   return def;
 }
 

@@ -11,7 +11,7 @@ namespace assets::stages {
 
 struct CategoryArt {
   int category = 1;
-  std::string name;       // "Outdoor range"
+  std::string name;        // "Outdoor range"
   engine::Rect aimBounds;  // where the bounds handler keeps the aim point
   engine::Vec2 crosshair;
   engine::Vec2 sceneSize;  // the scene's resting size, which the pulse returns to

@@ -47,32 +47,43 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
 
   // Scene and backdrop start where the scene follow keeps them for the starting aim, so the
   // first frame already shows the target under the crosshair.
-  add(names::kBackdrop, [c = art.category, start] {
-    engine::NodePtr back = stages::makeBackdrop(c);
-    back->x = -start.x / 1.5;
-    back->y = -start.y / 1.5;
-    return back;
-  }, z::kBackdrop);
-  add(names::kScene, [art, start] {
-    engine::NodePtr scene = stages::makeStageScene(art);
-    scene->x = -start.x;
-    scene->y = -start.y;
-    return scene;
-  }, z::kScene);
-  add(names::kAimPoint, [start] { return makeAimPoint(start); }, z::kMarkers);
+  add(
+      names::kBackdrop,
+      [c = art.category, start] {
+        engine::NodePtr back = stages::makeBackdrop(c);
+        back->x = -start.x / 1.5;
+        back->y = -start.y / 1.5;
+        return back;
+      },
+      z::kBackdrop);
+  add(
+      names::kScene,
+      [art, start] {
+        engine::NodePtr scene = stages::makeStageScene(art);
+        scene->x = -start.x;
+        scene->y = -start.y;
+        return scene;
+      },
+      z::kScene);
+  add(
+      names::kAimPoint, [start] { return makeAimPoint(start); }, z::kMarkers);
   add(names::kProbe, makeProbe, z::kMarkers);
-  add(names::kScopeView, [art] { return stages::makeSpottingScope(art); }, z::kSpotter);
+  add(
+      names::kScopeView, [art] { return stages::makeSpottingScope(art); }, z::kSpotter);
   add("scope2frame", stages::makeSpottingScopeFrame, z::kSpotter);
   if (category.scope) {
     add(names::kCrosshair, stages::makeRifleScope, z::kCrosshair);
     add("reticle1", stages::makeScopeReticle, z::kCrosshair);
   } else {
-    add(names::kCrosshair, [] { return makeCrosshair(); }, z::kCrosshair);
+    add(
+        names::kCrosshair, [] { return makeCrosshair(); }, z::kCrosshair);
   }
-  add(names::kGun, [scope = category.scope] { return makeGun(scope ? kGunBesideScope : GunPlacement{}); }, z::kGun);
+  add(
+      names::kGun, [scope = category.scope] { return makeGun(scope ? kGunBesideScope : GunPlacement{}); }, z::kGun);
   effects::ShotEffectsDef shots;
   shots.scoredTarget = "mc_scene/mc_in/t1";
-  add("shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
+  add(
+      "shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
   // The touch frame lies under the joystick, which lets every press through to it.
   add(names::kJoystickFrame, makeJoystickFrame, z::kControls);
   add(names::kJoystick, makeJoystick, z::kControls);
@@ -82,9 +93,11 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
   add("score_plate", stages::makeScorePlate, z::kHud);
   add(names::kScoreText, stages::makeScoreText, z::kHud);
   add(names::kStageClock, stages::makeStageClock, z::kHud);
-  add(names::kTimeBanner, [art] { return stages::makeStartBanner(art); }, z::kBanners);
+  add(
+      names::kTimeBanner, [art] { return stages::makeStartBanner(art); }, z::kBanners);
   if (art.stage == 1) add(names::kHowToBanner, stages::makeHowToBanner, z::kBanners);
-  add(names::kResultPanel, [art] { return stages::makeResultPanel(art); }, z::kResult);
+  add(
+      names::kResultPanel, [art] { return stages::makeResultPanel(art); }, z::kResult);
   add(names::kMedalNotice, stages::makeMedalToast, z::kToast);
   add("panelClockNote", stages::makePanelClockNote, z::kAboveOptions);
 }

@@ -41,7 +41,7 @@ std::vector<DrawItem> skyItems() {
 
 std::vector<DrawItem> peakItems() {
   std::vector<DrawItem> items;
-  const std::vector<Vec2> peaks = {{-100, 470}, {120, 330}, {300, 400}, {520, 230}, {760, 380}, {930, 300},
+  const std::vector<Vec2> peaks = {{-100, 470}, {120, 330},  {300, 400},  {520, 230},  {760, 380},  {930, 300},
                                    {1150, 420}, {1380, 210}, {1620, 360}, {1820, 280}, {2050, 400}, {2300, 320}};
   Path range;
   range.moveTo(-100, 1300);
@@ -50,15 +50,17 @@ std::vector<DrawItem> peakItems() {
   items.push_back(draw::solid(std::move(range), palette::kValleyPeak));
   for (size_t i = 1; i + 1 < peaks.size(); i += 2) {
     const Vec2 top = peaks[i], next = peaks[i + 1];
-    items.push_back(draw::solid(draw::polygon({top, next, {top.x + (next.x - top.x) * 0.3, 1300}}), palette::kValleyPeakShade));
+    items.push_back(
+        draw::solid(draw::polygon({top, next, {top.x + (next.x - top.x) * 0.3, 1300}}), palette::kValleyPeakShade));
   }
   for (size_t i : {3u, 7u, 9u, 1u}) {
     const Vec2 v = peaks[i];
-    items.push_back(draw::solid(draw::polygon({v, {v.x + 46, v.y + 44}, {v.x + 16, v.y + 34}, {v.x - 8, v.y + 50},
-                                               {v.x - 40, v.y + 38}}),
-                                palette::kWhite.withAlpha(0.9)));
+    items.push_back(draw::solid(
+        draw::polygon({v, {v.x + 46, v.y + 44}, {v.x + 16, v.y + 34}, {v.x - 8, v.y + 50}, {v.x - 40, v.y + 38}}),
+        palette::kWhite.withAlpha(0.9)));
   }
-  items.push_back(draw::gradient(box(-100, 420, 2400, 260), palette::kWhite.withAlpha(0), palette::kWhite.withAlpha(0.45)));
+  items.push_back(
+      draw::gradient(box(-100, 420, 2400, 260), palette::kWhite.withAlpha(0), palette::kWhite.withAlpha(0.45)));
   items.push_back(draw::solid(box(-100, 679, 2400, 621), palette::kValleyRidge));
   return items;
 }
@@ -82,15 +84,22 @@ Path conifers(double y0, double step, double height, int rows, int seed) {
 
 std::vector<DrawItem> ridgeItems() {
   std::vector<DrawItem> items;
-  items.push_back(draw::solid(skyline({{0, 440}, {400, 392}, {900, 430}, {1400, 380}, {1900, 420}, {2400, 376},
-                                       {2900, 418}, {3400, 390}, {3872, 430}},
+  items.push_back(draw::solid(skyline({{0, 440},
+                                       {400, 392},
+                                       {900, 430},
+                                       {1400, 380},
+                                       {1900, 420},
+                                       {2400, 376},
+                                       {2900, 418},
+                                       {3400, 390},
+                                       {3872, 430}},
                                       kSceneH),
                               palette::kValleyRidge));
   items.push_back(draw::solid(conifers(470, 16, 20, 4, 1), palette::kValleyForest.withAlpha(0.75)));
-  items.push_back(draw::solid(skyline({{0, 560}, {500, 540}, {1000, 574}, {1500, 548}, {2000, 580}, {2600, 546},
-                                       {3200, 570}, {3872, 552}},
-                                      kSceneH),
-                              palette::kValleyRidgeNear));
+  items.push_back(draw::solid(
+      skyline({{0, 560}, {500, 540}, {1000, 574}, {1500, 548}, {2000, 580}, {2600, 546}, {3200, 570}, {3872, 552}},
+              kSceneH),
+      palette::kValleyRidgeNear));
   items.push_back(draw::solid(conifers(596, 24, 30, 2, 7), palette::kValleyForestDark));
   return items;
 }
@@ -122,7 +131,8 @@ std::vector<DrawItem> meadowItems() {
 }
 
 std::vector<DrawItem> riverItems() {
-  const std::vector<Vec2> bed = {{50, 1180}, {600, 1250}, {1200, 1215}, {1800, 1300}, {2400, 1240}, {3000, 1330}, {3822, 1270}};
+  const std::vector<Vec2> bed = {{50, 1180},   {600, 1250},  {1200, 1215}, {1800, 1300},
+                                 {2400, 1240}, {3000, 1330}, {3822, 1270}};
   std::vector<DrawItem> items;
   items.push_back(draw::outline(curve(bed), palette::kValleyMeadowDark, 86));
   items.push_back(draw::outline(curve(bed), palette::kValleyRiver, 64));
@@ -159,8 +169,9 @@ engine::NodePtr makeWindSock() {
   for (int i = 0; i < 4; ++i) {
     const double x0 = x + 4 + i * 30, x1 = x0 + 30;
     const double h0 = 24 - i * 4, h1 = 24 - (i + 1) * 4;
-    items.push_back(draw::solid(draw::polygon({{x0, y - h0 / 2}, {x1, y - h1 / 2 + 3}, {x1, y + h1 / 2 + 3}, {x0, y + h0 / 2}}),
-                                i % 2 == 0 ? palette::kOrange : palette::kWhite));
+    items.push_back(
+        draw::solid(draw::polygon({{x0, y - h0 / 2}, {x1, y - h1 / 2 + 3}, {x1, y + h1 / 2 + 3}, {x0, y + h0 / 2}}),
+                    i % 2 == 0 ? palette::kOrange : palette::kWhite));
   }
   return draw::shape("windsock", std::move(items));
 }
@@ -194,22 +205,22 @@ std::vector<DrawItem> grassItems() {
 
 engine::NodePtr makeValleyBackdrop() {
   return draw::backdrop(names::kBackdrop, {
-      draw::shape("sky", skyItems()),
-      draw::shape("peaks", peakItems()),
-  });
+                                              draw::shape("sky", skyItems()),
+                                              draw::shape("peaks", peakItems()),
+                                          });
 }
 
 engine::NodePtr makeValleyScene(const StageArt& stage) {
   return makeRangeScene({kSceneW, kSceneH}, {
-      draw::shape("ridges", ridgeItems()),
-      draw::shape("meadow", meadowItems()),
-      draw::shape("river", riverItems()),
-      draw::shape("grass", grassItems()),
-      draw::shape("mound", moundItems(targetDef(stage))),
-      makeWindSock(),
-      makeDistanceSign(distanceText(stage)),
-      makeTargetHolder(stage),
-  });
+                                                draw::shape("ridges", ridgeItems()),
+                                                draw::shape("meadow", meadowItems()),
+                                                draw::shape("river", riverItems()),
+                                                draw::shape("grass", grassItems()),
+                                                draw::shape("mound", moundItems(targetDef(stage))),
+                                                makeWindSock(),
+                                                makeDistanceSign(distanceText(stage)),
+                                                makeTargetHolder(stage),
+                                            });
 }
 
 }  // namespace assets::stages

@@ -115,12 +115,10 @@ const std::vector<BonusResolver>& bonusResolvers() {
          return "Hit Occurs2";
        },
        [](GameRoot& g) { g.playSound(assets::sounds::kBottle); }},
-      {handlers::kMoveBulletBulletB3, paths::kSceneInner,
-       tablePlaces(), kSceneKickY,
-       kRangePulse, hitThirdBonusTarget, nullptr},
-      {handlers::kMoveBulletBulletB4, paths::kBonusTargets, firstOf({{names::kNumberedTargets, 7}}),
-       kSceneKickY, kScopePulse,
-       [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter3); }, nullptr},
+      {handlers::kMoveBulletBulletB3, paths::kSceneInner, tablePlaces(), kSceneKickY, kRangePulse, hitThirdBonusTarget,
+       nullptr},
+      {handlers::kMoveBulletBulletB4, paths::kBonusTargets, firstOf({{names::kNumberedTargets, 7}}), kSceneKickY,
+       kScopePulse, [](GameRoot& g, engine::Node& t) { return knockDown(g, t, assets::names::kEndCounter3); }, nullptr},
   };
   return r;
 }

@@ -78,8 +78,7 @@ void showMedals(GameRoot& game) {
   }
   for (const TimedButton& b : kTimedButtons) {
     const TimedStage* stage = timedStage(b.label);
-    const std::optional<double> ms =
-        numberOf(fieldOf(game.save().readPlain(std::string(stage->keys.milliseconds))));
+    const std::optional<double> ms = numberOf(fieldOf(game.save().readPlain(std::string(stage->keys.milliseconds))));
     if (ms) lightMedal(game, b.stage, static_cast<int>(timeMedal(*stage, *ms)));
   }
   static const char* const kMedals[] = {"bronze", "silver", "gold"};

@@ -44,8 +44,7 @@ void wireCounter(GameRoot& game, engine::Clip& counter, const std::string& name)
   if (!row) return;
   if (const TimedStage* stage = timedStage(row->label); stage && stage->counter == name) {
     for (int frame = 1; frame < stage->counterFrames; ++frame) counter.setFrameScript(frame, stop);
-    counter.setFrameScript(stage->counterFrames,
-                           [&game, stage](engine::Clip& c) { finishTimedRun(game, *stage, c); });
+    counter.setFrameScript(stage->counterFrames, [&game, stage](engine::Clip& c) { finishTimedRun(game, *stage, c); });
   } else if (row->label == "lev2e" && name == assets::names::kShotCounter) {
     for (int frame = 1; frame < kTossCounterFrames; ++frame) counter.setFrameScript(frame, stop);
     counter.setFrameScript(kTossCounterFrames, [&game](engine::Clip& c) { finishTossRun(game, c); });

@@ -85,7 +85,8 @@ bool onTimedStage(GameRoot& game) {
 
 void timerTickHandler(GameRoot& game, Stopwatch& watch) {
   // timerCount is a 32-bit whole number: it wraps rather than overflows.
-  watch.count = static_cast<std::int32_t>(static_cast<std::uint32_t>(watch.count) + static_cast<std::uint32_t>(kStepMs));
+  watch.count =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(watch.count) + static_cast<std::uint32_t>(kStepMs));
   toTimeCode(game, watch.count);
 }
 

@@ -73,8 +73,8 @@ TimeMedal timeMedal(const TimedStage& stage, double ms) {
 
 void recordTimedRun(GameRoot& game, const TimedStage& stage, std::int32_t ms) {
   if (beatsBestTime(game, stage.keys, ms)) {
-    game.save().writeBestTime(std::string(stage.keys.text), std::string(stage.keys.milliseconds),
-                              shownTime(game, ms), ms);
+    game.save().writeBestTime(std::string(stage.keys.text), std::string(stage.keys.milliseconds), shownTime(game, ms),
+                              ms);
     setAlpha(game, paths::kNewBest, 1);
   }
   showTimeMedal(game, timeMedal(stage, ms));

@@ -19,10 +19,7 @@ using engine::AdEventKind;
 // while a negative, fractional or astronomic amount is a fault that would ruin the purse.
 constexpr double kLargestReward = 5000;
 
-bool isPayableReward(double amount) {
-  return amount >= 1 && amount <= kLargestReward && std::trunc(amount) == amount;
-}
-
+bool isPayableReward(double amount) { return amount >= 1 && amount <= kLargestReward && std::trunc(amount) == amount; }
 
 void loadRewardedVideo(GameRoot& game) {
   if (AdService* ads = game.services().ads) ads->loadRewardedVideo(kStartupAdUnit);

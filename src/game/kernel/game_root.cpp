@@ -16,9 +16,8 @@ GameRoot::GameRoot(engine::Runtime& runtime, Services services, const Wiring& wi
   screens_ = std::make_unique<engine::ScreenDirector>(runtime_.root(), screenDefs(wiring), assets::placedObjects());
   if (wiring.attachHooks) wiring.attachHooks(*this);
   if (services_.ads) {
-    services_.ads->setEventSink([this](const engine::AdEvent& event) {
-      runtime_.defer([this, event] { runtime_.deliverAdEvent(event); });
-    });
+    services_.ads->setEventSink(
+        [this](const engine::AdEvent& event) { runtime_.defer([this, event] { runtime_.deliverAdEvent(event); }); });
   }
 }
 

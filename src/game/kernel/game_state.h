@@ -19,14 +19,14 @@ struct GameState {
   // Aiming.
   double _startX = 0;  // the joystick's reference point, read once on the intro
   double _startY = 0;
-  double knobSpring = 0;  // share of the knob's offset it springs back by each tick when let go
-  double knobSpeed = 0;   // the knob's last spring-back step
-  bool dragging = false;  // a finger holds the joystick
-  std::int32_t dragDegrees = 0;  // drag direction in whole degrees
+  double knobSpring = 0;             // share of the knob's offset it springs back by each tick when let go
+  double knobSpeed = 0;              // the knob's last spring-back step
+  bool dragging = false;             // a finger holds the joystick
+  std::int32_t dragDegrees = 0;      // drag direction in whole degrees
   double sceneFollowDivisor = 0;     // the scene moves by the aim over this
   double backdropFollowDivisor = 0;  // the backdrop moves by the aim over this
-  std::int32_t knobTravel = 0;  // how far the knob may leave the centre; also the sensitivity level
-  std::int32_t aimDivisorX = 0;  // the aim moves by the knob's offset over these
+  std::int32_t knobTravel = 0;       // how far the knob may leave the centre; also the sensitivity level
+  std::int32_t aimDivisorX = 0;      // the aim moves by the knob's offset over these
   std::int32_t aimDivisorY = 0;
 
   // Every bullet hole since launch (its length) and the live ones; the holes themselves belong

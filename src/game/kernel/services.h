@@ -11,10 +11,10 @@
 namespace game {
 
 struct Services {
-  engine::Store* store = nullptr;          // the store "game"
+  engine::Store* store = nullptr;  // the store "game"
   engine::Sound* sound = nullptr;
   engine::Vibration* vibration = nullptr;  // null where the device has none
-  AdService* ads = nullptr;        // null where the device has none
+  AdService* ads = nullptr;                // null where the device has none
   engine::Log* log = nullptr;
   engine::Random* random = nullptr;
 };

@@ -63,7 +63,6 @@ void stepSensitivity(GameRoot& game, int direction) {
   showSensitivity(game);
 }
 
-
 // The lit button of a pair shows the setting; a value that is neither leaves both as they are.
 void lightSwitch(GameRoot& game, const engine::FieldValue& value, double onValue, std::string_view onPath,
                  std::string_view offPath) {

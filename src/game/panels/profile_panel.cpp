@@ -19,9 +19,7 @@ namespace {
 // A stored count of shots as a whole number, kept as the number it is, since a 32-bit variable
 // would wrap a count past 2^32. A count below zero counts no shots: with it, hits and misses
 // could sum to nothing and the accuracy would divide by zero.
-double shotCount(const engine::FieldValue& value) {
-  return std::max(0.0, std::trunc(numberOf(value).value_or(0)));
-}
+double shotCount(const engine::FieldValue& value) { return std::max(0.0, std::trunc(numberOf(value).value_or(0))); }
 
 // A whole number in plain decimal digits, never with an exponent, however large.
 std::string decimalText(double whole) {

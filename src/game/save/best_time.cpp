@@ -4,9 +4,7 @@ namespace game {
 
 namespace {
 
-std::string twoDigits(std::int32_t value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
+std::string twoDigits(std::int32_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
 
 }  // namespace
 

@@ -30,8 +30,8 @@ FieldVerdict judgeField(const FieldLayout& layout, const engine::FieldValue& val
     return {FieldFit::Unfit, described(value) + ", not a finite number"};
   }
   if (layout.words.empty()) return {};
-  const bool known = std::ranges::any_of(
-      layout.words, [&](const std::string& word) { return storedEqual(value, word); });
+  const bool known =
+      std::ranges::any_of(layout.words, [&](const std::string& word) { return storedEqual(value, word); });
   if (known) return {};
   return {FieldFit::Strange, described(value) + ", none of its known words"};
 }

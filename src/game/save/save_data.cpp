@@ -20,8 +20,7 @@ bool isMissing(const engine::StoredValue& stored) {
 }
 
 bool hasField(const RecordLayout& layout, const std::string& name) {
-  return std::ranges::any_of(layout.fields,
-                             [&](const FieldLayout& field) { return field.name == name; });
+  return std::ranges::any_of(layout.fields, [&](const FieldLayout& field) { return field.name == name; });
 }
 
 }  // namespace
@@ -59,8 +58,7 @@ void SaveData::adopt(const RecordLayout& layout, const engine::StoredValue& stor
     // Overwriting it now would lose whatever it was; it stays until the game writes the record.
     records_[layout.key] = initialRecord(layout);
     const char* form = std::holds_alternative<double>(stored) ? "a number" : "a text";
-    log("Save key " + layout.key + " holds " + form +
-        ", not a record: it reads as a new record and is left as it is");
+    log("Save key " + layout.key + " holds " + form + ", not a record: it reads as a new record and is left as it is");
     return;
   }
   engine::Record record = *present;
@@ -70,13 +68,12 @@ void SaveData::adopt(const RecordLayout& layout, const engine::StoredValue& stor
     const FieldVerdict verdict = judgeField(field, value);
     if (verdict.fit == FieldFit::Fits) continue;
     if (verdict.fit == FieldFit::Strange) {
-      log("Save record " + layout.key + " field " + field.name + " holds " + verdict.why +
-          "; it is kept as it is");
+      log("Save record " + layout.key + " field " + field.name + " holds " + verdict.why + "; it is kept as it is");
       continue;
     }
     const engine::FieldValue created = field.initial.value_or(engine::NoValue{});
-    log("Save record " + layout.key + " field " + field.name + " holds " + verdict.why +
-        "; it reads as " + (field.initial ? "its created value " + showText(created) : "no value"));
+    log("Save record " + layout.key + " field " + field.name + " holds " + verdict.why + "; it reads as " +
+        (field.initial ? "its created value " + showText(created) : "no value"));
     record.insert_or_assign(field.name, created);
   }
   // Fields outside the layout are dropped by the record's next write; a long text among them
@@ -147,8 +144,8 @@ void SaveData::replacePair(const std::string& firstKey, const engine::Record& fi
   if ((first || second) && store_) store_->flush();
 }
 
-void SaveData::writeBestTime(const std::string& textKey, const std::string& msKey,
-                             const std::string& text, std::int32_t ms) {
+void SaveData::writeBestTime(const std::string& textKey, const std::string& msKey, const std::string& text,
+                             std::int32_t ms) {
   if (!store_) return;
   store_->write(textKey, text);
   store_->write(msKey, std::to_string(ms));
@@ -159,8 +156,7 @@ engine::StoredValue SaveData::readPlain(const std::string& key) const {
   if (!store_) return {};
   engine::StoredValue value = store_->read(key);
   if (const auto* text = std::get_if<std::string>(&value); text && text->size() > kLongestStoredText) {
-    log("Save key " + key + " holds a text of " + std::to_string(text->size()) +
-        " bytes; it reads as missing");
+    log("Save key " + key + " holds a text of " + std::to_string(text->size()) + " bytes; it reads as missing");
     return {};
   }
   return value;

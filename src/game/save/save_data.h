@@ -33,14 +33,13 @@ class SaveData {
   // Replaces the record under key with its whole layout, changes applied, then flushes.
   void replace(const std::string& key, const engine::Record& changes);
   // Replaces two records, then flushes once, so both are durable together.
-  void replacePair(const std::string& firstKey, const engine::Record& firstChanges,
-                   const std::string& secondKey, const engine::Record& secondChanges);
+  void replacePair(const std::string& firstKey, const engine::Record& firstChanges, const std::string& secondKey,
+                   const engine::Record& secondChanges);
   // Holds the bound store's flushes until the returned batch ends, so every record replaced
   // meanwhile becomes durable together: one handler's writes land whole or not at all.
   [[nodiscard]] engine::StoreBatch batch() { return engine::StoreBatch(store_); }
   // Stores a best time as two plain texts (shown form and milliseconds), then flushes once.
-  void writeBestTime(const std::string& textKey, const std::string& msKey, const std::string& text,
-                     std::int32_t ms);
+  void writeBestTime(const std::string& textKey, const std::string& msKey, const std::string& text, std::int32_t ms);
   // A plain value (a best time) straight from the bound store; nothing when none is bound or
   // when it is a text too long to mean a time.
   engine::StoredValue readPlain(const std::string& key) const;

@@ -25,8 +25,7 @@ std::string formatNumber(double number) {
   if (number == 0) return "0";
   // Fixed notation for every magnitude a player can meet, so 100000 coins never show as 1e+05.
   const double magnitude = std::fabs(number);
-  const auto format = magnitude >= 1e21 || magnitude < 1e-6 ? std::chars_format::scientific
-                                                            : std::chars_format::fixed;
+  const auto format = magnitude >= 1e21 || magnitude < 1e-6 ? std::chars_format::scientific : std::chars_format::fixed;
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, number, format);
   return std::string(buffer, result.ptr);
@@ -64,29 +63,17 @@ std::partial_ordering compareStored(const engine::FieldValue& a, const engine::F
   return *numberA <=> *numberB;
 }
 
-bool storedEqual(const engine::FieldValue& a, const engine::FieldValue& b) {
-  return compareStored(a, b) == 0;
-}
+bool storedEqual(const engine::FieldValue& a, const engine::FieldValue& b) { return compareStored(a, b) == 0; }
 
-bool storedLess(const engine::FieldValue& a, const engine::FieldValue& b) {
-  return compareStored(a, b) < 0;
-}
+bool storedLess(const engine::FieldValue& a, const engine::FieldValue& b) { return compareStored(a, b) < 0; }
 
-bool storedGreater(const engine::FieldValue& a, const engine::FieldValue& b) {
-  return compareStored(a, b) > 0;
-}
+bool storedGreater(const engine::FieldValue& a, const engine::FieldValue& b) { return compareStored(a, b) > 0; }
 
-bool storedAtMost(const engine::FieldValue& a, const engine::FieldValue& b) {
-  return compareStored(a, b) <= 0;
-}
+bool storedAtMost(const engine::FieldValue& a, const engine::FieldValue& b) { return compareStored(a, b) <= 0; }
 
-bool storedAtLeast(const engine::FieldValue& a, const engine::FieldValue& b) {
-  return compareStored(a, b) >= 0;
-}
+bool storedAtLeast(const engine::FieldValue& a, const engine::FieldValue& b) { return compareStored(a, b) >= 0; }
 
-std::int32_t toWholeNumber(double number) {
-  return static_cast<std::int32_t>(wrapTo32Bits(number));
-}
+std::int32_t toWholeNumber(double number) { return static_cast<std::int32_t>(wrapTo32Bits(number)); }
 
 std::int32_t toWholeNumber(const engine::FieldValue& value) {
   return static_cast<std::int32_t>(toUnsignedWholeNumber(value));

@@ -37,11 +37,8 @@ struct ResultStage {
   std::string medalKey = game::medalKey(category, stage);
 };
 
-constexpr std::array<MedalStep, 3> kMedalChain = {{{"none", "bronze", "bronze1", 25},
-                                                   {"bronze", "silver", "silver1", 25},
-                                                   {"silver", "gold", "gold1", 50}}};
-
-
+constexpr std::array<MedalStep, 3> kMedalChain = {
+    {{"none", "bronze", "bronze1", 25}, {"bronze", "silver", "silver1", 25}, {"silver", "gold", "gold1", 50}}};
 
 void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().stageScore;

@@ -28,11 +28,11 @@ struct FireHandler {
 };
 
 constexpr FireHandler kFireHandlers[] = {
-    {handlers::kRpClick, 0, 0, kLightGun, true},  {handlers::kRClick, 0, 0, kGun, true},
-    {handlers::kR2Click, 4, 0, kGun, true},       {handlers::kR3Click, -5, 0, kGun, true},
-    {handlers::kR4Click, 8, 8, kLightGun, true},  {handlers::kR5Click, 9, -9, kGun, true},
-    {handlers::kR6Click, -12, 12, kGun, true},    {handlers::kRpBClick, 0, 0, kLightGun, false},
-    {handlers::kRBClick, 0, 0, kGun, false},      {handlers::kRB2Click, 0, 0, kGun, false},
+    {handlers::kRpClick, 0, 0, kLightGun, true}, {handlers::kRClick, 0, 0, kGun, true},
+    {handlers::kR2Click, 4, 0, kGun, true},      {handlers::kR3Click, -5, 0, kGun, true},
+    {handlers::kR4Click, 8, 8, kLightGun, true}, {handlers::kR5Click, 9, -9, kGun, true},
+    {handlers::kR6Click, -12, 12, kGun, true},   {handlers::kRpBClick, 0, 0, kLightGun, false},
+    {handlers::kRBClick, 0, 0, kGun, false},     {handlers::kRB2Click, 0, 0, kGun, false},
     {handlers::kRB4Click, 0, 0, kGun, false},
 };
 

@@ -30,13 +30,19 @@ struct ScoredResolver {
 
 // A range resolver differs from the others only in its hole.
 constexpr Hole kRangeHoles[] = {
-    {handlers::kMoveBulletBullet, 12, 667, 506},      {handlers::kMoveBulletBullet2, 9, 667, 506},
-    {handlers::kMoveBulletBullet3, 7, 667, 506},      {handlers::kMoveBulletBullet4, 6, 667, 506},
-    {handlers::kMoveBulletBullet5, 5, 667, 506},      {handlers::kMoveBulletBullet6, 4, 667, 506},
-    {handlers::kMoveBulletBullet7, 3, 667, 506},      {handlers::kMoveBulletBullet8, 2.5, 667, 506},
+    {handlers::kMoveBulletBullet, 12, 667, 506},
+    {handlers::kMoveBulletBullet2, 9, 667, 506},
+    {handlers::kMoveBulletBullet3, 7, 667, 506},
+    {handlers::kMoveBulletBullet4, 6, 667, 506},
+    {handlers::kMoveBulletBullet5, 5, 667, 506},
+    {handlers::kMoveBulletBullet6, 4, 667, 506},
+    {handlers::kMoveBulletBullet7, 3, 667, 506},
+    {handlers::kMoveBulletBullet8, 2.5, 667, 506},
     // The intro's extra resolvers pair with its offset fire handlers.
-    {handlers::kMoveBulletBullet8L11, 2.5, 671, 506}, {handlers::kMoveBulletBullet8L12, 2.5, 662, 506},
-    {handlers::kMoveBulletBullet8L13, 2.5, 675, 514}, {handlers::kMoveBulletBullet9L14, 2, 676, 497},
+    {handlers::kMoveBulletBullet8L11, 2.5, 671, 506},
+    {handlers::kMoveBulletBullet8L12, 2.5, 662, 506},
+    {handlers::kMoveBulletBullet8L13, 2.5, 675, 514},
+    {handlers::kMoveBulletBullet9L14, 2, 676, 497},
     {handlers::kMoveBulletBullet9L15, 2, 655, 518},
 };
 

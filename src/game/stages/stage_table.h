@@ -11,8 +11,8 @@ namespace game {
 struct StageRow {
   std::string label;
   int screen = 0;
-  int category = 0;  // 1 to 5
-  int stage = 0;     // 1 to 10 (1 to 4 in the bonus range)
+  int category = 0;         // 1 to 5
+  int stage = 0;            // 1 to 10 (1 to 4 in the bonus range)
   HandlerName fireHandler;  // always on tap
   HandlerName boundsHandler;
   HandlerName zoneScorer;  // empty for none
@@ -23,7 +23,7 @@ struct StageRow {
   HandlerName menuHandler;    // on menu1
   HandlerName closeHandler;   // bonus stages: added on the options panel's close1
   HandlerName resultMenuHandler;
-  int adSlot = 0;             // stage ad unit 1 to 5, or 0 for none
+  int adSlot = 0;  // stage ad unit 1 to 5, or 0 for none
   bool scopeMask = false;
 
   bool scored() const { return category <= 4; }

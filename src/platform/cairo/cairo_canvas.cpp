@@ -18,9 +18,7 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 
 cairo_matrix_t toCairo(const engine::Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
-void setSource(cairo_t* cr, const engine::Color& c) {
-  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-}
+void setSource(cairo_t* cr, const engine::Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 // A segment with no subpath before it starts at the origin, as the engine's flattening has it.
 void startIfNeeded(cairo_t* cr) {
@@ -59,11 +57,7 @@ std::string validUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    const size_t len = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xe  ? 3
-                       : (lead >> 3) == 0x1e ? 4
-                                             : 0;
+    const size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
     std::uint32_t code = len == 1 ? lead : lead & (0x7fu >> len);
     bool ok = len > 0 && i + len <= s.size();
     for (size_t k = 1; ok && k < len; ++k) {
@@ -166,8 +160,7 @@ void CairoCanvas::fillPath(const engine::Path& path, const engine::Fill& fill) {
   applyPendingClip();
   cairo_new_path(cr_);
   appendPath(cr_, path);
-  cairo_set_fill_rule(cr_, fill.rule == engine::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
-                                                                  : CAIRO_FILL_RULE_WINDING);
+  cairo_set_fill_rule(cr_, fill.rule == engine::FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   if (fill.gradient) {
     const engine::LinearGradient& g = *fill.gradient;
     cairo_pattern_t* pattern = cairo_pattern_create_linear(g.from.x, g.from.y, g.to.x, g.to.y);
@@ -275,8 +268,8 @@ cairo_surface_t* CairoCanvas::drawClipMask(int frameWidth, int frameHeight) cons
   for (const auto& [toScreen, path] : pendingClip_) {
     if (path) reach.include((base_ * toScreen).applyToRect(path->bounds()));
   }
-  const engine::PixelBox box = engine::overlapOf(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels),
-                                                 {0, 0, frameWidth, frameHeight});
+  const engine::PixelBox box =
+      engine::overlapOf(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels), {0, 0, frameWidth, frameHeight});
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(box.width, 1), std::max(box.height, 1));
   if (box.empty()) return mask;
   cairo_surface_set_device_offset(mask, -box.left, -box.top);
@@ -333,7 +326,8 @@ PixelBox opaqueBox(cairo_surface_t* surface) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     return (row[x] & 0xff000000u) == 0xff000000u;
   };
-  int left = 0, top = 0, right = cairo_image_surface_get_width(surface), bottom = cairo_image_surface_get_height(surface);
+  int left = 0, top = 0, right = cairo_image_surface_get_width(surface),
+      bottom = cairo_image_surface_get_height(surface);
   // The rim is found along the middle row and column first: a rim that runs round the whole
   // picture leaves no row or column at the edges solid, so trimming from the edges alone would
   // eat it all.
@@ -380,14 +374,15 @@ PixelBox opaqueBox(cairo_surface_t* surface) {
 engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
   if (!layers_ || recording_.layer) return engine::LayerUse::Direct;
   const engine::Affine m = base_ * request.toScreen;
-  if (!(std::abs(m.determinant()) > 0) || !std::isfinite(m.tx) || !std::isfinite(m.ty) ||
-      std::abs(m.tx) > 1e7 || std::abs(m.ty) > 1e7) {
+  if (!(std::abs(m.determinant()) > 0) || !std::isfinite(m.tx) || !std::isfinite(m.ty) || std::abs(m.tx) > 1e7 ||
+      std::abs(m.ty) > 1e7) {
     return engine::LayerUse::Direct;
   }
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
   const int originX = static_cast<int>(std::lround(m.tx));
   const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
+  const PixelBox needed =
+      engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
   const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
 
   Layer& layer = layers_->layer(request.id);
@@ -450,7 +445,8 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   }
 
   const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
-  const PixelBox box = engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
+  const PixelBox box =
+      engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
   if (layer.surface) cairo_surface_destroy(layer.surface);
   layer.surface = nullptr;
   if (needed.empty() || box.empty()) {

@@ -1,9 +1,9 @@
 #include "platform/cairo/frame_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -82,8 +82,7 @@ int bandsFor(int threads, int pixelHeight) {
   return std::clamp(std::min(threads, pixelHeight / kMinBandRows), 1, kMaxRenderThreads);
 }
 
-void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
-              ThreadPool& pool) {
+void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, ThreadPool& pool) {
   const int bands = bandsFor(pool.workers() + 1, pixelHeight);
   cairo_surface_t* target = bands > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
   if (!target) {
@@ -91,9 +90,8 @@ void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, 
     return;
   }
   const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
-  pool.run(bands, [&](int band) {
-    paintBand(trees, target, rowOf(band), rowOf(band + 1), pixelWidth, pixelHeight, layers);
-  });
+  pool.run(bands,
+           [&](int band) { paintBand(trees, target, rowOf(band), rowOf(band + 1), pixelWidth, pixelHeight, layers); });
   cairo_surface_mark_dirty(target);
 }
 
@@ -103,8 +101,8 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
-                 const engine::Node* overlay, int threads) {
+void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight, const engine::Node* overlay,
+                 int threads) {
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   ThreadPool pool(bandsFor(threads, pixelHeight) - 1);
   paintAll({root, overlay, nullptr}, cr, pixelWidth, pixelHeight, nullptr, pool);
@@ -127,8 +125,8 @@ bool FrameRenderer::changed(const engine::Node& root, int pixelWidth, int pixelH
   const auto start = std::chrono::steady_clock::now();
   // Both watches look, so that each remembers this frame; topmost coming or going is a change.
   const bool below = watch_.changed(root, overlay, pixelWidth, pixelHeight);
-  const bool above = topmost ? topmostWatch_.changed(*topmost, nullptr, pixelWidth, pixelHeight) || !topmostShown_
-                             : topmostShown_;
+  const bool above =
+      topmost ? topmostWatch_.changed(*topmost, nullptr, pixelWidth, pixelHeight) || !topmostShown_ : topmostShown_;
   cost_.checkMs = msSince(start);
   return below || above;
 }

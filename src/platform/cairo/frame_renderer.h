@@ -32,7 +32,7 @@ struct FrameCost {
   bool painted = false;
   double checkMs = 0;  // telling whether anything changed
   double paintMs = 0;
-  int layersDrawn = 0;  // layers drawn afresh rather than reused
+  int layersDrawn = 0;   // layers drawn afresh rather than reused
   int layersScaled = 0;  // layers scaled while they grow or shrink: a likeness, not exact
 };
 

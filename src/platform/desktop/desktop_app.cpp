@@ -241,9 +241,8 @@ bool DesktopApp::handleAdInput(const SDL_Event& event) {
   input_->cancelAll();
   runtime_->deliverDeferred();
   const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                       event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN ||
-                       event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION ||
-                       event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+                       event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
+                       event.type == SDL_FINGERMOTION || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
                        event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP ||
                        event.type == SDL_CONTROLLERAXISMOTION;
   return pointer;
@@ -252,8 +251,8 @@ bool DesktopApp::handleAdInput(const SDL_Event& event) {
 void DesktopApp::present() {
   const bool presented =
       window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr, stats_->overlay());
-  const double nowMs = static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const double nowMs =
+      static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const FrameCost& cost = window_->lastCost();
   stats_->count(nowMs, presented, cost.checkMs, cost.paintMs, window_->lastPresentMs(), cost.layersDrawn);
 }

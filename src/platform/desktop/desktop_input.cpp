@@ -22,9 +22,8 @@ struct DirectionKey {
 
 // Scancodes, so WASD sits under the same fingers on every keyboard layout.
 constexpr DirectionKey kDirectionKeys[] = {
-    {SDL_SCANCODE_LEFT, -1, 0}, {SDL_SCANCODE_RIGHT, 1, 0}, {SDL_SCANCODE_UP, 0, -1},
-    {SDL_SCANCODE_DOWN, 0, 1},  {SDL_SCANCODE_A, -1, 0},    {SDL_SCANCODE_D, 1, 0},
-    {SDL_SCANCODE_W, 0, -1},    {SDL_SCANCODE_S, 0, 1},
+    {SDL_SCANCODE_LEFT, -1, 0}, {SDL_SCANCODE_RIGHT, 1, 0}, {SDL_SCANCODE_UP, 0, -1}, {SDL_SCANCODE_DOWN, 0, 1},
+    {SDL_SCANCODE_A, -1, 0},    {SDL_SCANCODE_D, 1, 0},     {SDL_SCANCODE_W, 0, -1},  {SDL_SCANCODE_S, 0, 1},
 };
 
 const DirectionKey* directionKey(SDL_Scancode key) {
@@ -39,8 +38,7 @@ double length(engine::Vec2 v) { return std::hypot(v.x, v.y); }
 // A touchpad reports fingers relative to itself, not to the window; its pointer already moves
 // the mouse, so its fingers would count the same gesture twice.
 bool isTouchpad(SDL_TouchID touch) {
-  return SDL_WasInit(SDL_INIT_VIDEO) != 0 &&
-         SDL_GetTouchDeviceType(touch) == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetTouchDeviceType(touch) == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ engine::Vec2 windowToLogical(const ViewSize& view, double x, double y) {
 
 engine::Vec2 touchToLogical(const ViewSize& view, double nx, double ny) {
   return engine::toLogical(engine::fitLetterbox(view.pixelWidth, view.pixelHeight), nx * view.pixelWidth,
-                   ny * view.pixelHeight);
+                           ny * view.pixelHeight);
 }
 
 DesktopInput::DesktopInput(engine::Runtime& runtime) : runtime_(runtime) {}

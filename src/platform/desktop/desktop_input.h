@@ -76,8 +76,8 @@ class DesktopInput {
   // A second finger's tap at the fire button's centre, when the screen has one.
   void tapFireButton();
   struct Deflection {
-    bool held = false;   // the joystick is held, even while a key's ramp is still at zero
-    engine::Vec2 by{};   // unit length or less
+    bool held = false;  // the joystick is held, even while a key's ramp is still at zero
+    engine::Vec2 by{};  // unit length or less
   };
   // Where the held keys, or else the stick, push the knob.
   Deflection joystickDeflection(double elapsedMs);

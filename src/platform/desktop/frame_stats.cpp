@@ -19,9 +19,9 @@ std::string formatLine(double atSeconds, int frames, double check, double paint,
 }  // namespace
 
 FrameStats::FrameStats(const std::string& path)
-    : overlay_(std::make_shared<engine::Text>("frameStats", "", 900, 28,
-                                             engine::TextStyle{16, engine::Color::hex(0xffff66),
-                                                               engine::TextAlign::Left, true})) {
+    : overlay_(std::make_shared<engine::Text>(
+          "frameStats", "", 900, 28,
+          engine::TextStyle{16, engine::Color::hex(0xffff66), engine::TextAlign::Left, true})) {
   overlay_->x = 8;
   overlay_->y = 4;
   overlay_->visible = false;
@@ -51,8 +51,8 @@ void FrameStats::count(double nowMs, bool presented, double checkMs, double pain
 void FrameStats::finishSecond(double nowMs) {
   const Second& s = second_;
   const double perFrame = s.frames > 0 ? 1.0 / s.frames : 0;
-  line_ = formatLine((nowMs - startMs_) / kSecondMs, s.frames, s.loops > 0 ? s.check / s.loops : 0,
-                     s.paint * perFrame, s.paintMost, s.present * perFrame, s.layers);
+  line_ = formatLine((nowMs - startMs_) / kSecondMs, s.frames, s.loops > 0 ? s.check / s.loops : 0, s.paint * perFrame,
+                     s.paintMost, s.present * perFrame, s.layers);
   overlay_->text = line_;
   if (file_) {
     std::fprintf(file_, "%s\n", line_.c_str());

@@ -41,8 +41,8 @@ bool claimSave(const std::string& savePath, engine::Log& log, std::unique_ptr<In
     log.write("Playing without the one-game lock: " + attempt.why);
     return true;
   }
-  const std::string message = "Marksman is already running: " + attempt.why +
-                              ".\nClose that game first, or play this one on another save.";
+  const std::string message =
+      "Marksman is already running: " + attempt.why + ".\nClose that game first, or play this one on another save.";
   log.write(message);
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Marksman is already running", message.c_str(), nullptr);
   return false;

@@ -13,7 +13,8 @@ constexpr int kExitBadArguments = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const platform::DesktopCommand command = platform::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const platform::DesktopCommand command =
+      platform::parseDesktopOptions(std::vector<std::string>(argv + 1, argv + argc));
   switch (command.action) {
     case platform::DesktopCommand::Action::ShowHelp:
       std::cout << platform::desktopHelp();

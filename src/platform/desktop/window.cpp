@@ -3,8 +3,8 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 #include "engine/logical_screen.h"
@@ -21,8 +21,8 @@ void initialSize(int& width, int& height) {
   height = static_cast<int>(engine::kScreenHeight);
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-  const double scale = std::min({1.0, usable.w * kDisplayShare / engine::kScreenWidth,
-                                 usable.h * kDisplayShare / engine::kScreenHeight});
+  const double scale = std::min(
+      {1.0, usable.w * kDisplayShare / engine::kScreenWidth, usable.h * kDisplayShare / engine::kScreenHeight});
   width = std::max(1, static_cast<int>(std::lround(engine::kScreenWidth * scale)));
   height = std::max(1, static_cast<int>(std::lround(engine::kScreenHeight * scale)));
 }
@@ -33,9 +33,8 @@ std::unique_ptr<Window> Window::open(const char* title, engine::Log& log) {
   int width = 0;
   int height = 0;
   initialSize(width, height);
-  SDL_Window* window =
-      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                       SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (!window) {
     log.write(std::string("cannot open a window: ") + SDL_GetError());
     return nullptr;
@@ -79,8 +78,8 @@ ViewSize Window::viewSize() const {
 bool Window::fitTexture(int pixelWidth, int pixelHeight) {
   if (texture_ && textureWidth_ == pixelWidth && textureHeight_ == pixelHeight) return true;
   if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               pixelWidth, pixelHeight);
+  texture_ =
+      SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth, pixelHeight);
   if (!texture_) {
     log_.write("cannot make a " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight) +
                " frame: " + SDL_GetError());
@@ -114,9 +113,8 @@ bool Window::present(const engine::Node& root, const engine::Node* overlay, cons
     return false;
   }
   // SDL's ARGB8888 and Cairo's ARGB32 are both one native-endian 32-bit word per pixel.
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
-                                          view.pixelWidth, view.pixelHeight, pitch);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, view.pixelWidth, view.pixelHeight, pitch);
   cairo_t* cr = cairo_create(surface);
   frames_.paint(root, cr, view.pixelWidth, view.pixelHeight, overlay, topmost);
   cairo_destroy(cr);

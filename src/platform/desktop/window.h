@@ -23,8 +23,7 @@ class Window {
 
   // Paints the trees at the window's present pixel size and shows them, unless the frame would
   // look as the one on screen does; tells whether it presented.
-  bool present(const engine::Node& root, const engine::Node* overlay = nullptr,
-               const engine::Node* topmost = nullptr);
+  bool present(const engine::Node& root, const engine::Node* overlay = nullptr, const engine::Node* topmost = nullptr);
   // The next present paints whatever it finds (the window's pixels were lost or exposed).
   void forgetFrame() { frames_.forget(); }
   // The renderer lost its textures as well: the next present makes its texture anew.

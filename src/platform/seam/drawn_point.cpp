@@ -60,8 +60,8 @@ void searchRing(const engine::Node& node, const Grid& grid, int k, Nearest& near
 
 std::optional<engine::Vec2> drawnPointNearCentre(const engine::Node& node) {
   const engine::Rect bounds = engine::screenBounds(node);
-  if (bounds.empty || !std::isfinite(bounds.width) || !std::isfinite(bounds.height) ||
-      !std::isfinite(bounds.x) || !std::isfinite(bounds.y)) {
+  if (bounds.empty || !std::isfinite(bounds.width) || !std::isfinite(bounds.height) || !std::isfinite(bounds.x) ||
+      !std::isfinite(bounds.y)) {
     return std::nullopt;
   }
   Grid grid;

@@ -129,9 +129,7 @@ Json drawnPointJson(engine::Node& root, std::string_view path) {
   return point ? pointJson(*point) : Json(nullptr);
 }
 
-Json findJson(engine::Node& root, std::string_view name) {
-  return {{"paths", engine::findAllPaths(root, name)}};
-}
+Json findJson(engine::Node& root, std::string_view name) { return {{"paths", engine::findAllPaths(root, name)}}; }
 
 Json handlersJson(engine::Runtime& runtime, std::string_view path) {
   Json j;

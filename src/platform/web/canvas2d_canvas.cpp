@@ -22,8 +22,8 @@ constexpr double kLineEms = 1.2;
 constexpr double kWholeLayerFrames = 2;
 
 bool finite(const engine::Affine& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty);
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty);
 }
 
 engine::Rect grown(engine::Rect r, double by) {
@@ -33,15 +33,13 @@ engine::Rect grown(engine::Rect r, double by) {
 // A box that surely holds the text's glyphs, in the text's own space, whatever its alignment.
 engine::Rect textExtent(const engine::Text& text) {
   const double size = text.style.size;
-  const double lines =
-      static_cast<double>(std::count(text.text.begin(), text.text.end(), '\n') + 1);
+  const double lines = static_cast<double>(std::count(text.text.begin(), text.text.end(), '\n') + 1);
   const double widest = static_cast<double>(text.text.size()) * kWidestGlyphEms * size;
   const double left = std::min(0.0, text.boxWidth - widest);
   const double right = std::max(text.boxWidth, widest);
   const double tall = lines * kLineEms * size;
   const double top = std::min(0.0, (text.boxHeight - tall) / 2);
-  return engine::Rect::of(left, top - size, right - left,
-                          std::max(text.boxHeight, tall) + 2 * size);
+  return engine::Rect::of(left, top - size, right - left, std::max(text.boxHeight, tall) + 2 * size);
 }
 
 int alignCode(engine::TextAlign align) {
@@ -58,11 +56,10 @@ int alignCode(engine::TextAlign align) {
 
 }  // namespace
 
-EM_JS(void, marksman_canvas_draw,
-      (const double* numbers, int count, const char* text, int textLength), {
-        Module.marksmanCanvas.draw(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count),
-                                   HEAPU8.subarray(text, text + textLength));
-      });
+EM_JS(void, marksman_canvas_draw, (const double* numbers, int count, const char* text, int textLength), {
+  Module.marksmanCanvas.draw(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count),
+                             HEAPU8.subarray(text, text + textLength));
+});
 
 void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit) {
   list_.clear();
@@ -113,8 +110,8 @@ void Canvas2dCanvas::endFrame() {
   paths_.endFrame(list_);
   inFrame_ = false;
   lastFrameNumbers_ = list_.numbers().size();
-  marksman_canvas_draw(list_.numbers().data(), static_cast<int>(list_.numbers().size()),
-                       list_.text().data(), static_cast<int>(list_.text().size()));
+  marksman_canvas_draw(list_.numbers().data(), static_cast<int>(list_.numbers().size()), list_.text().data(),
+                       static_cast<int>(list_.text().size()));
 }
 
 bool Canvas2dCanvas::applyMatrix(const engine::Affine& toScreen) {
@@ -184,8 +181,7 @@ void Canvas2dCanvas::fillPath(const engine::Path& path, const engine::Fill& fill
 }
 
 void Canvas2dCanvas::strokePath(const engine::Path& path, const engine::Stroke& stroke) {
-  if (!drawable() || path.commands().empty() || !(stroke.width > 0) ||
-      !std::isfinite(stroke.width)) {
+  if (!drawable() || path.commands().empty() || !(stroke.width > 0) || !std::isfinite(stroke.width)) {
     return;
   }
   const int id = paths_.idFor(path, false, list_);
@@ -212,8 +208,7 @@ void Canvas2dCanvas::drawText(const engine::Text& text) {
   drew(grown(device_.applyToRect(textExtent(text)), kEdgePixels));
 }
 
-void Canvas2dCanvas::clipTo(
-    const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) {
+void Canvas2dCanvas::clipTo(const std::vector<std::pair<engine::Affine, const engine::Path*>>& paths) {
   if (!inFrame_) return;
   struct Piece {
     int id;
@@ -319,7 +314,8 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
   const int originX = static_cast<int>(std::lround(m.tx));
   const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
+  const PixelBox needed =
+      engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
   const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
 
   Layer& layer = layers_[request.id];
@@ -339,8 +335,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     list_.put(originY);
     list_.put(alpha);
     putContent(request.content);
-    drewLayer(engine::Rect::of(originX + layer.box.left, originY + layer.box.top, layer.box.width,
-                               layer.box.height));
+    drewLayer(engine::Rect::of(originX + layer.box.left, originY + layer.box.top, layer.box.width, layer.box.height));
     return engine::LayerUse::Composited;
   }
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
@@ -354,8 +349,8 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
       list_.put(layer.id);
       list_.put(toDevice);
       list_.put(alpha);
-      drewLayer(toDevice.applyToRect(
-          engine::Rect::of(layer.box.left, layer.box.top, layer.box.width, layer.box.height)));
+      drewLayer(
+          toDevice.applyToRect(engine::Rect::of(layer.box.left, layer.box.top, layer.box.width, layer.box.height)));
       return engine::LayerUse::Composited;
     }
   }

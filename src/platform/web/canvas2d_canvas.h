@@ -24,9 +24,9 @@
 
 #include "engine/canvas.h"
 #include "engine/layer_pixels.h"
+#include "engine/letterbox.h"
 #include "platform/web/draw_list.h"
 #include "platform/web/path_cache.h"
-#include "engine/letterbox.h"
 
 namespace platform {
 

@@ -5,8 +5,7 @@
 namespace platform {
 namespace {
 
-EM_JS(void, marksman_console, (const char* line),
-      { console.log('marksman: ' + UTF8ToString(line)); });
+EM_JS(void, marksman_console, (const char* line), { console.log('marksman: ' + UTF8ToString(line)); });
 
 }  // namespace
 

@@ -6,19 +6,14 @@ namespace platform {
 namespace {
 
 void putCommand(std::vector<double>& out, const engine::PathCommand& c) {
-  out.insert(out.end(),
-             {static_cast<double>(c.kind), c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y});
+  out.insert(out.end(), {static_cast<double>(c.kind), c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y});
 }
 
 }  // namespace
 
-void DrawList::put(const engine::Color& c) {
-  numbers_.insert(numbers_.end(), {c.r, c.g, c.b, c.a});
-}
+void DrawList::put(const engine::Color& c) { numbers_.insert(numbers_.end(), {c.r, c.g, c.b, c.a}); }
 
-void DrawList::put(const engine::Affine& m) {
-  numbers_.insert(numbers_.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
-}
+void DrawList::put(const engine::Affine& m) { numbers_.insert(numbers_.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty}); }
 
 void DrawList::definePath(int id, const engine::Path& path, bool reversed) {
   const std::vector<engine::PathCommand> backwards =

@@ -23,9 +23,9 @@ enum class DrawOp {
   Fill = 6,          // path rule(0 non-zero, 1 even-odd) rgba
   FillGradient = 7,  // path rule x0 y0 x1 y1 rgba rgba
   Stroke = 8,        // path width rgba
-  Text = 9,   // text-offset text-length size bold align(0 left, 1 centre, 2 right) box-w box-h rgba
-  Clip = 10,  // count, then per path: path a b c d e f
-  BeginGroup = 11,  // alpha layered(0 alpha only, 1 offscreen layer) x y w h (device pixels)
+  Text = 9,          // text-offset text-length size bold align(0 left, 1 centre, 2 right) box-w box-h rgba
+  Clip = 10,         // count, then per path: path a b c d e f
+  BeginGroup = 11,   // alpha layered(0 alpha only, 1 offscreen layer) x y w h (device pixels)
   EndGroup = 12,
   DefinePath = 13,  // id count, then per command: kind x1 y1 x2 y2 x3 y3
   ForgetPath = 14,  // id
@@ -69,6 +69,5 @@ class DrawList {
   std::vector<double> numbers_;
   std::string text_;
 };
-
 
 }  // namespace platform

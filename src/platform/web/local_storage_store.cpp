@@ -47,8 +47,7 @@ EM_JS(char*, marksman_storage_set, (const char* key, const char* value), {
 EM_JS(int, marksman_storage_move, (const char* from, const char* to),
       { return Module.marksmanStorage.move(UTF8ToString(from), UTF8ToString(to)) ? 1 : 0; });
 
-EM_JS(int, marksman_storage_has, (const char* key),
-      { return Module.marksmanStorage.has(UTF8ToString(key)) ? 1 : 0; });
+EM_JS(int, marksman_storage_has, (const char* key), { return Module.marksmanStorage.has(UTF8ToString(key)) ? 1 : 0; });
 
 std::string shown(const std::string& key) {
   return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -98,11 +97,9 @@ void LocalStorageStore::moveAside(const std::string& key) {
     to = kDamagedPrefix + key + "#" + std::to_string(n);
   }
   if (marksman_storage_move(from.c_str(), to.c_str()) != 0) {
-    log_.write("Saved entry " + shown(key) + " is not JSON; moved it aside to " + shown(to) +
-               " and started it anew");
+    log_.write("Saved entry " + shown(key) + " is not JSON; moved it aside to " + shown(to) + " and started it anew");
   } else {
-    log_.write("Saved entry " + shown(key) +
-               " is not JSON and could not be moved aside; it starts anew");
+    log_.write("Saved entry " + shown(key) + " is not JSON and could not be moved aside; it starts anew");
   }
 }
 
@@ -137,8 +134,7 @@ bool LocalStorageStore::commit() {
     it = pending_.erase(it);
   }
   if (pending_.empty()) return true;
-  log_.write("Save flush failed, " + std::to_string(pending_.size()) +
-             " writes kept for the next flush: " + problem);
+  log_.write("Save flush failed, " + std::to_string(pending_.size()) + " writes kept for the next flush: " + problem);
   return false;
 }
 

@@ -26,13 +26,10 @@ EM_JS(void, marksman_first_frame_drawn, (), {
 });
 
 // One frame's figures for the page's statistics overlay (F3).
-EM_JS(void, marksman_frame_stats, (int drew, double checkMs, double paintMs, double presentMs, int layersDrawn), {
-  Module.marksmanStats.count(drew, checkMs, paintMs, presentMs, layersDrawn);
-});
+EM_JS(void, marksman_frame_stats, (int drew, double checkMs, double paintMs, double presentMs, int layersDrawn),
+      { Module.marksmanStats.count(drew, checkMs, paintMs, presentMs, layersDrawn); });
 
-std::string line(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string line(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
 
@@ -124,16 +121,14 @@ void WebApp::present() {
   if (overlay) engine::renderTree(*overlay, canvas_, view, view);
   const double painted = emscripten_get_now();
   canvas_.endFrame();
-  marksman_frame_stats(1, checked - start, painted - checked, emscripten_get_now() - painted,
-                       canvas_.layersDrawn());
+  marksman_frame_stats(1, checked - start, painted - checked, emscripten_get_now() - painted, canvas_.layersDrawn());
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;
     marksman_first_frame_drawn();
   }
 }
 
-void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top,
-                     double pixelsPerCss) {
+void WebApp::setView(int pixelWidth, int pixelHeight, double left, double top, double pixelsPerCss) {
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
   input_->setView({left, top, pixelsPerCss, engine::fitLetterbox(pixelWidth, pixelHeight)});
@@ -201,21 +196,13 @@ std::string WebApp::stateJson() {
   return line(platform::stateJson(*game_, recorded_ ? recorded_->take() : ServiceActivity{}));
 }
 
-std::string WebApp::getJson(const std::string& path) {
-  return line(nodeJson(runtime_->root(), path));
-}
+std::string WebApp::getJson(const std::string& path) { return line(nodeJson(runtime_->root(), path)); }
 
-std::string WebApp::pointJson(const std::string& path) {
-  return line(drawnPointJson(runtime_->root(), path));
-}
+std::string WebApp::pointJson(const std::string& path) { return line(drawnPointJson(runtime_->root(), path)); }
 
-std::string WebApp::findJson(const std::string& name) {
-  return line(platform::findJson(runtime_->root(), name));
-}
+std::string WebApp::findJson(const std::string& name) { return line(platform::findJson(runtime_->root(), name)); }
 
-std::string WebApp::handlersJson(const std::string& path) {
-  return line(platform::handlersJson(*runtime_, path));
-}
+std::string WebApp::handlersJson(const std::string& path) { return line(platform::handlersJson(*runtime_, path)); }
 
 std::string WebApp::storeJson() { return line(platform::storeJson(*store_)); }
 

@@ -9,8 +9,7 @@ constexpr engine::Vec2 kNowhere{-1, -1};
 }  // namespace
 
 engine::Vec2 WebInput::pageToLogical(double pageX, double pageY) const {
-  const engine::Vec2 device{(pageX - view_.left) * view_.pixelsPerCss,
-                            (pageY - view_.top) * view_.pixelsPerCss};
+  const engine::Vec2 device{(pageX - view_.left) * view_.pixelsPerCss, (pageY - view_.top) * view_.pixelsPerCss};
   return engine::toLogical(view_.fit, device.x, device.y);
 }
 

@@ -15,8 +15,7 @@ std::unique_ptr<platform::WebApp> app;
 // The last seam answer, kept until the next so JavaScript can read it.
 std::string answer;
 
-EM_JS(int, marksman_test_mode, (),
-      { return new URLSearchParams(window.location.search).get('test') == '1' ? 1 : 0; });
+EM_JS(int, marksman_test_mode, (), { return new URLSearchParams(window.location.search).get('test') == '1' ? 1 : 0; });
 
 EM_JS(void, marksman_start_page, (), {
   Module.marksmanBrowser.start(document.getElementById('canvas'));
@@ -37,14 +36,12 @@ const char* give(std::string json) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void marksman_view(int width, int height, double left, double top,
-                                        double pixelsPerCss) {
+EMSCRIPTEN_KEEPALIVE void marksman_view(int width, int height, double left, double top, double pixelsPerCss) {
   if (app) app->setView(width, height, left, top, pixelsPerCss);
 }
 
 EMSCRIPTEN_KEEPALIVE void marksman_touch(int phase, double identifier, double x, double y) {
-  if (app && phase >= 0 && phase <= 3)
-    app->touch(static_cast<platform::TouchPhase>(phase), identifier, x, y);
+  if (app && phase >= 0 && phase <= 3) app->touch(static_cast<platform::TouchPhase>(phase), identifier, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void marksman_mouse(int phase, double x, double y) {
@@ -77,18 +74,10 @@ EMSCRIPTEN_KEEPALIVE void marksman_keep_layers(int keep) {
 EMSCRIPTEN_KEEPALIVE int marksman_restless_layers() { return app ? app->canvas().restlessLayers() : 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_state() { return give(app->stateJson()); }
-EMSCRIPTEN_KEEPALIVE const char* marksman_seam_get(const char* path) {
-  return give(app->getJson(path));
-}
-EMSCRIPTEN_KEEPALIVE const char* marksman_seam_point(const char* path) {
-  return give(app->pointJson(path));
-}
-EMSCRIPTEN_KEEPALIVE const char* marksman_seam_find(const char* name) {
-  return give(app->findJson(name));
-}
-EMSCRIPTEN_KEEPALIVE const char* marksman_seam_handlers(const char* path) {
-  return give(app->handlersJson(path));
-}
+EMSCRIPTEN_KEEPALIVE const char* marksman_seam_get(const char* path) { return give(app->getJson(path)); }
+EMSCRIPTEN_KEEPALIVE const char* marksman_seam_point(const char* path) { return give(app->pointJson(path)); }
+EMSCRIPTEN_KEEPALIVE const char* marksman_seam_find(const char* name) { return give(app->findJson(name)); }
+EMSCRIPTEN_KEEPALIVE const char* marksman_seam_handlers(const char* path) { return give(app->handlersJson(path)); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_store() { return give(app->storeJson()); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_screen_to_page(double x, double y) {
   return give(app->screenToPageJson(x, y));

@@ -5,9 +5,8 @@
 namespace platform {
 namespace {
 
-EM_JS(int, marksman_vibration_present, (), {
-  return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0;
-});
+EM_JS(int, marksman_vibration_present, (),
+      { return typeof navigator != 'undefined' && typeof navigator.vibrate == 'function' ? 1 : 0; });
 
 // Browsers refuse a vibration without a recent touch and say so in the console; that is all.
 EM_JS(void, marksman_vibrate, (int milliseconds), {

@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"slightly up", 80, -80 * std::tan(0.5 * engine::kPi / 180), kFull, 0},
                       DragCase{"diagonal", 60, 60, kDiagonal, kDiagonal},
                       // Beyond the radius the knob is clamped: the same speed as at the radius.
-                      DragCase{"far right", 300, 0, kFull, 0},
-                      DragCase{"half deflection", 25, 0, 25.0 / 6, 0}),
+                      DragCase{"far right", 300, 0, kFull, 0}, DragCase{"half deflection", 25, 0, 25.0 / 6, 0}),
     [](const auto& info) {
       // "slightly up" reads SlightlyUp, as test names take letters only.
       std::string name;

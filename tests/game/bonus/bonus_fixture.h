@@ -70,7 +70,8 @@ class BonusFixture : public GameFixture {
   static std::vector<std::string> targetsOf(int stage) {
     std::vector<std::string> out;
     if (stage == 1) {
-      for (const char* n : {"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"}) out.push_back(std::string("mc_scene/in1/") + n);
+      for (const char* n : {"t1", "t2", "t3", "t4", "t5", "t6", "b1", "b2", "b3"})
+        out.push_back(std::string("mc_scene/in1/") + n);
     } else if (stage == 3) {
       for (int i = 1; i <= 6; ++i) out.push_back("mc_scene/mc_in/t" + std::to_string(i) + "b");
     } else {

@@ -4,9 +4,9 @@
 
 namespace {
 
-using testing_support::SceneFixture;
-using testing_support::disc;
 using ::testing::ElementsAre;
+using testing_support::disc;
+using testing_support::SceneFixture;
 
 // Bonus targets are clips in a container of the scene; the counters are clips on the root.
 class BonusResolver : public SceneFixture {
@@ -95,7 +95,7 @@ TEST_F(BonusResolver, ThirdStageHidesBTargetsAndHolesATargets) {
   EXPECT_TRUE(state().holes.empty());
   EXPECT_THAT(headless.log().takeLines(), ElementsAre("Hit Occurs3"));
 
-  headless.tick(20);  // the pulse settles, so scene points sit where they did
+  headless.tick(20);             // the pulse settles, so scene points sit where they did
   shootAt(200 + 120 * 3, 1300);  // t2a
   ASSERT_EQ(state().holes.size(), 1u);
   EXPECT_NEAR(engine::width(*state().holes.live()[0]), 13, 1e-9);
@@ -132,7 +132,7 @@ TEST_F(BonusResolver, HitsInConsecutiveTicksEachStepTheEndCounter) {
 TEST_F(BonusResolver, AMissingTargetInTheOrderStopsTheTick) {
   addTarget("in1", "t1", 500, 600);  // t2 .. b3 are missing
   use("moveBulletBulletB1");
-  shootAt(1500, 1000);               // on the scene, off t1
+  shootAt(1500, 1000);  // on the scene, off t1
   EXPECT_EQ(object("Bullet").x, 667);
   EXPECT_TRUE(headless.log().takeLines().empty());
 }

@@ -111,7 +111,8 @@ TEST_P(BonusScene, TheRifleHidesNoTargetWhileAnotherIsAimedAt) {
         const engine::Rect b = engine::screenBounds(object(drawnPart(other)));
         for (double x = std::max(b.x, 0.0); x <= std::min(b.right(), 1334.0); x += 4) {
           for (double y = std::max(b.y, 0.0); y <= std::min(b.bottom(), 750.0); y += 4) {
-            const bool hidden = engine::pointTest(object("gun1/rifle"), {x, y}) && !engine::pointTest(object("Fbtn_mc"), {x, y});
+            const bool hidden =
+                engine::pointTest(object("gun1/rifle"), {x, y}) && !engine::pointTest(object("Fbtn_mc"), {x, y});
             ASSERT_FALSE(hidden) << other << " under the rifle at " << x << "," << y << " while " << aimed
                                  << " is aimed at (frame " << frame << ")";
           }
@@ -122,7 +123,9 @@ TEST_P(BonusScene, TheRifleHidesNoTargetWhileAnotherIsAimedAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BonusScene, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<SceneCase>& info) { return "lev" + std::to_string(info.param.stage) + "e"; });
+                         [](const ::testing::TestParamInfo<SceneCase>& info) {
+                           return "lev" + std::to_string(info.param.stage) + "e";
+                         });
 
 class LongShot : public BonusFixture {};
 

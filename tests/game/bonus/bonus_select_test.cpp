@@ -4,8 +4,8 @@
 
 namespace {
 
-using testing_support::BonusFixture;
 using ::testing::ElementsAre;
+using testing_support::BonusFixture;
 
 class BonusSelect : public BonusFixture {
  protected:

@@ -69,7 +69,8 @@ TEST_F(TimedStage, AStoredTimeThatIsNoNumberIsReplacedAndSaysSo) {
   EXPECT_EQ(alpha("finish1/new1"), 1);
   EXPECT_EQ(stored("levelT2"), engine::StoredValue{std::string("19000")});
   const auto lines = headless.log().takeLines();
-  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("levelT2") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("levelT2") != std::string::npos; }));
 }
 
 TEST_F(TimedStage, FiveSecondsInTheInStageMenuAddNothingToTheTime) {

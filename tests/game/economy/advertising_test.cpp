@@ -5,8 +5,8 @@
 
 namespace {
 
-using testing_support::StageFixture;
 using ::testing::ElementsAre;
+using testing_support::StageFixture;
 
 class Advertising : public StageFixture {
  protected:
@@ -75,9 +75,9 @@ TEST_F(Advertising, NoPanelCanBeTappedThroughToTheVideoButton) {
     const char* panel;
     const char* closer;
   };
-  for (const Case& c : {Case{"gmenu", "opti1", "menu99", "menu99/close1"},
-                        Case{"gmenu", "profile1a", "profile1b", "profile1b"}, Case{"kateg1", "info1", "info1a", "info1a"},
-                        Case{"kateg5", "info1b", "info1ab", "info1ab"}}) {
+  for (const Case& c :
+       {Case{"gmenu", "opti1", "menu99", "menu99/close1"}, Case{"gmenu", "profile1a", "profile1b", "profile1b"},
+        Case{"kateg1", "info1", "info1a", "info1a"}, Case{"kateg5", "info1b", "info1ab", "info1ab"}}) {
     SCOPED_TRACE(c.panel);
     if (std::string(c.screen) == "gmenu") {
       game().moveTo("gmenu");

@@ -5,8 +5,8 @@
 
 namespace {
 
-using testing_support::StageFixture;
 using ::testing::ElementsAre;
+using testing_support::StageFixture;
 
 class Unlocks : public StageFixture {
  protected:

@@ -1,8 +1,8 @@
 // The holes list counts every hole of the run but must not keep a dead hole's memory: a weak
 // reference to a node made with make_shared holds the node's whole block.
 
-#include <cstddef>
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <memory>
 
 #include "game/kernel/hole_list.h"
@@ -28,7 +28,9 @@ struct CountingAllocator {
     std::allocator<T>().deallocate(p, n);
   }
   template <typename U>
-  bool operator==(const CountingAllocator<U>&) const { return true; }
+  bool operator==(const CountingAllocator<U>&) const {
+    return true;
+  }
 };
 
 engine::NodePtr countedHole() {

@@ -32,8 +32,8 @@ TEST_F(ObjectPaths, EveryStageHasTheObjectsTheGameLooksUp) {
       EXPECT_NE(find(std::string(paths::kTarget)), nullptr);
       EXPECT_NE(find(names::kShotCounter), nullptr);
       EXPECT_NE(find(names::kStageClock), nullptr);
-      for (std::string_view ring : {names::kRing7, names::kRing8, names::kRing9, names::kRing10, names::kTargetFace,
-                                    names::kTargetMark}) {
+      for (std::string_view ring :
+           {names::kRing7, names::kRing8, names::kRing9, names::kRing10, names::kTargetFace, names::kTargetMark}) {
         EXPECT_NE(find(std::string(paths::kTarget) + "/" + std::string(ring)), nullptr) << ring;
       }
     }
@@ -44,13 +44,19 @@ TEST_F(ObjectPaths, EveryStageHasTheObjectsTheGameLooksUp) {
 TEST_F(ObjectPaths, EveryMenuHasTheObjectsTheGameLooksUp) {
   const std::vector<std::pair<std::string, std::vector<std::string_view>>> screens = {
       {"", {names::kPlayButton}},
-      {"gmenu",
-       {names::kStagesButton, names::kBonusButton, names::kOptionsButton, names::kProfileButton, names::kProfilePanel,
-        names::kRankText, names::kBonusLock1, names::kBonusLock2, names::kCoinsText, names::kOptionsPanel,
-        paths::kSensitivityUp, paths::kSensitivityDown, paths::kSensitivityText, paths::kSensitivityIndicator,
-        paths::kSoundOn, paths::kSoundOff, paths::kVibrationOn, paths::kVibrationOff, paths::kBronzeCount,
-        paths::kSilverCount, paths::kGoldCount, paths::kShotsFired, paths::kShotsHit, paths::kShotsMissed,
-        paths::kAccuracy, paths::kProfileRank}},
+      {"gmenu", {names::kStagesButton,    names::kBonusButton,
+                 names::kOptionsButton,   names::kProfileButton,
+                 names::kProfilePanel,    names::kRankText,
+                 names::kBonusLock1,      names::kBonusLock2,
+                 names::kCoinsText,       names::kOptionsPanel,
+                 paths::kSensitivityUp,   paths::kSensitivityDown,
+                 paths::kSensitivityText, paths::kSensitivityIndicator,
+                 paths::kSoundOn,         paths::kSoundOff,
+                 paths::kVibrationOn,     paths::kVibrationOff,
+                 paths::kBronzeCount,     paths::kSilverCount,
+                 paths::kGoldCount,       paths::kShotsFired,
+                 paths::kShotsHit,        paths::kShotsMissed,
+                 paths::kAccuracy,        paths::kProfileRank}},
       {"lmenu", {names::kBackButton, names::kMainMenuButton, names::kCoinsText}},
       {"kateg1", {names::kInfoButton, names::kInfoPanel, names::kBackButton, names::kMainMenuButton}},
       {"lev1",

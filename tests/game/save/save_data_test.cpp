@@ -65,8 +65,7 @@ TEST_F(SaveDataTest, EmptyStoreGetsEveryRecordCreatedAndFlushedOneByOneInOrder) 
   EXPECT_EQ(log.lines.front(), "New game save created1");
   EXPECT_EQ(log.lines.back(), "New game save created54");
   for (const auto& layout : game::recordLayouts()) {
-    EXPECT_EQ(store.durable().at(layout.key), StoredValue{game::initialRecord(layout)})
-        << layout.key;
+    EXPECT_EQ(store.durable().at(layout.key), StoredValue{game::initialRecord(layout)}) << layout.key;
     EXPECT_EQ(save.record(layout.key), game::initialRecord(layout)) << layout.key;
     EXPECT_TRUE(save.created(layout.key));
   }
@@ -123,8 +122,7 @@ struct ForeignCase {
   StoredValue value;
 };
 
-class SaveDataForeignValue : public SaveDataTest,
-                             public ::testing::WithParamInterface<ForeignCase> {};
+class SaveDataForeignValue : public SaveDataTest, public ::testing::WithParamInterface<ForeignCase> {};
 
 TEST_P(SaveDataForeignValue, SurvivesLoadingAndReadsAsANewRecord) {
   const auto& c = GetParam();
@@ -155,8 +153,7 @@ struct UnfitCase {
   FieldValue readAs;
 };
 
-class SaveDataUnfitField : public SaveDataTest,
-                           public ::testing::WithParamInterface<UnfitCase> {};
+class SaveDataUnfitField : public SaveDataTest, public ::testing::WithParamInterface<UnfitCase> {};
 
 // Each value sits in an otherwise whole record among good ones; only its field changes.
 TEST_P(SaveDataUnfitField, IsLoggedAndReadAsTheFieldsCreatedValue) {
@@ -185,13 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnfitCase{"UnlockWord", "levelUnl1", "unlock2", text("abc"), text("320")},
                       UnfitCase{"OversizeNumberText", "levelO1", "sensNum", kTenMegabytes, text("50")},
                       UnfitCase{"OversizeMedal", "levelMb2", "medal1", kTenMegabytes, text("none")},
-                      UnfitCase{"UnknownMedalIsKept", "levelM1", "medal1", text("platinum"),
-                                text("platinum")}),
+                      UnfitCase{"UnknownMedalIsKept", "levelM1", "medal1", text("platinum"), text("platinum")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveDataTest, NumberTextsAndWholeRecordsPassUnlogged) {
-  useStore({{"levelUnl1", Record{{"unlock2", 2500.0}, {"unlock3", text("490")}, {"unlock4", text(" 490 ")},
-                                 {"unlock5C", text("610")}, {"unlock6C", 2500.0}}},
+  useStore({{"levelUnl1", Record{{"unlock2", 2500.0},
+                                 {"unlock3", text("490")},
+                                 {"unlock4", text(" 490 ")},
+                                 {"unlock5C", text("610")},
+                                 {"unlock6C", 2500.0}}},
             {"levelC1", Record{{"coin1", text("25")}}}});
   save.loadOrCreate(store, log);
   for (const auto& line : log.lines) EXPECT_EQ(line.find("Save record"), std::string::npos) << line;
@@ -229,11 +228,8 @@ TEST_F(SaveDataTest, ReplaceKeepsTheFormOfEveryUnchangedField) {
 
   save.replace("levelO1", {{"sensNum", 60.0}, {"speedXNum", 7.0}, {"speedYNum", 7.0}});
 
-  const Record expected{{"sensNum", 60.0},
-                        {"speedXNum", 7.0},
-                        {"speedYNum", 7.0},
-                        {"sound1", text("1")},
-                        {"vibra1", text("0")}};
+  const Record expected{
+      {"sensNum", 60.0}, {"speedXNum", 7.0}, {"speedYNum", 7.0}, {"sound1", text("1")}, {"vibra1", text("0")}};
   EXPECT_EQ(save.record("levelO1"), expected);
   EXPECT_EQ(store.durable().at("levelO1"), StoredValue{expected});
   EXPECT_EQ(flushes, (std::vector<std::vector<std::string>>{{"levelO1"}}));
@@ -279,8 +275,7 @@ TEST_F(SaveDataTest, UnlockWritesBothRecordsAndFlushesOnce) {
   save.loadOrCreate(store, log);
   flushes.clear();
 
-  save.replacePair("levelC1", {{"coin1", 10.0}}, "levelUnl1",
-                   {{"unlock4", 2500.0}, {"unlock6C", 2500.0}});
+  save.replacePair("levelC1", {{"coin1", 10.0}}, "levelUnl1", {{"unlock4", 2500.0}, {"unlock6C", 2500.0}});
 
   EXPECT_EQ(flushes, (std::vector<std::vector<std::string>>{{"levelC1", "levelUnl1"}}));
   EXPECT_EQ(save.field("levelUnl1", "unlock4"), FieldValue{2500.0});

@@ -79,22 +79,20 @@ class StoredValueToWholeNumber : public ::testing::TestWithParam<WholeCase> {};
 
 TEST_P(StoredValueToWholeNumber, CutsTowardZeroAndWrapsAt32Bits) {
   EXPECT_EQ(game::toWholeNumber(GetParam().value), GetParam().whole);
-  EXPECT_EQ(game::toUnsignedWholeNumber(GetParam().value),
-            static_cast<std::uint32_t>(GetParam().whole));
+  EXPECT_EQ(game::toUnsignedWholeNumber(GetParam().value), static_cast<std::uint32_t>(GetParam().whole));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, StoredValueToWholeNumber,
-    ::testing::Values(
-        WholeCase{"Text", text("50"), 50}, WholeCase{"TextWithFraction", text("50.7"), 50},
-        WholeCase{"TextWithBlanks", text(" 12 "), 12}, WholeCase{"PositiveFraction", 2.9, 2},
-        WholeCase{"NegativeFraction", -2.9, -2}, WholeCase{"NegativeWhole", -1.0, -1},
-        WholeCase{"JustPastSignedRange", 2147483648.0, -2147483647 - 1},
-        WholeCase{"PastUnsignedRange", 4294967301.0, 5},
-        WholeCase{"FarBelowRange", -3e9, 1294967296}, WholeCase{"Huge", 1e20, 1661992960},
-        WholeCase{"NoValue", NoValue{}, 0}, WholeCase{"WordText", text("abc"), 0},
-        WholeCase{"EmptyText", text(""), 0}, WholeCase{"NotANumber", kNaN, 0},
-        WholeCase{"Infinity", kInfinity, 0}, WholeCase{"NegativeInfinity", -kInfinity, 0}),
+    ::testing::Values(WholeCase{"Text", text("50"), 50}, WholeCase{"TextWithFraction", text("50.7"), 50},
+                      WholeCase{"TextWithBlanks", text(" 12 "), 12}, WholeCase{"PositiveFraction", 2.9, 2},
+                      WholeCase{"NegativeFraction", -2.9, -2}, WholeCase{"NegativeWhole", -1.0, -1},
+                      WholeCase{"JustPastSignedRange", 2147483648.0, -2147483647 - 1},
+                      WholeCase{"PastUnsignedRange", 4294967301.0, 5}, WholeCase{"FarBelowRange", -3e9, 1294967296},
+                      WholeCase{"Huge", 1e20, 1661992960}, WholeCase{"NoValue", NoValue{}, 0},
+                      WholeCase{"WordText", text("abc"), 0}, WholeCase{"EmptyText", text(""), 0},
+                      WholeCase{"NotANumber", kNaN, 0}, WholeCase{"Infinity", kInfinity, 0},
+                      WholeCase{"NegativeInfinity", -kInfinity, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ShowCase {
@@ -113,15 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, StoredValueShowText,
     ::testing::Values(ShowCase{"WholeNumber", 25.0, "25"}, ShowCase{"Zero", 0.0, "0"},
                       ShowCase{"NegativeZero", -0.0, "0"}, ShowCase{"Negative", -3.0, "-3"},
-                      ShowCase{"Fraction", 0.5, "0.5"},
-                      ShowCase{"ShortestRoundTrip", 0.1 + 0.2, "0.30000000000000004"},
+                      ShowCase{"Fraction", 0.5, "0.5"}, ShowCase{"ShortestRoundTrip", 0.1 + 0.2, "0.30000000000000004"},
                       ShowCase{"LargeCoinCountStaysFixed", 100000.0, "100000"},
                       ShowCase{"TwelveDigits", 123456789012.0, "123456789012"},
                       ShowCase{"BeyondFixedRange", 1e21, "1e+21"}, ShowCase{"Tiny", 1e-7, "1e-07"},
-                      ShowCase{"NotANumber", kNaN, "NaN"},
-                      ShowCase{"Infinity", kInfinity, "Infinity"},
-                      ShowCase{"TextUnchanged", text("0"), "0"},
-                      ShowCase{"TextNotNormalised", text("025.0"), "025.0"},
+                      ShowCase{"NotANumber", kNaN, "NaN"}, ShowCase{"Infinity", kInfinity, "Infinity"},
+                      ShowCase{"TextUnchanged", text("0"), "0"}, ShowCase{"TextNotNormalised", text("025.0"), "025.0"},
                       ShowCase{"NoValueIsEmpty", NoValue{}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-using testing_support::StageFixture;
 using ::testing::ElementsAre;
+using testing_support::StageFixture;
 
 class StageResults : public StageFixture {
  protected:

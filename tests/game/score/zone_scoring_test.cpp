@@ -6,8 +6,8 @@
 
 namespace {
 
-using testing_support::SceneFixture;
 using testing_support::disc;
+using testing_support::SceneFixture;
 
 class ZoneScoring : public SceneFixture {
  protected:
@@ -39,8 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rings, RingPoints,
     ::testing::Values(RingCase{"metaBod1", 0, 0, 10}, RingCase{"metaBod1", 15, 0, 9}, RingCase{"metaBod1", 0, 25, 8},
                       RingCase{"metaBod1", -35, 0, 7}, RingCase{"metaBod1", 0, -80, 0},
-                      RingCase{"metaBod1", SceneFixture::kGoldDx, 0, 10}, RingCase{"metaBod1", SceneFixture::kGoldDx + 6, 0, 9},
-                      RingCase{"metaBod2", 0, 0, 0}, RingCase{"metaBod2", SceneFixture::kGoldDx, 0, 10},
+                      RingCase{"metaBod1", SceneFixture::kGoldDx, 0, 10},
+                      RingCase{"metaBod1", SceneFixture::kGoldDx + 6, 0, 9}, RingCase{"metaBod2", 0, 0, 0},
+                      RingCase{"metaBod2", SceneFixture::kGoldDx, 0, 10},
                       RingCase{"metaBod2", SceneFixture::kGoldDx, 6, 9}),
     [](const auto& info) {
       const auto offset = [](double d) {

@@ -5,8 +5,8 @@
 
 namespace {
 
-using testing_support::SceneFixture;
 using ::testing::ElementsAre;
+using testing_support::SceneFixture;
 
 class ImpactResolver : public SceneFixture {
  protected:

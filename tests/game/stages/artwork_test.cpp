@@ -21,9 +21,9 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
-using testing_support::BuiltScreen;
 using ::testing::Contains;
 using ::testing::IsSupersetOf;
+using testing_support::BuiltScreen;
 
 constexpr double kViewW = 1334, kViewH = 750;
 constexpr Vec2 kParking{3970, 3552};
@@ -102,10 +102,9 @@ class StageArtwork : public ::testing::TestWithParam<StageCase> {
 
 TEST_P(StageArtwork, HoldsEveryObjectTheGameReachesByName) {
   const StageCase& c = GetParam();
-  EXPECT_THAT(built.names(),
-              IsSupersetOf({"backpic", "mc_scene", "mc_scene2", "mcPlayer", "player2", "Bullet", "joystick", "Joy_okvir",
-                            "Fbtn_mc", "gun1", "menu1", "cpuScoreText", "brojac1", "timer1", "timebanner1", "finish1",
-                            "medalNotif1"}));
+  EXPECT_THAT(built.names(), IsSupersetOf({"backpic", "mc_scene", "mc_scene2", "mcPlayer", "player2", "Bullet",
+                                           "joystick", "Joy_okvir", "Fbtn_mc", "gun1", "menu1", "cpuScoreText",
+                                           "brojac1", "timer1", "timebanner1", "finish1", "medalNotif1"}));
   EXPECT_EQ(built.find("headbanner1") != nullptr, c.stage == 1);
   EXPECT_EQ(built.find("reticle1") != nullptr, c.scope());
   EXPECT_THAT(built.childNames("mc_scene/mc_in/t1"),
@@ -125,7 +124,8 @@ TEST_P(StageArtwork, HoldsEveryObjectTheGameReachesByName) {
   if (c.stage == 1) {
     EXPECT_NO_THROW(built.clip("headbanner1"));
   }
-  for (const char* label : {"bronze1", "silver1", "gold1"}) EXPECT_GT(built.clip("medalNotif1").frameOf(label), 1) << label;
+  for (const char* label : {"bronze1", "silver1", "gold1"})
+    EXPECT_GT(built.clip("medalNotif1").frameOf(label), 1) << label;
   for (const char* text : {"cpuScoreText", "finish1/finalscore1", "finish1/cash1", "finish1/finaltime1"}) {
     EXPECT_NE(engine::asText(&built.at(text)), nullptr) << text;
   }
@@ -219,7 +219,8 @@ TEST_P(StageArtwork, TheGoldMarkStandsApartFromTheRings) {
     const double a = i * engine::kPi / 8;
     const Vec2 p{m.x + r * std::cos(a), m.y + r * std::sin(a)};
     ASSERT_TRUE(engine::pointTest(*t1.child("gbod9"), p));
-    for (const char* ring : {"bod7", "bod8", "bod9", "bod10"}) EXPECT_FALSE(engine::pointTest(*t1.child(ring), p)) << ring;
+    for (const char* ring : {"bod7", "bod8", "bod9", "bod10"})
+      EXPECT_FALSE(engine::pointTest(*t1.child(ring), p)) << ring;
   }
   EXPECT_TRUE(engine::pointTest(*t1.child("gbod10"), m));
   EXPECT_FALSE(engine::pointTest(*t1.child("gbod9"), m));
@@ -306,7 +307,8 @@ TEST_P(StageArtwork, TheBannersLeaveTheControlsFree) {
     EXPECT_EQ(engine::inputTarget(built.root(), centreOf(control)), &built.at(control)) << control;
   }
   if (GetParam().stage == 1) {
-    EXPECT_EQ(engine::inputTarget(built.root(), centreOf("headbanner1/timestart2")), &built.at("headbanner1/timestart2"));
+    EXPECT_EQ(engine::inputTarget(built.root(), centreOf("headbanner1/timestart2")),
+              &built.at("headbanner1/timestart2"));
     // One step at a time: the how-to card hides the start banner whole until it is tapped away.
     const engine::Rect start = engine::screenBounds(built.at("timebanner1"));
     for (const Vec2 p : {start.centre(), Vec2{start.x + 4, start.y + 4}, Vec2{start.right() - 4, start.bottom() - 4}}) {
@@ -506,4 +508,3 @@ TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndItsTitleAndScoreStayCle
 }
 
 }  // namespace
-

@@ -17,8 +17,8 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
-using testing_support::BuiltScreen;
 using ::testing::IsSupersetOf;
+using testing_support::BuiltScreen;
 
 std::string tile(int stage) { return "start" + std::to_string(stage); }
 
@@ -26,7 +26,9 @@ class SelectArtwork : public ::testing::TestWithParam<int> {
  protected:
   SelectArtwork() : built(assets::screen::kSelect1 + GetParam() - 1) {}
   int category() const { return GetParam(); }
-  std::string scoreText(int stage) const { return "score_txt" + std::to_string(stage) + assets::categorySuffix(category()); }
+  std::string scoreText(int stage) const {
+    return "score_txt" + std::to_string(stage) + assets::categorySuffix(category());
+  }
   Rect box(const std::string& path) { return engine::screenBounds(built.at(path)); }
 
   BuiltScreen built;
@@ -88,7 +90,9 @@ TEST_P(SelectArtwork, TheInfoPanelTellsHowTheCategoryScoresAndPays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoredCategories, SelectArtwork, ::testing::Values(1, 2, 3, 4),
-                         [](const ::testing::TestParamInfo<int>& info) { return "kateg" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "kateg" + std::to_string(info.param);
+                         });
 
 class SelectArtworkInPlay : public testing_support::StageFixture {};
 
@@ -131,8 +135,8 @@ TEST_F(SelectArtworkInPlay, ALockTakesTheTapsOverItsCategoryUntilItLeaves) {
   tap("unlock2");
   auto* lock = engine::asClip(&object("unlock2"));
   while (lock->y != 2500) {
-    for (const engine::Vec2 p : {card.centre(), engine::Vec2{card.x + 3, card.y + 3},
-                                 engine::Vec2{card.right() - 3, card.bottom() - 3}}) {
+    for (const engine::Vec2 p :
+         {card.centre(), engine::Vec2{card.x + 3, card.y + 3}, engine::Vec2{card.right() - 3, card.bottom() - 3}}) {
       ASSERT_EQ(engine::inputTarget(headless.root(), p), lock) << "frame " << lock->currentFrame();
     }
     headless.tick();
@@ -142,4 +146,3 @@ TEST_F(SelectArtworkInPlay, ALockTakesTheTapsOverItsCategoryUntilItLeaves) {
 }
 
 }  // namespace
-

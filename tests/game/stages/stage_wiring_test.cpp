@@ -4,17 +4,17 @@
 
 namespace {
 
-using testing_support::StageFixture;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using testing_support::StageFixture;
 
 class StageWiring : public StageFixture {};
 
 TEST_F(StageWiring, AScoredStageTicksInTheFixedOrderOnEveryVisit) {
   playStage(1, 1);
-  const std::vector<std::string> first = {"UGscore1", "Strelica1", "stats1a", "cpuScore1", "saveScore1",
-                                          "on_enterFrame", "followMouse", "followKeep", "arrayFrame",
-                                          "metaBod1", "moveBulletBullet"};
+  const std::vector<std::string> first = {"UGscore1",   "Strelica1",     "stats1a",         "cpuScore1",
+                                          "saveScore1", "on_enterFrame", "followMouse",     "followKeep",
+                                          "arrayFrame", "metaBod1",      "moveBulletBullet"};
   EXPECT_EQ(tickList(), first);
   tap("menu1");
   tap("menu99/Mmenu1");
@@ -24,9 +24,8 @@ TEST_F(StageWiring, AScoredStageTicksInTheFixedOrderOnEveryVisit) {
   headless.tick();
   tap("start2");
   ASSERT_EQ(screen(), "lev2");
-  EXPECT_THAT(tickList(), ElementsAre("UGscore1", "Strelica1", "stats1a", "cpuScore2", "saveScore2",
-                                      "on_enterFrame", "followMouse", "followKeep", "arrayFrame", "metaBod1",
-                                      "moveBulletBullet2"));
+  EXPECT_THAT(tickList(), ElementsAre("UGscore1", "Strelica1", "stats1a", "cpuScore2", "saveScore2", "on_enterFrame",
+                                      "followMouse", "followKeep", "arrayFrame", "metaBod1", "moveBulletBullet2"));
 }
 
 TEST_F(StageWiring, EveryStageWiresItsRowOntoFreshObjects) {

@@ -5,16 +5,16 @@
 
 namespace {
 
-using testing_support::GameFixture;
 using ::testing::ElementsAre;
+using testing_support::GameFixture;
 
 class ScreenFlow : public GameFixture {};
 
 TEST_F(ScreenFlow, StartUpWiresTheIntroAndKeepsTheStoreUntouched) {
   EXPECT_EQ(screen(), "");
   EXPECT_EQ(headless.game().screens().current(), 1);
-  std::vector<std::string> expected = {"on_enterFrame", "followMouse", "followKeep", "followKeep2", "followKeepB1",
-                                       "arrayFrame"};
+  std::vector<std::string> expected = {"on_enterFrame", "followMouse",  "followKeep",
+                                       "followKeep2",   "followKeepB1", "arrayFrame"};
   for (game::HandlerName r : game::scoredResolverNames()) expected.push_back(r.str());
   expected.insert(expected.end(), {"metaBod1", "metaBod2"});
   EXPECT_EQ(tickList(), expected);
@@ -33,8 +33,8 @@ TEST_F(ScreenFlow, OneTouchOnTheIntrosFireButtonRunsAllSevenHandlersAndNeverScor
   tap("Fbtn_mc/F_btn1");
   // Taps first (rClick, rpClick, r5Click, r6Click), then the click's r2Click, r3Click, r4Click.
   EXPECT_THAT(headless.sound().takeStarted(),
-              ElementsAre("Gfire", "Cfire", "G2fire", "C2fire", "Gfire", "Cfire", "Gfire", "Cfire", "Gfire",
-                          "Cfire", "Gfire", "Cfire", "G2fire", "C2fire"));
+              ElementsAre("Gfire", "Cfire", "G2fire", "C2fire", "Gfire", "Cfire", "Gfire", "Cfire", "Gfire", "Cfire",
+                          "Gfire", "Cfire", "G2fire", "C2fire"));
   EXPECT_EQ(object("Bullet").x, object("player2").x + 8);
   headless.tick();
   EXPECT_EQ(object("Bullet").x, 3970);

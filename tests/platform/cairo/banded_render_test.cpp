@@ -13,8 +13,8 @@
 #include "engine/node_path.h"
 #include "engine/paint.h"
 #include "platform/cairo/frame_renderer.h"
-#include "platform/headless/headless_game.h"
 #include "platform/cairo/raster.h"
+#include "platform/headless/headless_game.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ engine::NodePtr maskedRings(double x, double y) {
   for (int i = 0; i < 5; ++i) {
     engine::Path ring;
     ring.circle(0, 0, 100 - 20 * i).circle(0, 0, 90 - 20 * i);
-    rings.push_back(engine::filled(std::move(ring), engine::Color::hex(i % 2 ? 0xf0f0f0 : 0x202830),
-                                   engine::FillRule::EvenOdd));
+    rings.push_back(
+        engine::filled(std::move(ring), engine::Color::hex(i % 2 ? 0xf0f0f0 : 0x202830), engine::FillRule::EvenOdd));
   }
   view->addChild(engine::makeShape("rings", std::move(rings)));
   engine::Path disc;
@@ -129,16 +129,20 @@ TEST(BandedRender, PaintsTheSameFrameAsOneThread) {
     int width, height, threads;
   };
   const Case cases[] = {
-      {1334, 750, 2}, {1334, 750, 3}, {2668, 1500, 8},  // rows that do not divide evenly
-      {1000, 1000, 4},                                  // bars above and below
-      {1600, 500, 5},                                   // bars at the sides
-      {1334, 150, 8},                                   // too short for more than one band
+      {1334, 750, 2},
+      {1334, 750, 3},
+      {2668, 1500, 8},  // rows that do not divide evenly
+      {1000, 1000, 4},  // bars above and below
+      {1600, 500, 5},   // bars at the sides
+      {1334, 150, 8},   // too short for more than one band
       // More cuts, so some run through lines of text.
-      {2668, 1500, 7}, {1920, 1080, 6}, {2001, 1125, 3}, {1334, 750, 5},
+      {2668, 1500, 7},
+      {1920, 1080, 6},
+      {2001, 1125, 3},
+      {1334, 750, 5},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
-                 std::to_string(c.threads));
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " on " + std::to_string(c.threads));
     raster::Surface single(c.width, c.height);
     raster::Surface banded(c.width, c.height);
     platform::renderFrame(game.root(), single.cr(), c.width, c.height);

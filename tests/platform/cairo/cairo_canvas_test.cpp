@@ -51,9 +51,7 @@ NodePtr shape(Path path, Color colour, double x = 0, double y = 0) {
   return node;
 }
 
-NodePtr rect(double x, double y, double w, double h, Color colour) {
-  return shape(rectPath(x, y, w, h), colour);
-}
+NodePtr rect(double x, double y, double w, double h, Color colour) { return shape(rectPath(x, y, w, h), colour); }
 
 std::shared_ptr<engine::Text> text(std::string content, double size, engine::TextAlign align) {
   engine::TextStyle style;
@@ -186,8 +184,7 @@ TEST_F(CairoCanvasTest, FillRuleDecidesWhetherAnInnerSubpathIsAHole) {
     engine::FillRule rule;
     double x;
   };
-  for (const Case& c :
-       {Case{engine::FillRule::NonZero, 200}, Case{engine::FillRule::EvenOdd, 500}}) {
+  for (const Case& c : {Case{engine::FillRule::NonZero, 200}, Case{engine::FillRule::EvenOdd, 500}}) {
     Path ring = circlePath(0, 0, 80);
     ring.circle(0, 0, 40);
     NodePtr node = engine::makeShape("ring", {engine::filled(std::move(ring), kRedFill, c.rule)});
@@ -205,8 +202,7 @@ TEST_F(CairoCanvasTest, FillRuleDecidesWhetherAnInnerSubpathIsAHole) {
 TEST_F(CairoCanvasTest, GradientRunsInTheNodesOwnSpace) {
   engine::Fill fill;
   fill.gradient = engine::LinearGradient{{0, 0}, {200, 0}, kRedFill, kBlueFill};
-  NodePtr node = engine::makeShape(
-      "gradient", {{std::make_shared<Path>(rectPath(0, 0, 200, 50)), fill, std::nullopt}});
+  NodePtr node = engine::makeShape("gradient", {{std::make_shared<Path>(rectPath(0, 0, 200, 50)), fill, std::nullopt}});
   node->x = 600;
   node->y = 300;
   add(node);
@@ -257,8 +253,7 @@ TEST_F(CairoCanvasTest, DrawnPixelsAgreeWithThePointTest) {
     points.push_back({120 * std::cos(angle), 120 * std::sin(angle)});
   }
   star.polygon(points);
-  NodePtr pentagram = engine::makeShape(
-      "star", {engine::filled(std::move(star), kRedFill, engine::FillRule::EvenOdd)});
+  NodePtr pentagram = engine::makeShape("star", {engine::filled(std::move(star), kRedFill, engine::FillRule::EvenOdd)});
   pentagram->x = 950;
   pentagram->y = 250;
   shapes->addChild(pentagram);
@@ -389,8 +384,7 @@ TEST_F(CairoCanvasTest, BadNodesLeaveTheContextDrawing) {
        }},
       {"malformed UTF-8",
        [] {
-         return NodePtr(text("bad \xff\xc3 \xed\xa0\x80 \xf4\x90\x80\x80 \xc0\xaf", 20,
-                             engine::TextAlign::Left));
+         return NodePtr(text("bad \xff\xc3 \xed\xa0\x80 \xf4\x90\x80\x80 \xc0\xaf", 20, engine::TextAlign::Left));
        }},
       {"text a hundred thousand times its size",
        [] {
@@ -401,9 +395,7 @@ TEST_F(CairoCanvasTest, BadNodesLeaveTheContextDrawing) {
       {"NaN text size", [nan] { return NodePtr(text("size", nan, engine::TextAlign::Left)); }},
       {"infinite text size", [inf] { return NodePtr(text("size", inf, engine::TextAlign::Left)); }},
       {"NaN stroke width",
-       [nan] {
-         return engine::makeShape("s", {engine::stroked(rectPath(0, 0, 9, 9), kBlueFill, nan)});
-       }},
+       [nan] { return engine::makeShape("s", {engine::stroked(rectPath(0, 0, 9, 9), kBlueFill, nan)}); }},
       {"zero-scale mask",
        [this] {
          NodePtr mask = rect(0, 0, 50, 50, kGreenFill);
@@ -445,8 +437,7 @@ TEST(CairoCanvas, UnbalancedCallsAreIgnoredAndOpenOnesClosed) {
     canvas.beginGroup(0.5);
     canvas.restore();  // would cut into the group
     canvas.setTransform(engine::Affine::translation(10, 10));
-    canvas.fillPath(rectPath(0, 0, 20, 20),
-                    engine::Fill{kRedFill, engine::FillRule::NonZero, std::nullopt});
+    canvas.fillPath(rectPath(0, 0, 20, 20), engine::Fill{kRedFill, engine::FillRule::NonZero, std::nullopt});
   }
   EXPECT_EQ(cairo_status(s.cr()), CAIRO_STATUS_SUCCESS);
   cairo_restore(s.cr());
@@ -463,8 +454,7 @@ TEST(CairoCanvas, BaseTransformMapsTheLogicalScreenToDevicePixels) {
   cairo_paint(s.cr());
   platform::CairoCanvas canvas(s.cr(), {2, 0, 0, 2, 50, 20});
   canvas.setTransform(engine::Affine::translation(10, 10));
-  canvas.fillPath(rectPath(0, 0, 20, 20),
-                  engine::Fill{kRedFill, engine::FillRule::NonZero, std::nullopt});
+  canvas.fillPath(rectPath(0, 0, 20, 20), engine::Fill{kRedFill, engine::FillRule::NonZero, std::nullopt});
   EXPECT_TRUE(near(s.at(71, 41), kRed));
   EXPECT_TRUE(near(s.at(109, 79), kRed));
   EXPECT_TRUE(near(s.at(111, 81), kWhite));

@@ -28,8 +28,7 @@ engine::NodePtr rect(double x, double y, double w, double h, engine::Color colou
 // past both sides further than any window shows.
 engine::NodePtr scene() {
   engine::NodePtr root = engine::makeSprite("root");
-  root->addChild(
-      rect(0, 0, engine::kScreenWidth, engine::kScreenHeight, engine::Color::hex(0xffffff)));
+  root->addChild(rect(0, 0, engine::kScreenWidth, engine::kScreenHeight, engine::Color::hex(0xffffff)));
   root->addChild(rect(600, -100, 100, 200, engine::Color::hex(0xff0000)));
   root->addChild(rect(-1000, 300, engine::kScreenWidth + 2000, 100, engine::Color::hex(0x00ff00)));
   return root;
@@ -60,18 +59,21 @@ TEST(RenderFrame, DrawsTheSideMarginsUpToTheWidestAspectAndBarsTheRest) {
       EXPECT_TRUE(isLetterbox(s.at(above))) << "nothing spills into the bar: " << s.at(above);
       EXPECT_TRUE(isLetterbox(s.at(c.width / 2, c.height - 1)));
     }
-    const int left = static_cast<int>(box.offsetX), right = static_cast<int>(std::lround(box.offsetX + 1334 * box.scale));
+    const int left = static_cast<int>(box.offsetX),
+              right = static_cast<int>(std::lround(box.offsetX + 1334 * box.scale));
     const int drawn = static_cast<int>(std::floor(c.margin * box.scale + 1e-6));
     for (const int x : {left - drawn, left - 1, right, right + drawn - 1}) {
       if (x < 0 || x >= c.width || drawn == 0) continue;
       SCOPED_TRACE(x);
       EXPECT_TRUE(near(s.at(x, static_cast<int>(engine::toDevice(box, {0, 350}).y)), raster::Rgb{0, 255, 0}));
-      EXPECT_FALSE(isLetterbox(s.at(x, static_cast<int>(engine::toDevice(box, {0, 100}).y)))) << "the screen's background";
+      EXPECT_FALSE(isLetterbox(s.at(x, static_cast<int>(engine::toDevice(box, {0, 100}).y))))
+          << "the screen's background";
     }
     for (const int x : {left - drawn - 1, right + drawn}) {
       if (x < 0 || x >= c.width || c.margin < widest) continue;
       SCOPED_TRACE(x);
-      EXPECT_TRUE(isLetterbox(s.at(x, static_cast<int>(engine::toDevice(box, {0, 350}).y)))) << "a bar past the widest aspect";
+      EXPECT_TRUE(isLetterbox(s.at(x, static_cast<int>(engine::toDevice(box, {0, 350}).y))))
+          << "a bar past the widest aspect";
     }
   }
 }
@@ -84,9 +86,8 @@ TEST(RenderFrame, ScreenShowsABackgroundUnderAnEmptyTree) {
 
 class WritePngTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir_ =
-      std::filesystem::path(::testing::TempDir()) /
-      ("png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  std::filesystem::path dir_ = std::filesystem::path(::testing::TempDir()) /
+                               ("png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

@@ -97,8 +97,8 @@ TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
   play(6, "intro");
   ASSERT_TRUE(tap(game, "play1")) << game.game().screenLabel();
   play(6, "main menu");
-  game.game().save().replace(
-      "levelUnl1", {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0}, {"unlock6C", 2500.0}});
+  game.game().save().replace("levelUnl1",
+                             {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0}, {"unlock6C", 2500.0}});
   for (int category = 1; category <= 4; ++category) {
     const std::string name = "category " + std::to_string(category);
     SCOPED_TRACE(name);
@@ -179,12 +179,15 @@ TEST(LayerRender, KeptLayersPaintTheWideFramesDrawnAfresh) {
 struct Screen {
   engine::NodePtr root = engine::makeSprite("root");
   engine::NodePtr panel = engine::makeSprite("panel");
-  engine::NodePtr box = engine::makeShape("box", {engine::filled(engine::Path().rect(0, 0, 120, 80), engine::Color::hex(0x3080c0))});
+  engine::NodePtr box =
+      engine::makeShape("box", {engine::filled(engine::Path().rect(0, 0, 120, 80), engine::Color::hex(0x3080c0))});
   engine::TextPtr caption = std::make_shared<engine::Text>("caption", "READY", 160, 40);
   engine::ClipPtr lamp = engine::makeClip("lamp", 2);
   engine::NodePtr picture = engine::makeSprite("picture");
-  engine::NodePtr hill = engine::makeShape("hill", {engine::filled(engine::Path().circle(200, 200, 150), engine::Color::hex(0x40a040))});
-  engine::NodePtr window = engine::makeShape("window", {engine::filled(engine::Path().circle(0, 0, 120), engine::Color::hex(0xffffff))});
+  engine::NodePtr hill =
+      engine::makeShape("hill", {engine::filled(engine::Path().circle(200, 200, 150), engine::Color::hex(0x40a040))});
+  engine::NodePtr window =
+      engine::makeShape("window", {engine::filled(engine::Path().circle(0, 0, 120), engine::Color::hex(0xffffff))});
 
   Screen() {
     panel->x = 40.5;
@@ -222,9 +225,15 @@ TEST(LayerRender, EveryKindOfChangeReachesItsLayer) {
       {"alpha of a part", [](Screen& s) { s.box->alpha = 0.5; }},
       {"alpha of the layer", [](Screen& s) { s.panel->alpha = 0.5; }},
       {"visibility", [](Screen& s) { s.box->visible = false; }},
-      {"child added", [](Screen& s) { s.panel->addChild(engine::makeShape("dot", {engine::filled(engine::Path().circle(5, 5, 4), engine::Color{})})); }},
+      {"child added",
+       [](Screen& s) {
+         s.panel->addChild(engine::makeShape("dot", {engine::filled(engine::Path().circle(5, 5, 4), engine::Color{})}));
+       }},
       {"child removed", [](Screen& s) { s.panel->removeChild(s.lamp.get()); }},
-      {"path replaced", [](Screen& s) { s.box->graphics[0].path = std::make_shared<const engine::Path>(engine::Path().rect(0, 0, 60, 90)); }},
+      {"path replaced",
+       [](Screen& s) {
+         s.box->graphics[0].path = std::make_shared<const engine::Path>(engine::Path().rect(0, 0, 60, 90));
+       }},
       {"paint", [](Screen& s) { s.box->graphics[0].fill->color = engine::Color::hex(0xc03030); }},
       {"part moved", [](Screen& s) { s.box->x = 13.25; }},
       {"layer moved by whole pixels", [](Screen& s) { s.picture->x -= 37; }},

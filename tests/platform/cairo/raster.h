@@ -38,8 +38,7 @@ inline ::testing::AssertionResult near(const Rgb& got, const Rgb& want, int tole
 class Surface {
  public:
   Surface(int width, int height)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
-        cr_(cairo_create(surface_)) {}
+      : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), cr_(cairo_create(surface_)) {}
   explicit Surface(cairo_surface_t* adopted) : surface_(adopted), cr_(cairo_create(surface_)) {}
   ~Surface() {
     cairo_destroy(cr_);
@@ -54,11 +53,9 @@ class Surface {
 
   Rgb at(int x, int y) const {
     cairo_surface_flush(surface_);
-    const unsigned char* row =
-        cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
-    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
-            static_cast<int>(p & 0xff)};
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
   }
   Rgb at(engine::Vec2 p) const { return at(static_cast<int>(p.x), static_cast<int>(p.y)); }
 

@@ -68,8 +68,9 @@ void expectFilled(HeadlessGame& game, const std::string& where) {
 }
 
 HeadlessGame& unlocked(HeadlessGame& game) {
-  game.game().save().replace("levelUnl1", {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0},
-                                           {"unlock6C", 2500.0}, {"unlock5C", 2500.0}});
+  game.game().save().replace(
+      "levelUnl1",
+      {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0}, {"unlock6C", 2500.0}, {"unlock5C", 2500.0}});
   return game;
 }
 

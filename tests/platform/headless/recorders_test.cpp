@@ -31,8 +31,8 @@ TEST(RecordingSound, KeepsTheVolumeInRange) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   platform::RecordingSound sound;
   EXPECT_EQ(sound.volume(), 1);
-  for (const Case& c : {Case{0.25, 0.25}, Case{0, 0}, Case{1.5, 1}, Case{-0.1, 0}, Case{0.6, 0.6},
-                        Case{nan, 0.6}, Case{std::numeric_limits<double>::infinity(), 1}}) {
+  for (const Case& c : {Case{0.25, 0.25}, Case{0, 0}, Case{1.5, 1}, Case{-0.1, 0}, Case{0.6, 0.6}, Case{nan, 0.6},
+                        Case{std::numeric_limits<double>::infinity(), 1}}) {
     SCOPED_TRACE(c.set);
     sound.setVolume(c.set);
     EXPECT_EQ(sound.volume(), c.kept);

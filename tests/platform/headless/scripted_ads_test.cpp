@@ -29,9 +29,8 @@ TEST_F(ScriptedAdsTest, RecordsEveryCallAsOneLineInOrder) {
   service_.loadInterstitial("card-4");
   service_.showInterstitial();
   EXPECT_EQ(ads_.takeCalls(),
-            (Calls{"initialise app-1", "setBannerUnit banner 2", "loadRewardedVideo video-3",
-                   "rewardedVideoReady", "showRewardedVideo", "loadInterstitial card-4",
-                   "showInterstitial"}));
+            (Calls{"initialise app-1", "setBannerUnit banner 2", "loadRewardedVideo video-3", "rewardedVideoReady",
+                   "showRewardedVideo", "loadInterstitial card-4", "showInterstitial"}));
   EXPECT_TRUE(ads_.takeCalls().empty()) << "a take starts the record afresh";
   service_.rewardedVideoReady();
   EXPECT_EQ(ads_.takeCalls(), Calls{"rewardedVideoReady"});

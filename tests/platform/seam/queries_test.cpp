@@ -64,10 +64,9 @@ class SeamQueries : public ::testing::Test {
 
 TEST_F(SeamQueries, NodeAnswersCarryEveryFieldInTheirDocumentedOrder) {
   const Json panel = platform::nodeJson(runtime.root(), "panel");
-  EXPECT_EQ(keysOf(panel),
-            (std::vector<std::string>{"path", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
-                                      "visible", "width", "height", "bounds", "frame",
-                                      "totalFrames", "playing", "text", "mask", "children"}));
+  EXPECT_EQ(keysOf(panel), (std::vector<std::string>{"path", "x", "y", "scaleX", "scaleY", "rotation", "alpha",
+                                                     "visible", "width", "height", "bounds", "frame", "totalFrames",
+                                                     "playing", "text", "mask", "children"}));
   EXPECT_EQ(panel["path"], "panel");
   EXPECT_EQ(panel["x"], 100);
   EXPECT_EQ(panel["scaleX"], 2);
@@ -119,8 +118,7 @@ TEST_F(SeamQueries, PathsThatAreNotPresentAnswerNull) {
 
 TEST_F(SeamQueries, FindListsEveryPathEndingInTheName) {
   runtime.root().child("panel")->addChild(box("scene", 0, 0, 1, 1));
-  EXPECT_EQ(platform::findJson(runtime.root(), "scene"),
-            Json({{"paths", Json::array({"panel/scene", "view/scene"})}}));
+  EXPECT_EQ(platform::findJson(runtime.root(), "scene"), Json({{"paths", Json::array({"panel/scene", "view/scene"})}}));
   EXPECT_EQ(platform::findJson(runtime.root(), "nothere"), Json({{"paths", Json::array()}}));
 }
 
@@ -133,18 +131,14 @@ TEST_F(SeamQueries, HandlersListNamesByKindForNodesTheRootAndTheAdService) {
   runtime.adHandlers(engine::AdEventKind::Rewarded).add({"payOut", [] {}});
 
   const Json none = Json::array();
-  EXPECT_EQ(platform::handlersJson(runtime, "panel"),
-            Json({{"press", {"pressB", "pressA"}},
-                  {"release", none},
-                  {"releaseOutside", none},
-                  {"click", none},
-                  {"tap", {"tapC"}}}));
+  EXPECT_EQ(platform::handlersJson(runtime, "panel"), Json({{"press", {"pressB", "pressA"}},
+                                                            {"release", none},
+                                                            {"releaseOutside", none},
+                                                            {"click", none},
+                                                            {"tap", {"tapC"}}}));
   EXPECT_EQ(platform::handlersJson(runtime, "root")["releaseOutside"], Json::array({"dropped"}));
   EXPECT_EQ(platform::handlersJson(runtime, "ads"),
-            Json({{"receivedAd", none},
-                  {"rewarded", {"payOut"}},
-                  {"videoStarted", none},
-                  {"videoClosed", none}}));
+            Json({{"receivedAd", none}, {"rewarded", {"payOut"}}, {"videoStarted", none}, {"videoClosed", none}}));
 }
 
 TEST(SeamNumber, WholeNumbersBecomeIntegersAndUnwritableOnesNull) {

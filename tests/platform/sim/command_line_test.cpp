@@ -34,14 +34,13 @@ TEST(Tokenise, SplitsOnBlanksAndDropsComments) {
 }
 
 TEST(ParseNumber, ReadsFiniteDecimalNumbers) {
-  const std::vector<std::pair<std::string, double>> cases = {
-      {"12", 12}, {"-0.5", -0.5}, {"1e3", 1000}, {".25", 0.25}, {"0", 0}, {"3970", 3970}};
+  const std::vector<std::pair<std::string, double>> cases = {{"12", 12},    {"-0.5", -0.5}, {"1e3", 1000},
+                                                             {".25", 0.25}, {"0", 0},       {"3970", 3970}};
   for (const auto& [word, value] : cases) EXPECT_EQ(sim::parseNumber(word, "X"), value) << word;
 }
 
 TEST(ParseNumber, RefusesAnythingElseNamingTheArgument) {
-  for (const std::string word : {"", "abc", "1,5", "12px", "inf", "-inf", "nan", "1e999", "0x10",
-                                 "--1", " 1", "1 "}) {
+  for (const std::string word : {"", "abc", "1,5", "12px", "inf", "-inf", "nan", "1e999", "0x10", "--1", " 1", "1 "}) {
     try {
       sim::parseNumber(word, "VALUE");
       ADD_FAILURE() << "accepted \"" << word << "\"";

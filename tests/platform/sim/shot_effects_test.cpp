@@ -14,9 +14,10 @@ namespace {
 
 using platform::Json;
 
-const char* const kObjects[] = {"mcPlayer", "Bullet", "mc_scene", "mc_scene/mc_in", "mc_scene/mc_in/t1", "mc_scene/in1",
-                                "mc_scene2", "player2", "finish1", "cpuScoreText", "timer1", "brojac1", "brojac2",
-                                "medalNotif1", "Fbtn_mc", "joystick"};
+const char* const kObjects[] = {"mcPlayer",          "Bullet",       "mc_scene",  "mc_scene/mc_in",
+                                "mc_scene/mc_in/t1", "mc_scene/in1", "mc_scene2", "player2",
+                                "finish1",           "cpuScoreText", "timer1",    "brojac1",
+                                "brojac2",           "medalNotif1",  "Fbtn_mc",   "joystick"};
 
 struct Session {
   std::vector<Json> answers;
@@ -94,8 +95,9 @@ Session playScored(bool effects) {
   for (const char* path : {"play1", "stage1", "kateg1", "start1", "headbanner1/timestart2", "timebanner1/timestart1"}) {
     tap(g, path);
   }
-  playShots(g, s, effects, {"mc_scene/mc_in/t1/bod10", "", "mc_scene/mc_in/t1/bod8", "mc_scene/mc_in/t1/bod10", "",
-                            "mc_scene/mc_in/t1/bod9", "", "mc_scene/mc_in/t1/bod7", "mc_scene/mc_in/t1/bod10", ""});
+  playShots(g, s, effects,
+            {"mc_scene/mc_in/t1/bod10", "", "mc_scene/mc_in/t1/bod8", "mc_scene/mc_in/t1/bod10", "",
+             "mc_scene/mc_in/t1/bod9", "", "mc_scene/mc_in/t1/bod7", "mc_scene/mc_in/t1/bod10", ""});
   tap(g, "finish1/menuF1");
   g.tick();
   s.answers.push_back(platform::storeJson(g.store()));
@@ -106,14 +108,16 @@ Session playBonus(bool effects) {
   platform::HeadlessGame g(seeded(5));
   Session s;
   tap(g, "play1");
-  g.game().save().replace("levelUnl1", {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0},
-                                        {"unlock5C", 2500.0}, {"unlock6C", 2500.0}});
+  g.game().save().replace(
+      "levelUnl1",
+      {{"unlock2", 2500.0}, {"unlock3", 2500.0}, {"unlock4", 2500.0}, {"unlock5C", 2500.0}, {"unlock6C", 2500.0}});
   g.game().moveTo("kateg5");
   g.tick();
   tap(g, "start1");
   tap(g, "timebanner1/timestart1");
-  playShots(g, s, effects, {"mc_scene/in1/t1", "", "mc_scene/in1/b1", "mc_scene/in1/t2", "mc_scene/in1/t3", "",
-                            "mc_scene/in1/b2", "mc_scene/in1/t4", "", "mc_scene/in1/t5"});
+  playShots(g, s, effects,
+            {"mc_scene/in1/t1", "", "mc_scene/in1/b1", "mc_scene/in1/t2", "mc_scene/in1/t3", "", "mc_scene/in1/b2",
+             "mc_scene/in1/t4", "", "mc_scene/in1/t5"});
   s.answers.push_back(platform::storeJson(g.store()));
   return s;
 }

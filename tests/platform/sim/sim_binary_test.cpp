@@ -18,8 +18,7 @@ struct SimRun {
 SimRun runSim(const std::string& arguments, const std::string& script) {
   const std::string scriptPath = ::testing::TempDir() + "sim_binary_script.txt";
   std::ofstream(scriptPath) << script;
-  const std::string command =
-      "'" MARKSMAN_SIM_PATH "' " + arguments + " < '" + scriptPath + "' 2>/dev/null";
+  const std::string command = "'" MARKSMAN_SIM_PATH "' " + arguments + " < '" + scriptPath + "' 2>/dev/null";
   SimRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;

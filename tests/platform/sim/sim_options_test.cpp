@@ -21,8 +21,8 @@ TEST(SimOptions, NoArgumentsRunInMemoryWithTheDefaultSeedAndEveryService) {
 }
 
 TEST(SimOptions, EveryOptionSetsItsOwnField) {
-  const platform::HeadlessOptions options = sim::parseOptions(
-      {"--no-vibration", "--store", "/tmp/save.db", "--seed", "42", "--no-ads"});
+  const platform::HeadlessOptions options =
+      sim::parseOptions({"--no-vibration", "--store", "/tmp/save.db", "--seed", "42", "--no-ads"});
   EXPECT_EQ(options.storePath, "/tmp/save.db");
   EXPECT_EQ(options.seed, 42u);
   EXPECT_FALSE(options.ads);
@@ -31,15 +31,22 @@ TEST(SimOptions, EveryOptionSetsItsOwnField) {
 
 TEST(SimOptions, UnknownOrIncompleteOptionsAreRefused) {
   const std::vector<Arguments> cases = {
-      {"--bogus"},          {"--store"},         {"--seed"},        {"--seed", "abc"},
-      {"--seed", "-3"},     {"--store", ""},     {"script.txt"},    {"--no-ads=1"},
-      {"--no-ads", "-v"},   {"--Seed", "1"},
+      {"--bogus"},
+      {"--store"},
+      {"--seed"},
+      {"--seed", "abc"},
+      {"--seed", "-3"},
+      {"--store", ""},
+      {"script.txt"},
+      {"--no-ads=1"},
+      {"--no-ads", "-v"},
+      {"--Seed", "1"},
       // Not a save file: a folder or a device is never taken for one.
-      {"--store", "/tmp"},  {"--store", "/dev/null"},
+      {"--store", "/tmp"},
+      {"--store", "/dev/null"},
   };
   for (const Arguments& arguments : cases) {
-    EXPECT_THROW(sim::parseOptions(arguments), sim::CommandError)
-        << ::testing::PrintToString(arguments);
+    EXPECT_THROW(sim::parseOptions(arguments), sim::CommandError) << ::testing::PrintToString(arguments);
   }
 }
 

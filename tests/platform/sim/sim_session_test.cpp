@@ -46,13 +46,36 @@ class SimSessionTest : public ::testing::Test {
 TEST_F(SimSessionTest, CommandsThatAreNotQueriesPrintNothing) {
   const std::string shot = ::testing::TempDir() + "sim_session_shot.png";
   std::remove(shot.c_str());
-  for (const std::string& line : std::vector<std::string>{
-           "", "   ", "# a comment", "tick", "tick 3", "tick 0 # none at all", "tick\r", "wait 250",
-           "wait 0.5", "wait 86400000", "down 1 100 100", "move 1 120 110", "up 1 120 110", "tapat 10 10",
-           "mdown 10 10", "mmove 12 12", "mup 12 12", "set joystick alpha 0.5",
-           "set joystick rotation 15", "set intro1 width 900", "random 0.5 0 0.999",
-           "ad received rewarded", "ad received interstitial", "ad reward coins 50", "ad started",
-           "ad closed", "screenshot " + shot, "restart", "click play1", "tap stage1"}) {
+  for (const std::string& line : std::vector<std::string>{"",
+                                                          "   ",
+                                                          "# a comment",
+                                                          "tick",
+                                                          "tick 3",
+                                                          "tick 0 # none at all",
+                                                          "tick\r",
+                                                          "wait 250",
+                                                          "wait 0.5",
+                                                          "wait 86400000",
+                                                          "down 1 100 100",
+                                                          "move 1 120 110",
+                                                          "up 1 120 110",
+                                                          "tapat 10 10",
+                                                          "mdown 10 10",
+                                                          "mmove 12 12",
+                                                          "mup 12 12",
+                                                          "set joystick alpha 0.5",
+                                                          "set joystick rotation 15",
+                                                          "set intro1 width 900",
+                                                          "random 0.5 0 0.999",
+                                                          "ad received rewarded",
+                                                          "ad received interstitial",
+                                                          "ad reward coins 50",
+                                                          "ad started",
+                                                          "ad closed",
+                                                          "screenshot " + shot,
+                                                          "restart",
+                                                          "click play1",
+                                                          "tap stage1"}) {
     run(line);
   }
   std::ifstream png(shot, std::ios::binary);
@@ -69,12 +92,11 @@ TEST_F(SimSessionTest, QueriesAnswerOneObjectOfTheDocumentedShape) {
   const Keys nodeHandlers = {"press", "release", "releaseOutside", "click", "tap"};
   const std::vector<Case> cases = {
       {"state",
-       {"screen", "screenNumber", "tickList", "cpuScore", "aim", "probe", "isDragging", "radius",
-        "speedSensX", "speedSensY", "volume", "holes", "timerCount2", "sounds", "vibrations", "log",
-        "adCalls"}},
+       {"screen", "screenNumber", "tickList", "cpuScore", "aim", "probe", "isDragging", "radius", "speedSensX",
+        "speedSensY", "volume", "holes", "timerCount2", "sounds", "vibrations", "log", "adCalls"}},
       {"get play1",
-       {"path", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "width", "height",
-        "bounds", "frame", "totalFrames", "playing", "text", "mask", "children"}},
+       {"path", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "width", "height", "bounds", "frame",
+        "totalFrames", "playing", "text", "mask", "children"}},
       {"point play1", {"x", "y"}},
       {"find play1", {"paths"}},
       {"handlers play1", nodeHandlers},
@@ -91,8 +113,8 @@ TEST_F(SimSessionTest, QueriesAnswerOneObjectOfTheDocumentedShape) {
 }
 
 TEST_F(SimSessionTest, QueriesOnPathsThatAreNotPresentAnswerNull) {
-  for (const std::string line : {"get nothere", "get play1/nothere", "get play1/", "point nothere",
-                                 "handlers nothere", "get mcPlayer/play1"}) {
+  for (const std::string line :
+       {"get nothere", "get play1/nothere", "get play1/", "point nothere", "handlers nothere", "get mcPlayer/play1"}) {
     const SimResult result = session.execute(line);
     EXPECT_EQ(result.kind, SimResult::Kind::Answer) << line;
     EXPECT_EQ(result.line(), "null") << line;
@@ -170,8 +192,7 @@ TEST_F(SimSessionTest, BadLinesAnswerAnErrorThatNamesTheFault) {
 }
 
 TEST_F(SimSessionTest, AnErrorPrefixesTheCommandName) {
-  EXPECT_EQ(session.execute("wait soon").line(),
-            R"({"error":"wait: MS must be a finite number, not \"soon\""})");
+  EXPECT_EQ(session.execute("wait soon").line(), R"({"error":"wait: MS must be a finite number, not \"soon\""})");
 }
 
 TEST_F(SimSessionTest, ARefusedCommandChangesNothing) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-const std::vector<std::string> kNames = {"Click1", "Gfire", "Cfire", "G2fire", "C2fire",
-                                          "Bott1", "Can1", "Unlock1", "Lock1"};
+const std::vector<std::string> kNames = {"Click1", "Gfire", "Cfire",   "G2fire", "C2fire",
+                                         "Bott1",  "Can1",  "Unlock1", "Lock1"};
 
 const std::vector<assets::SoundClip>& library() {
   static const std::vector<assets::SoundClip> clips = assets::synthesizeSoundLibrary();
@@ -124,12 +124,13 @@ TEST_P(SoundCharacter, BrighterSoundCrossesZeroMoreOften) {
   EXPECT_GT(crossingsPerSecond(clip(bright)), crossingsPerSecond(clip(dark)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SoundLibrary, SoundCharacter,
-    testing::Values(Brighter{"Cfire", "Gfire"}, Brighter{"C2fire", "G2fire"}, Brighter{"G2fire", "Gfire"},
-                    Brighter{"Bott1", "Can1"}, Brighter{"Bott1", "Gfire"}, Brighter{"Click1", "Lock1"},
-                    Brighter{"Can1", "Lock1"}, Brighter{"Unlock1", "Lock1"}, Brighter{"Gfire", "Lock1"}),
-    [](const auto& info) { return info.param.bright + "_over_" + info.param.dark; });
+INSTANTIATE_TEST_SUITE_P(SoundLibrary, SoundCharacter,
+                         testing::Values(Brighter{"Cfire", "Gfire"}, Brighter{"C2fire", "G2fire"},
+                                         Brighter{"G2fire", "Gfire"}, Brighter{"Bott1", "Can1"},
+                                         Brighter{"Bott1", "Gfire"}, Brighter{"Click1", "Lock1"},
+                                         Brighter{"Can1", "Lock1"}, Brighter{"Unlock1", "Lock1"},
+                                         Brighter{"Gfire", "Lock1"}),
+                         [](const auto& info) { return info.param.bright + "_over_" + info.param.dark; });
 
 TEST(SoundLibrary, UnlockChimeRises) {
   const auto& c = clip("Unlock1");

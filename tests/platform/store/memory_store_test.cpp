@@ -46,8 +46,7 @@ TEST(MemoryStore, AllListsDurableAndPendingValuesByKey) {
   platform::MemoryStore store({{"b", 1.0}, {"c", 2.0}});
   store.write("a", 3.0);
   store.write("c", 4.0);
-  const std::vector<std::pair<std::string, StoredValue>> expected = {
-      {"a", 3.0}, {"b", 1.0}, {"c", 4.0}};
+  const std::vector<std::pair<std::string, StoredValue>> expected = {{"a", 3.0}, {"b", 1.0}, {"c", 4.0}};
   EXPECT_EQ(store.all(), expected);
 }
 

@@ -14,8 +14,7 @@ class RecordingLog final : public engine::Log {
   void write(const std::string& line) override { lines.push_back(line); }
 
   bool mentions(const std::string& part) const {
-    return std::ranges::any_of(
-        lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(part) != std::string::npos; });
   }
 
   std::vector<std::string> lines;

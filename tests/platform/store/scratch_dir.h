@@ -14,8 +14,7 @@ namespace testing_support {
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "marksman-store-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "marksman-store-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a scratch directory";
     path_ = pattern;
   }

@@ -28,8 +28,7 @@ double counterIn(const engine::Store& store) {
   auto store = platform::SqliteStore::open(path, log);
   for (int n = static_cast<int>(counterIn(*store)) + 1;; ++n) {
     store->write("counter", static_cast<double>(n));
-    store->write("record",
-                 Record{{"n", static_cast<double>(n)}, {"padding", std::string(300, 'p')}});
+    store->write("record", Record{{"n", static_cast<double>(n)}, {"padding", std::string(300, 'p')}});
     if (store->flush() && ::write(reportFd, &n, sizeof n) != sizeof n) _exit(1);
   }
 }

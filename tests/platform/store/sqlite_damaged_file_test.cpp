@@ -32,8 +32,7 @@ void makeTruncatedDatabase(const std::string& path) {
     RawSqlite raw(path);
     raw.exec("PRAGMA page_size = 1024; CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)");
     for (int i = 0; i < 200; ++i) {
-      raw.exec("INSERT INTO store VALUES ('key" + std::to_string(i) + "', '\"" +
-               std::string(100, 'x') + "\"')");
+      raw.exec("INSERT INTO store VALUES ('key" + std::to_string(i) + "', '\"" + std::string(100, 'x') + "\"')");
     }
   }
   fs::resize_file(path, 1024);
@@ -72,8 +71,7 @@ TEST_P(SqliteDamagedFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
   const auto aside = asideFiles(dir.path());
   ASSERT_EQ(aside.size(), 1u);
   if (!wasDirectory) {
-    EXPECT_TRUE(readBytes(aside[0].string()) == original)
-        << "the aside file is not the file as found";
+    EXPECT_TRUE(readBytes(aside[0].string()) == original) << "the aside file is not the file as found";
   }
   EXPECT_TRUE(log.mentions("cannot be used"));
   EXPECT_TRUE(log.mentions(aside[0].string()));
@@ -90,22 +88,16 @@ TEST_P(SqliteDamagedFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqliteDamagedFile,
     ::testing::Values(
-        DamageCase{
-            "GarbageBytes",
-            [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a') + "not a db"); }},
+        DamageCase{"GarbageBytes", [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a') + "not a db"); }},
         DamageCase{"ShorterThanAHeader", [](const std::string& p) { writeBytes(p, "SQLite"); }},
         DamageCase{"DatabaseWithAForeignTable",
-                   [](const std::string& p) {
-                     makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)");
-                   }},
+                   [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
         DamageCase{"SaveTableWithOtherColumns",
                    [](const std::string& p) {
-                     makeDatabase(p,
-                                  "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT, extra)");
+                     makeDatabase(p, "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT, extra)");
                    }},
         DamageCase{"TruncatedDatabase", makeTruncatedDatabase},
-        DamageCase{"FolderInPlaceOfTheFile",
-                   [](const std::string& p) { fs::create_directory(p); }}),
+        DamageCase{"FolderInPlaceOfTheFile", [](const std::string& p) { fs::create_directory(p); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
@@ -121,8 +113,8 @@ TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
     auto store = platform::SqliteStore::open(path, log);
     ASSERT_TRUE(store->keepsToFile());
     EXPECT_TRUE(asideFiles(dir.path()).empty());
-    const std::vector<std::pair<std::string, StoredValue>> good = {
-        {"levelU1", Record{{"score1", 45.0}}}, {"levelUnl1", Record{{"unlock2", 2500.0}}}};
+    const std::vector<std::pair<std::string, StoredValue>> good = {{"levelU1", Record{{"score1", 45.0}}},
+                                                                   {"levelUnl1", Record{{"unlock2", 2500.0}}}};
     EXPECT_EQ(store->all(), good);
     EXPECT_TRUE(log.mentions("row \"levelC1\" cannot be used (it is not JSON)"));
     EXPECT_TRUE(log.mentions("row \"levelSt1\" cannot be used (it holds no JSON text)"));

@@ -41,12 +41,11 @@ TEST_F(SqliteStoreTest, EveryFormSurvivesAReopen) {
     EXPECT_TRUE(store->flush());
   }
   auto store = open();
-  const std::vector<std::pair<std::string, StoredValue>> expected = {
-      {"levelC1", Record{{"coin1", 0.0}}},
-      {"levelO1", options},
-      {"levelT1", std::string("00:15.0")},
-      {"levelT2", std::string("15000")},
-      {"number", 0.5}};
+  const std::vector<std::pair<std::string, StoredValue>> expected = {{"levelC1", Record{{"coin1", 0.0}}},
+                                                                     {"levelO1", options},
+                                                                     {"levelT1", std::string("00:15.0")},
+                                                                     {"levelT2", std::string("15000")},
+                                                                     {"number", 0.5}};
   EXPECT_EQ(store->all(), expected);
   EXPECT_TRUE(log.lines.empty());
 }
@@ -109,8 +108,7 @@ TEST_F(SqliteStoreTest, RowsOfUnexpectedJsonTypesOpenAndReadConservatively) {
   open().reset();
   {
     RawSqlite raw(path);
-    raw.exec(
-        R"(INSERT INTO store VALUES ('levelC1', '{"coin1": true, "x": [1]}'), ('flag', 'false'))");
+    raw.exec(R"(INSERT INTO store VALUES ('levelC1', '{"coin1": true, "x": [1]}'), ('flag', 'false'))");
   }
   auto store = open();
   EXPECT_EQ(store->read("levelC1"), (StoredValue{Record{{"coin1", 1.0}, {"x", NoValue{}}}}));
@@ -148,8 +146,7 @@ TEST_F(SqliteStoreTest, AFileHeldExclusivelyByAnotherProgramIsLeftAlone) {
   other.exec("BEGIN EXCLUSIVE");
   other.exec("COMMIT");
 
-  auto store =
-      platform::SqliteStore::open(path, log, {.openWait = std::chrono::milliseconds(20)});
+  auto store = platform::SqliteStore::open(path, log, {.openWait = std::chrono::milliseconds(20)});
   EXPECT_FALSE(store->keepsToFile());
   EXPECT_TRUE(log.mentions("is left as it is and progress of this run is kept in memory only"));
   int files = 0;

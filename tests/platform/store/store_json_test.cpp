@@ -33,22 +33,21 @@ TEST_P(StoreJsonEncoding, WritesTheExpectedTextAndReadsBackTheSameValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, StoreJsonEncoding,
-    ::testing::Values(
-        EncodeCase{"WholeNumberHasNoFraction", StoredValue{25.0}, "25"},
-        EncodeCase{"NegativeWholeNumber", StoredValue{-3.0}, "-3"},
-        EncodeCase{"Fraction", StoredValue{0.5}, "0.5"},
-        EncodeCase{"LargestExactWholeNumber", StoredValue{9007199254740992.0}, "9007199254740992"},
-        EncodeCase{"WholeNumberBeyondExactRangeStaysReal", StoredValue{1e300}, "1e+300"},
-        EncodeCase{"NumericTextStaysText", StoredValue{std::string("25")}, "\"25\""},
-        EncodeCase{"EmptyText", StoredValue{std::string()}, "\"\""},
-        EncodeCase{"Nothing", StoredValue{}, "null"},
-        EncodeCase{"EmptyRecord", StoredValue{Record{}}, "{}"},
-        EncodeCase{"RecordKeepsEveryForm",
-                   StoredValue{Record{{"coin1", 25.0},
-                                      {"medal1", std::string("none")},
-                                      {"score1", std::string("0")},
-                                      {"score11", NoValue{}}}},
-                   R"({"coin1":25,"medal1":"none","score1":"0","score11":null})"}),
+    ::testing::Values(EncodeCase{"WholeNumberHasNoFraction", StoredValue{25.0}, "25"},
+                      EncodeCase{"NegativeWholeNumber", StoredValue{-3.0}, "-3"},
+                      EncodeCase{"Fraction", StoredValue{0.5}, "0.5"},
+                      EncodeCase{"LargestExactWholeNumber", StoredValue{9007199254740992.0}, "9007199254740992"},
+                      EncodeCase{"WholeNumberBeyondExactRangeStaysReal", StoredValue{1e300}, "1e+300"},
+                      EncodeCase{"NumericTextStaysText", StoredValue{std::string("25")}, "\"25\""},
+                      EncodeCase{"EmptyText", StoredValue{std::string()}, "\"\""},
+                      EncodeCase{"Nothing", StoredValue{}, "null"},
+                      EncodeCase{"EmptyRecord", StoredValue{Record{}}, "{}"},
+                      EncodeCase{"RecordKeepsEveryForm",
+                                 StoredValue{Record{{"coin1", 25.0},
+                                                    {"medal1", std::string("none")},
+                                                    {"score1", std::string("0")},
+                                                    {"score11", NoValue{}}}},
+                                 R"({"coin1":25,"medal1":"none","score1":"0","score11":null})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DecodeCase {
@@ -79,10 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Values, StoreJsonUnexpectedTypes, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreJsonDecoding, NumbersOfEveryJsonKindReadAsNumbers) {
-  EXPECT_EQ(platform::decodeStoredValue("18446744073709551615"),
-            StoredValue{18446744073709551615.0});
-  EXPECT_EQ(platform::decodeStoredValue("-9223372036854775808"),
-            StoredValue{-9223372036854775808.0});
+  EXPECT_EQ(platform::decodeStoredValue("18446744073709551615"), StoredValue{18446744073709551615.0});
+  EXPECT_EQ(platform::decodeStoredValue("-9223372036854775808"), StoredValue{-9223372036854775808.0});
   EXPECT_EQ(platform::decodeStoredValue("2.50"), StoredValue{2.5});
   EXPECT_EQ(platform::decodeStoredValue(" 1e2 "), StoredValue{100.0});
 }
@@ -121,8 +118,7 @@ TEST(StoreToJson, HoldsEveryKeyIncludingPendingWritesTypedAsEncoded) {
   platform::MemoryStore store({{"levelC1", Record{{"coin1", 40.0}}}});
   store.write("levelT1", std::string("00:15.0"));
   store.write("levelT2", std::string("15000"));
-  const json expected = {
-      {"levelC1", {{"coin1", 40}}}, {"levelT1", "00:15.0"}, {"levelT2", "15000"}};
+  const json expected = {{"levelC1", {{"coin1", 40}}}, {"levelT1", "00:15.0"}, {"levelT2", "15000"}};
   EXPECT_EQ(platform::storeToJson(store), expected);
   EXPECT_EQ(platform::storeToJson(platform::MemoryStore{}), json::object());
 }

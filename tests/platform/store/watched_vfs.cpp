@@ -76,8 +76,7 @@ std::string WatchedVfs::contentOf(sqlite3_file* real) {
   return content;
 }
 
-int WatchedVfs::open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags,
-                     int* outFlags) {
+int WatchedVfs::open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
   WatchedVfs& self = of(vfs);
   File& f = fileOf(file);
   f.owner = &self;
@@ -118,13 +117,9 @@ int WatchedVfs::randomness(sqlite3_vfs* vfs, int size, char* out) {
   return of(vfs).real_->xRandomness(of(vfs).real_, size, out);
 }
 
-int WatchedVfs::sleep(sqlite3_vfs* vfs, int microseconds) {
-  return of(vfs).real_->xSleep(of(vfs).real_, microseconds);
-}
+int WatchedVfs::sleep(sqlite3_vfs* vfs, int microseconds) { return of(vfs).real_->xSleep(of(vfs).real_, microseconds); }
 
-int WatchedVfs::currentTime(sqlite3_vfs* vfs, double* now) {
-  return of(vfs).real_->xCurrentTime(of(vfs).real_, now);
-}
+int WatchedVfs::currentTime(sqlite3_vfs* vfs, double* now) { return of(vfs).real_->xCurrentTime(of(vfs).real_, now); }
 
 int WatchedVfs::lastError(sqlite3_vfs* vfs, int size, char* out) {
   return of(vfs).real_->xGetLastError(of(vfs).real_, size, out);
@@ -207,9 +202,7 @@ int WatchedVfs::shmLock(sqlite3_file* file, int offset, int n, int flags) {
   return fileOf(file).real()->pMethods->xShmLock(fileOf(file).real(), offset, n, flags);
 }
 
-void WatchedVfs::shmBarrier(sqlite3_file* file) {
-  fileOf(file).real()->pMethods->xShmBarrier(fileOf(file).real());
-}
+void WatchedVfs::shmBarrier(sqlite3_file* file) { fileOf(file).real()->pMethods->xShmBarrier(fileOf(file).real()); }
 
 int WatchedVfs::shmUnmap(sqlite3_file* file, int deleteFlag) {
   return fileOf(file).real()->pMethods->xShmUnmap(fileOf(file).real(), deleteFlag);

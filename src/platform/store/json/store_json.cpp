@@ -35,9 +35,7 @@ std::optional<Value> scalarFromJson(const nlohmann::json& json) {
   }
 }
 
-bool isExactScalar(const nlohmann::json& json) {
-  return json.is_null() || json.is_string() || json.is_number();
-}
+bool isExactScalar(const nlohmann::json& json) { return json.is_null() || json.is_string() || json.is_number(); }
 
 }  // namespace
 

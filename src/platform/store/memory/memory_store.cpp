@@ -2,8 +2,7 @@
 
 namespace platform {
 
-MemoryStore::MemoryStore(std::map<std::string, engine::StoredValue> initial)
-    : durable_(std::move(initial)) {}
+MemoryStore::MemoryStore(std::map<std::string, engine::StoredValue> initial) : durable_(std::move(initial)) {}
 
 engine::StoredValue MemoryStore::read(const std::string& key) const {
   if (auto it = pending_.find(key); it != pending_.end()) return it->second;

@@ -38,8 +38,7 @@ std::string damagedName(const std::string& path, std::chrono::system_clock::time
   return path + ".damaged-" + stamp;
 }
 
-std::optional<std::string> moveAside(const std::string& path,
-                                     std::chrono::system_clock::time_point now) {
+std::optional<std::string> moveAside(const std::string& path, std::chrono::system_clock::time_point now) {
   if (!anyExists(path)) return std::nullopt;
   const std::string stamped = damagedName(path, now);
   // Two damaged files within one second must not overwrite each other.

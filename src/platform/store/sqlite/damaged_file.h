@@ -12,7 +12,6 @@ std::string damagedName(const std::string& path, std::chrono::system_clock::time
 
 // Renames path and its -wal and -shm companions to a free aside name; that name, or nothing
 // when no file was there or a rename failed.
-std::optional<std::string> moveAside(const std::string& path,
-                                     std::chrono::system_clock::time_point now);
+std::optional<std::string> moveAside(const std::string& path, std::chrono::system_clock::time_point now);
 
 }  // namespace platform

@@ -29,9 +29,7 @@ Problem problemOf(const Failure& failure, const std::string& what) {
   return {isDamageFailure(failure) ? ProblemKind::Damaged : ProblemKind::Unreachable, what + ": " + failure.message};
 }
 
-Problem unreachable(const std::string& what) {
-  return {ProblemKind::Unreachable, what + ": " + std::strerror(errno)};
-}
+Problem unreachable(const std::string& what) { return {ProblemKind::Unreachable, what + ": " + std::strerror(errno)}; }
 
 std::uintmax_t fileSize(const std::string& path) {
   std::error_code error;
@@ -117,8 +115,7 @@ Check checkColumns(sqlite3* db) {
   std::vector<std::string> columns;
   int rc;
   while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-    columns.push_back(lowered(columnText(statement.get(), 1)) + " " +
-                      lowered(columnText(statement.get(), 2)) + " " +
+    columns.push_back(lowered(columnText(statement.get(), 1)) + " " + lowered(columnText(statement.get(), 2)) + " " +
                       columnText(statement.get(), 5));
   }
   if (rc != SQLITE_DONE) return problemOf(failureOf(db, rc), "cannot read its schema");
@@ -232,8 +229,7 @@ bool copyRowsAside(sqlite3* db, const std::vector<BadRow>& bad, Failure& failure
 
 // An old game ignores the extra table. On a file that cannot be written the rows stay where
 // they are, and their keys still read as missing.
-void moveRowsAside(sqlite3* db, const std::string& path, engine::Log& log,
-                   const std::vector<BadRow>& bad) {
+void moveRowsAside(sqlite3* db, const std::string& path, engine::Log& log, const std::vector<BadRow>& bad) {
   Failure failure;
   const bool moved = copyRowsAside(db, bad, failure);
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -249,13 +245,11 @@ void moveRowsAside(sqlite3* db, const std::string& path, engine::Log& log,
 
 }  // namespace
 
-OpenResult openSaveFile(const std::string& path, engine::Log& log,
-                        std::chrono::milliseconds openWait) {
+OpenResult openSaveFile(const std::string& path, engine::Log& log, std::chrono::milliseconds openWait) {
   if (auto problem = checkFileShape(path)) return {std::nullopt, *problem};
   if (const auto parent = fs::path(path).parent_path(); !parent.empty()) makePrivateFolders(parent);
   sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database db(raw);
   if (rc != SQLITE_OK) return {std::nullopt, problemOf(failureOf(raw, rc), "cannot open it")};
   sqlite3_extended_result_codes(db.get(), 1);
@@ -269,8 +263,7 @@ OpenResult openSaveFile(const std::string& path, engine::Log& log,
   if (auto problem = checkIntegrity(db.get())) return {std::nullopt, *problem};
   if (auto problem = checkSchema(db.get(), hasTable)) return {std::nullopt, *problem};
   if (hasTable) {
-    if (auto problem = loadRows(db.get(), path, log, opened.committed, bad))
-      return {std::nullopt, *problem};
+    if (auto problem = loadRows(db.get(), path, log, opened.committed, bad)) return {std::nullopt, *problem};
   }
   if (auto problem = configureJournal(db.get(), path, log)) return {std::nullopt, *problem};
   if (!hasTable) {

@@ -37,7 +37,6 @@ struct OpenResult {
 // Opens or creates the save file at path, waiting up to openWait for another connection's
 // lock. Values of unexpected types are reported to log; a row that does not decode is copied
 // to the table store_aside, logged and left out, so its key reads as missing.
-OpenResult openSaveFile(const std::string& path, engine::Log& log,
-                        std::chrono::milliseconds openWait);
+OpenResult openSaveFile(const std::string& path, engine::Log& log, std::chrono::milliseconds openWait);
 
 }  // namespace platform::sqlite

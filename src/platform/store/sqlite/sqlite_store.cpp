@@ -22,13 +22,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::
                                                const SqliteStoreOptions& options) {
   auto make = [&](sqlite::OpenedSaveFile file) {
     sqlite3_busy_timeout(file.db.get(), static_cast<int>(options.flushWait.count()));
-    return std::unique_ptr<SqliteStore>(new SqliteStore(std::move(file.db), std::move(file.upsert),
-                                                        std::move(file.committed), true, log,
-                                                        options));
+    return std::unique_ptr<SqliteStore>(
+        new SqliteStore(std::move(file.db), std::move(file.upsert), std::move(file.committed), true, log, options));
   };
-  auto inMemory = [&]() {
-    return std::unique_ptr<SqliteStore>(new SqliteStore({}, {}, {}, false, log, options));
-  };
+  auto inMemory = [&]() { return std::unique_ptr<SqliteStore>(new SqliteStore({}, {}, {}, false, log, options)); };
 
   auto first = sqlite::openSaveFile(path, log, options.openWait);
   if (first.opened) return make(std::move(*first.opened));
@@ -59,8 +56,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::
 }
 
 SqliteStore::SqliteStore(sqlite::Database db, sqlite::Statement upsert,
-                         std::map<std::string, engine::StoredValue> committed, bool keepsToFile,
-                         engine::Log& log, const SqliteStoreOptions& options)
+                         std::map<std::string, engine::StoredValue> committed, bool keepsToFile, engine::Log& log,
+                         const SqliteStoreOptions& options)
     : db_(std::move(db)),
       upsert_(std::move(upsert)),
       committed_(std::move(committed)),
@@ -99,8 +96,7 @@ bool SqliteStore::tryCommit(sqlite::Failure& failure) {
     const std::string encoded = encodeStoredValue(value);
     sqlite3_reset(upsert);
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(upsert, 2, encoded.data(), static_cast<int>(encoded.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert, 2, encoded.data(), static_cast<int>(encoded.size()), SQLITE_TRANSIENT);
     if (const int rc = sqlite3_step(upsert); rc != SQLITE_DONE) {
       failure = sqlite::failureOf(db, rc);
       return false;

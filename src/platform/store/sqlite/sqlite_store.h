@@ -58,9 +58,8 @@ class SqliteStore final : public engine::Store {
   bool commit() override;
 
  private:
-  SqliteStore(sqlite::Database db, sqlite::Statement upsert,
-              std::map<std::string, engine::StoredValue> committed, bool keepsToFile,
-              engine::Log& log, const SqliteStoreOptions& options);
+  SqliteStore(sqlite::Database db, sqlite::Statement upsert, std::map<std::string, engine::StoredValue> committed,
+              bool keepsToFile, engine::Log& log, const SqliteStoreOptions& options);
   bool tryCommit(sqlite::Failure& failure);
 
   sqlite::Database db_;

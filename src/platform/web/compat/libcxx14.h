@@ -38,18 +38,15 @@ inline void shortestDigits(double value, std::string& digits, int& exponent) {
 }
 
 inline std::to_chars_result put(char* first, char* last, const std::string& text) {
-  if (static_cast<std::size_t>(last - first) < text.size())
-    return {last, std::errc::value_too_large};
+  if (static_cast<std::size_t>(last - first) < text.size()) return {last, std::errc::value_too_large};
   std::memcpy(first, text.data(), text.size());
   return {first + text.size(), std::errc{}};
 }
 
 inline std::string fixed(const std::string& digits, int exponent) {
   const int count = static_cast<int>(digits.size());
-  if (exponent < 0)
-    return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  if (exponent + 1 >= count)
-    return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+  if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (exponent + 1 >= count) return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
   return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
          digits.substr(static_cast<std::size_t>(exponent + 1));
 }
@@ -58,8 +55,7 @@ inline std::string scientific(const std::string& digits, int exponent) {
   std::string text = digits.substr(0, 1);
   if (digits.size() > 1) text += "." + digits.substr(1);
   char power[16];
-  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+',
-                exponent < 0 ? -exponent : exponent);
+  std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   return text + power;
 }
 
@@ -104,14 +100,12 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
   std::string sign = signbit(value) ? "-" : "";
   const double magnitude = value < 0 ? -value : value;
   if (magnitude == __builtin_inf()) return put(first, last, sign + "inf");
-  if (magnitude == 0)
-    return put(first, last, sign + (format == chars_format::scientific ? "0e+00" : "0"));
+  if (magnitude == 0) return put(first, last, sign + (format == chars_format::scientific ? "0e+00" : "0"));
   std::string digits;
   int exponent = 0;
   shortestDigits(magnitude, digits, exponent);
   return put(first, last,
-             sign + (format == chars_format::scientific ? scientific(digits, exponent)
-                                                        : fixed(digits, exponent)));
+             sign + (format == chars_format::scientific ? scientific(digits, exponent) : fixed(digits, exponent)));
 }
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value,
