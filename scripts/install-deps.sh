@@ -9,6 +9,8 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libcairo2-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The layout check of the C++ files (clang-format 14 on Debian 12).
+  clang-format
   # The game draws every text in DejaVu Sans Bold, found through fontconfig.
   fonts-dejavu-core
   xvfb xauth

@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
+# The layout of the C++ files, before anything is built.
+./scripts/check-format.sh
 jobs=$(nproc)
 # CI sets MARKSMAN_WERROR=ON so that a warning fails the build; a player's build only shows it.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARKSMAN_WERROR="${MARKSMAN_WERROR:-OFF}" >/dev/null
