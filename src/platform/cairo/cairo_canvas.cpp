@@ -10,6 +10,7 @@
 #include "engine/layer_pixels.h"
 #include "engine/path_direction.h"
 #include "engine/text.h"
+#include "platform/canvas_frames.h"
 
 namespace platform {
 namespace {
@@ -116,13 +117,7 @@ CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base, LayerCache* la
 
 CairoCanvas::~CairoCanvas() {
   if (recording_.layer) endLayer();
-  while (!frames_.empty()) {
-    if (frames_.back().group) {
-      endGroup();
-    } else {
-      restore();
-    }
-  }
+  closeFramesDownTo(*this, frames_, 0);
   cairo_font_options_destroy(fontOptions_);
   cairo_font_face_destroy(boldFace_);
   cairo_font_face_destroy(regularFace_);
@@ -496,13 +491,7 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
 
 void CairoCanvas::endLayer() {
   if (!recording_.layer) return;
-  while (frames_.size() > recording_.frameDepth) {
-    if (frames_.back().group) {
-      endGroup();
-    } else {
-      restore();
-    }
-  }
+  closeFramesDownTo(*this, frames_, recording_.frameDepth);
   cairo_destroy(cr_);
   Layer& layer = *recording_.layer;
   cairo_surface_flush(layer.surface);

@@ -7,6 +7,7 @@
 
 #include "engine/path_direction.h"
 #include "engine/text.h"
+#include "platform/canvas_frames.h"
 
 namespace platform {
 namespace {
@@ -90,13 +91,7 @@ void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::L
 void Canvas2dCanvas::endFrame() {
   if (!inFrame_) return;
   endLayer();
-  while (!frames_.empty()) {
-    if (frames_.back().group) {
-      endGroup();
-    } else {
-      restore();
-    }
-  }
+  closeFramesDownTo(*this, frames_, 0);
   list_.op(DrawOp::EndFrame);
   // A screen object that went takes its bitmap with it.
   for (auto it = layers_.begin(); it != layers_.end();) {
@@ -396,13 +391,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
 
 void Canvas2dCanvas::endLayer() {
   if (!recording_.layer) return;
-  while (frames_.size() > recording_.frameDepth) {
-    if (frames_.back().group) {
-      endGroup();
-    } else {
-      restore();
-    }
-  }
+  closeFramesDownTo(*this, frames_, recording_.frameDepth);
   list_.op(DrawOp::EndLayer);
   const Recording done = recording_;
   recording_ = {};
