@@ -124,6 +124,55 @@ function drawImageReference(page, count) {
   }, count);
 }
 
+// What compositing costs in this browser by the kind of bitmap, with the raster: a bitmap the
+// size of the canvas with and without an alpha channel, one two and a half times that size
+// standing partly off the canvas (a big layer that keeps a margin round what shows), and half of
+// a canvas-sized bitmap taken as a sub-rectangle. A median of five calls a frame, over frames.
+function compositeReferences(page, count) {
+  return page.evaluate(async (n) => {
+    const canvas = document.getElementById('canvas');
+    const ctx = canvas.getContext('2d');
+    const W = canvas.width, H = canvas.height;
+    const bitmap = (w, h, alpha) => {
+      const surface = new OffscreenCanvas(w, h);
+      const s = surface.getContext('2d', { alpha });
+      const g = s.createLinearGradient(0, 0, w, h);
+      g.addColorStop(0, '#345');
+      g.addColorStop(1, 'rgba(170, 136, 85, 0.9)');
+      s.fillStyle = g;
+      s.fillRect(0, 0, w, h);
+      return surface;
+    };
+    const frame = bitmap(W, H, true), opaque = bitmap(W, H, false);
+    const BW = Math.round(W * 1.6), BH = Math.round(H * 1.6);
+    const big = bitmap(BW, BH, true), bigOpaque = bitmap(BW, BH, false);
+    const kinds = {
+      'canvas-sized': () => ctx.drawImage(frame, 0, 0),
+      'canvas-sized, opaque': () => ctx.drawImage(opaque, 0, 0),
+      '2.5 canvases, partly off': () => ctx.drawImage(big, -Math.floor((BW - W) / 2), -Math.floor((BH - H) / 2)),
+      '2.5 canvases, opaque': () => ctx.drawImage(bigOpaque, -Math.floor((BW - W) / 2), -Math.floor((BH - H) / 2)),
+      'half of one, sub-rectangle': () => ctx.drawImage(frame, 0, 0, W / 2, H, 0, 0, W / 2, H),
+    };
+    const next = () => new Promise((done) => requestAnimationFrame(done));
+    const mid = (xs) => xs.sort((x, y) => x - y)[Math.floor(xs.length / 2)];
+    const out = {};
+    for (const [kind, draw] of Object.entries(kinds)) {
+      const times = [];
+      for (let i = 0; i < n; ++i) {
+        await next();
+        ctx.getImageData(0, 0, 1, 1);
+        const t0 = performance.now();
+        for (let k = 0; k < 5; ++k) draw();
+        ctx.getImageData(0, 0, 1, 1);
+        times.push((performance.now() - t0) / 5);
+      }
+      out[kind] = mid(times);
+    }
+    Module._marksman_draw();
+    return out;
+  }, count);
+}
+
 // Animation frames a second over a number of seconds.
 function countFrames(page, seconds) {
   return page.evaluate((s) => new Promise((done) => {
@@ -340,6 +389,8 @@ try {
   }
   const reference = [];
   for (let run = 0; run < RUNS; ++run) reference.push(await drawImageReference(page, FRAMES / 2));
+  const kinds = [];
+  for (let run = 0; run < RUNS; ++run) kinds.push(await compositeReferences(page, 20));
   const heavyFps = [];
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: THROTTLE });
   for (let run = 0; run < RUNS; ++run) {
@@ -352,6 +403,10 @@ try {
               `the whole frame's script ${fmt(summary(script), 'ms')}`);
   console.log(`  reference, one full-canvas drawImage: the call ${fmt(summary(reference.map((r) => r.calls)), 'ms')}; ` +
               `with the raster ${fmt(summary(reference.map((r) => r.raster)), 'ms')}`);
+  console.log('one drawImage with the raster, by the bitmap composited:');
+  for (const kind of Object.keys(kinds[0])) {
+    console.log(`  ${kind.padEnd(30)} ${fmt(summary(kinds.map((k) => k[kind])), 'ms')}`);
+  }
   console.log(`frames a second while aiming, CPU throttled ${THROTTLE}x, ${FPS_SECONDS} s each:`);
   console.log(`  stage 1 ${fmt(summary(stageFps), 'fps', 1)} (the aim went from ${JSON.stringify(first.aim)} to ${JSON.stringify(aimed.aim)})`);
   console.log(`  long range 10 ${fmt(summary(heavyFps), 'fps', 1)}`);
