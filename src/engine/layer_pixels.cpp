@@ -54,12 +54,6 @@ void LayerHistory::see(std::uint64_t frame, std::uint64_t content, const Affine&
   const bool following = seenInFrame_ != 0 && seenInFrame_ + 1 == frame;
   const bool changed = following && seenContent_ != content;
   restless = changed ? restless + 1 : 0;
-  calm_ = changed ? 0 : calm_ + 1;
-  if (restless >= 2) {
-    direct_ = true;
-  } else if (!following || calm_ >= kCalmFrames) {
-    direct_ = false;
-  }
   resizing = following && !changed && !sameLinear(seenLinear_, linear);
   seenContent_ = content;
   seenLinear_ = linear;

@@ -40,11 +40,6 @@ PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidt
 // layer's pixels), widened by the edge room, for the renderer's culling.
 Rect keptInRootSpace(const Affine& linear, const PixelBox& box);
 
-// Frames a restless layer must hold still before it is kept as a layer again: a thumb on the
-// joystick moves in bursts with a frame or two of rest between them, and a layer drawn afresh
-// at every burst costs more than drawing it directly all along.
-inline constexpr int kCalmFrames = 30;
-
 // What a canvas saw of a layer in the frames before.
 struct LayerHistory {
   // How many frames in a row the content differed from the frame before: a subtree that
@@ -55,16 +50,13 @@ struct LayerHistory {
 
   // Looks at the layer in `frame`; later looks in the same frame (other bands) change nothing.
   void see(std::uint64_t frame, std::uint64_t content, const Affine& linear);
-  // From the second change in a row the layer is drawn directly, until it has held still for
-  // kCalmFrames frames or a frame went by without it.
-  bool drawDirectly() const { return direct_; }
+  // From the second change in a row the layer is drawn directly.
+  bool drawDirectly() const { return restless >= 2; }
 
  private:
   std::uint64_t seenContent_ = 0;
   Affine seenLinear_;
   std::uint64_t seenInFrame_ = 0;
-  int calm_ = 0;
-  bool direct_ = false;
 };
 
 }  // namespace engine

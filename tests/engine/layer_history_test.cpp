@@ -1,6 +1,6 @@
 // When a canvas stops keeping a subtree as a layer and draws it directly, and when it takes it
-// back: a subtree that changes two frames running is drawn directly, and stays so through the
-// short rests of a thumb on the joystick until it has held still for a while.
+// back: a subtree that changes two frames running is drawn directly, and kept again once it
+// holds still.
 
 #include <gtest/gtest.h>
 
@@ -42,25 +42,14 @@ TEST(LayerHistory, ALayerThatChangesOnceStaysKept) {
   EXPECT_EQ(directness(still(1, 3) + still(2, 3)), std::vector<bool>(6, false));
 }
 
-TEST(LayerHistory, TwoChangesRunningDrawItDirectlyThroughShortRests) {
-  // Bursts of movement with two still frames between them, as a thumb on the joystick gives.
-  const std::vector<Seen> bursts = still(1, 1) + still(2, 1) + still(3, 1) + still(3, 2) + still(4, 1) +
-                                   still(5, 1) + still(5, 2) + still(6, 1);
-  const std::vector<bool> direct = directness(bursts);
-  EXPECT_FALSE(direct[0]);
-  EXPECT_FALSE(direct[1]);
-  for (std::size_t i = 2; i < direct.size(); ++i) EXPECT_TRUE(direct[i]) << "frame " << i;
-}
-
-TEST(LayerHistory, HoldingStillLongEnoughKeepsItAsALayerAgain) {
-  const std::vector<bool> direct = directness(still(1, 1) + still(2, 1) + still(3, 1) + still(3, engine::kCalmFrames));
-  EXPECT_TRUE(direct[direct.size() - 2]);
-  EXPECT_FALSE(direct.back());
+TEST(LayerHistory, TwoChangesRunningDrawItDirectlyUntilItHoldsStill) {
+  const std::vector<bool> direct = directness(still(1, 1) + still(2, 1) + still(3, 1) + still(4, 1) + still(4, 2));
+  EXPECT_EQ(direct, (std::vector<bool>{false, false, true, true, false, false}));
 }
 
 TEST(LayerHistory, AFrameNotDrawnStartsItsHistoryAfresh) {
   const std::vector<bool> direct =
-      directness(still(1, 1) + still(2, 1) + still(3, 1) + std::vector<Seen>{{3, false}} + still(3, 1));
+      directness(still(1, 1) + still(2, 1) + still(3, 1) + std::vector<Seen>{{4, false}} + still(5, 1));
   EXPECT_TRUE(direct[2]);
   EXPECT_FALSE(direct.back());
 }
