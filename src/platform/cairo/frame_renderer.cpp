@@ -29,9 +29,14 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
                 int bottom) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
-  cairo_set_source_rgba(cr, kLetterboxColour.r, kLetterboxColour.g, kLetterboxColour.b, 1);
-  cairo_paint(cr);
   const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
+  // The bars alone: the screen is painted over in full just below.
+  cairo_set_source_rgba(cr, kLetterboxColour.r, kLetterboxColour.g, kLetterboxColour.b, 1);
+  cairo_rectangle(cr, 0, 0, pixelWidth, pixelHeight);
+  if (box.scale > 0) cairo_rectangle(cr, box.shown.x, box.shown.y, box.shown.width, box.shown.height);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   if (box.scale > 0) {
     // On whole pixels, so the bars have crisp edges and every band cuts the same clip.
     cairo_rectangle(cr, box.shown.x, box.shown.y, box.shown.width, box.shown.height);

@@ -274,8 +274,13 @@ Module.marksmanCanvas = (function () {
     scaled = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
+    // The bars alone, above, below and beside the screen: the screen is painted over in full.
+    var sx = n[i + 6], sy = n[i + 7], sw = n[i + 8], sh = n[i + 9];
     ctx.fillStyle = colour(n, i + 2);
-    ctx.fillRect(0, 0, width, height);
+    if (sy > 0) ctx.fillRect(0, 0, width, sy);
+    if (sy + sh < height) ctx.fillRect(0, sy + sh, width, height - sy - sh);
+    if (sx > 0) ctx.fillRect(0, sy, sx, sh);
+    if (sx + sw < width) ctx.fillRect(sx + sw, sy, width - sx - sw, sh);
     ctx.save();
     ctx.beginPath();
     ctx.rect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
