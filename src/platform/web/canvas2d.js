@@ -283,10 +283,10 @@ Module.marksmanCanvas = (function () {
     if (sx + sw < width) ctx.fillRect(sx + sw, sy, width - sx - sw, sh);
     ctx.save();
     ctx.beginPath();
-    ctx.rect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
+    ctx.rect(sx, sy, sw, sh);
     ctx.clip();
     ctx.fillStyle = colour(n, i + 10);
-    ctx.fillRect(n[i + 6], n[i + 7], n[i + 8], n[i + 9]);
+    ctx.fillRect(sx, sy, sw, sh);
     ctx.lineJoin = 'round';
     ctx.lineCap = 'round';
   }
