@@ -49,6 +49,16 @@ void appendCommands(cairo_t* cr, const std::vector<engine::PathCommand>& command
 
 void appendPath(cairo_t* cr, const engine::Path& path) { appendCommands(cr, path.commands()); }
 
+// Under the non-zero rule overlapping subpaths of opposite direction cancel out; running every
+// path of a clip the same way round makes the clip their union.
+void appendClipPath(cairo_t* cr, const engine::Path& path, const engine::Affine& toScreen) {
+  if (engine::signedArea(path) * toScreen.determinant() < 0) {
+    appendCommands(cr, engine::reversedCommands(path));
+  } else {
+    appendPath(cr, path);
+  }
+}
+
 // Cairo refuses malformed UTF-8 by putting the whole context into an error state for good, so
 // a bad byte from a damaged save must never reach it.
 std::string validUtf8(std::string_view s) {
@@ -230,13 +240,7 @@ void CairoCanvas::applyPendingClip() {
   cairo_new_path(cr_);
   for (const auto& [toScreen, path] : pendingClip_) {
     if (!path || !applyMatrix(toScreen)) continue;
-    // Under the non-zero rule overlapping subpaths of opposite direction cancel out; running
-    // every path the same way round makes the clip their union.
-    if (engine::signedArea(*path) * toScreen.determinant() < 0) {
-      appendCommands(cr_, engine::reversedCommands(*path));
-    } else {
-      appendPath(cr_, *path);
-    }
+    appendClipPath(cr_, *path, toScreen);
   }
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
   cairo_clip(cr_);
@@ -274,11 +278,7 @@ cairo_surface_t* CairoCanvas::drawClipMask(int frameWidth, int frameHeight) cons
     cairo_matrix_t inverse = m;
     if (!path || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) continue;
     cairo_set_matrix(cr, &m);
-    if (engine::signedArea(*path) * toScreen.determinant() < 0) {
-      appendCommands(cr, engine::reversedCommands(*path));
-    } else {
-      appendPath(cr, *path);
-    }
+    appendClipPath(cr, *path, toScreen);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr);
