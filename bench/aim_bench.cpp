@@ -93,7 +93,8 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   AimingRun run;
   BenchFrame frame(state);
   size_t mostHoles = 0;
-  double layersDrawn = 0, layersScaled = 0, drawingFrames = 0, drawingMs = 0, reusingMs = 0;
+  double layersDrawn = 0, layersScaled = 0, drawingFrames = 0, drawingMs = 0, scalingFrames = 0, scalingMs = 0,
+         reusingMs = 0;
   for (auto _ : state) {
     if (run.over()) {
       state.PauseTiming();
@@ -105,18 +106,24 @@ void BM_AimingTickAndRender(benchmark::State& state) {
     const platform::FrameCost& cost = frame.lastCost();
     layersDrawn += cost.layersDrawn;
     layersScaled += cost.layersScaled;
-    (cost.layersDrawn > 0 ? drawingMs : reusingMs) += cost.paintMs;
-    drawingFrames += cost.layersDrawn > 0 ? 1 : 0;
+    const bool drawing = cost.layersDrawn > 0, scaling = !drawing && cost.layersScaled > 0;
+    (drawing ? drawingMs : scaling ? scalingMs : reusingMs) += cost.paintMs;
+    drawingFrames += drawing ? 1 : 0;
+    scalingFrames += scaling ? 1 : 0;
     mostHoles = std::max(mostHoles, run.holes());
   }
   state.counters["holes"] = static_cast<double>(mostHoles);
-  // Frames that drew a layer afresh (a shot, the recoil, the panel) against those that reused all.
+  // The paint alone of frames that drew a layer afresh (a shot, the recoil, the panel), of those
+  // that scaled one (the scene's pulse after a hit) and of those that reused every layer.
   const double frames = static_cast<double>(state.iterations());
+  const double reusingFrames = frames - drawingFrames - scalingFrames;
   state.counters["layers_drawn"] = layersDrawn / frames;
   state.counters["layers_scaled"] = layersScaled / frames;
   state.counters["drawing_share"] = drawingFrames / frames;
+  state.counters["scaling_share"] = scalingFrames / frames;
   state.counters["drawing_ms"] = drawingFrames > 0 ? drawingMs / drawingFrames : 0;
-  state.counters["reusing_ms"] = frames > drawingFrames ? reusingMs / (frames - drawingFrames) : 0;
+  state.counters["scaling_ms"] = scalingFrames > 0 ? scalingMs / scalingFrames : 0;
+  state.counters["reusing_ms"] = reusingFrames > 0 ? reusingMs / reusingFrames : 0;
 }
 BENCHMARK(BM_AimingTickAndRender)
     ->ArgsProduct({{100, 200}, {1, 4, 8}})

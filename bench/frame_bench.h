@@ -20,7 +20,7 @@ class BenchFrame {
         height_(static_cast<int>(750 * state.range(0) / 100)),
         surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
         cr_(cairo_create(surface_)),
-        renderer_(static_cast<int>(state.range(1))) {}
+        renderer_(static_cast<int>(state.range(1)), true, true) {}
   ~BenchFrame() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);

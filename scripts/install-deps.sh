@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libcairo2-dev libsqlite3-dev nlohmann-json3-dev
+  libsdl2-dev libcairo2-dev libpixman-1-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # The layout check of the C++ files (clang-format 14 on Debian 12).
   clang-format

@@ -30,6 +30,21 @@ struct LayerRequest {
   double alpha = 1;  // the layer is composited with this opacity
 };
 
+// One screen object (a child of the root) as the renderer surveys it before a frame is drawn,
+// topmost first, so that a canvas can tell which pixels will change and which will be hidden.
+struct ScreenPiece {
+  const void* id = nullptr;  // the node
+  // A digest of all it draws on the screen, its placement and its root's included.
+  std::uint64_t look = 0;
+  Rect bounds;  // where on the logical screen it can draw: its ink within its mask and the view
+  // How it will be offered as a layer, if it will be.
+  const LayerRequest* layer = nullptr;
+  // Its mask's filled paths with their maps to the screen, if it has one.
+  const std::vector<std::pair<Affine, const Path*>>* clip = nullptr;
+  // Its opaque pixels reach the screen as they are: false under a faded or masked root.
+  bool hides = true;
+};
+
 enum class LayerUse {
   Direct,      // no layer: the renderer draws the subtree as it would have
   Composited,  // a kept bitmap was composited in place: nothing more to draw
@@ -65,6 +80,8 @@ class Canvas {
     return LayerUse::Direct;
   }
   virtual void endLayer() {}
+  // Before a frame is drawn, each screen object, from the topmost down (surveyTree).
+  virtual void surveyPiece(const ScreenPiece& piece) { (void)piece; }
   // After Record: the first of the root's children to draw. Above 0 the layer kept what the
   // root and the children before it drew (the only change is children added on top), and the
   // renderer draws the new children alone onto it.

@@ -108,6 +108,12 @@ std::uint64_t ContentParts::whole() const {
   return d.value();
 }
 
+std::uint64_t placementDigest(const Node& node) {
+  Digest d;
+  addPlacement(d, node);
+  return d.value();
+}
+
 std::uint64_t drawnDigest(const Node& root) {
   Digest d;
   addPlacement(d, root);

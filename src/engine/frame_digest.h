@@ -23,6 +23,8 @@ struct ContentParts {
   std::uint64_t whole() const;
 };
 void contentParts(const Node& node, ContentParts& out);
+// A node's own placement: transform, opacity, visibility and its mask with both their places.
+std::uint64_t placementDigest(const Node& node);
 // Everything the tree below root draws on the screen, root's own placement included.
 std::uint64_t drawnDigest(const Node& root);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bounds.h"
+#include "engine/digest.h"
 #include "engine/frame_digest.h"
 #include "engine/logical_screen.h"
 #include "engine/transform.h"
@@ -19,16 +20,30 @@ Rect intersection(const Rect& a, const Rect& b) {
 }
 
 // A text's glyphs may stand out of its box by up to a line, so culling gives them that room.
-Rect inkBounds(const Node& node, const Affine& toScreen) {
+Rect ownInkBounds(const Node& node, const Affine& toScreen) {
   Rect own = ownBounds(node);
   if (node.kind() == NodeKind::Text && !own.empty) {
     const double spill = static_cast<const Text&>(node).style.size;
     own = Rect::of(own.x - spill, own.y - spill, own.width + 2 * spill, own.height + 2 * spill);
   }
-  Rect r = toScreen.applyToRect(own);
+  return toScreen.applyToRect(own);
+}
+
+Rect inkBounds(const Node& node, const Affine& toScreen) {
+  Rect r = ownInkBounds(node, toScreen);
   for (const NodePtr& c : node.children()) {
     if (c->isMask()) continue;
     r.include(inkBounds(*c, toScreen * localTransform(*c)));
+  }
+  return r;
+}
+
+// The same for what is drawn alone: hidden, clear and mask subtrees draw nothing.
+Rect drawnInkBounds(const Node& node, const Affine& toScreen) {
+  Rect r = ownInkBounds(node, toScreen);
+  for (const NodePtr& c : node.children()) {
+    if (c->isMask() || !c->visible || c->alpha <= 0) continue;
+    r.include(drawnInkBounds(*c, toScreen * localTransform(*c)));
   }
   return r;
 }
@@ -125,10 +140,8 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
   }
 }
 
-// True when the canvas took the node as a layer (composited, or recorded and composited).
-bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach) {
-  // One buffer a painting thread, so that offering a layer allocates nothing after a while.
-  thread_local ContentParts parts;
+// How a node is offered as a layer: its parts go into `parts`, which the request points at.
+LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& reach, ContentParts& parts) {
   contentParts(node, parts);
   LayerRequest request;
   request.id = &node;
@@ -139,6 +152,14 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
   request.bounds = inkBounds(node, toScreen);
   request.needed = intersection(reach, request.bounds);
   request.alpha = node.alpha;
+  return request;
+}
+
+// True when the canvas took the node as a layer (composited, or recorded and composited).
+bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach) {
+  // One buffer a painting thread, so that offering a layer allocates nothing after a while.
+  thread_local ContentParts parts;
+  const LayerRequest request = layerRequest(node, toScreen, reach, parts);
   Rect kept;
   switch (canvas.beginLayer(request, kept)) {
     case LayerUse::Direct:
@@ -153,6 +174,13 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
     }
   }
   return false;
+}
+
+// What of `sight` (the frame's view) a node can reach: a layer keeps that much of it, whichever
+// band of the frame asks first.
+Rect sightOf(const Node& node, const Rect& sight) {
+  const Node* mask = node.mask();
+  return mask ? intersection(sight, screenBounds(*mask)) : sight;
 }
 
 // `visible` is the part of the drawing space that drawing can still reach (the view, narrowed by
@@ -171,9 +199,7 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
     canvas.clipTo(paths);
     reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
   }
-  // A layer keeps what the whole frame can show, whichever band of it asks first.
-  const auto sight = [&] { return mask ? intersection(walk.sight, screenBounds(*mask)) : walk.sight; };
-  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sight())) {
+  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sightOf(node, walk.sight))) {
     const bool faded = node.alpha < 1;
     const bool folded = faded && paintsOnce(node);
     const bool grouped = faded && !folded;
@@ -194,6 +220,50 @@ void renderTree(const Node& root, Canvas& canvas) { renderTree(root, canvas, kSc
 void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area) {
   const Rect sight = widened(view);
   drawNode(root, localTransform(root), Walk{canvas, sight}, intersection(area, sight), false, true);
+}
+
+void surveyTree(const Node& root, Canvas& canvas, const Rect& view) {
+  if (!root.visible || root.isMask() || root.alpha <= 0) return;
+  const Rect sight = widened(view);
+  const Affine toScreen = localTransform(root);
+  const std::uint64_t placement = placementDigest(root);
+  const bool hides = root.alpha >= 1 && !root.mask();
+  ContentParts rootParts, parts;
+  contentParts(root, rootParts);
+  const auto lookOf = [&](std::uint64_t own) { return Digest{}.add(placement).add(own).value(); };
+  const std::vector<NodePtr>& children = root.children();
+  for (size_t i = children.size(); i-- > 0;) {
+    const Node& c = *children[i];
+    if (!c.visible || c.isMask() || c.alpha <= 0) continue;
+    const Affine childToScreen = toScreen * localTransform(c);
+    const Rect reach = sightOf(c, sight);
+    ScreenPiece piece;
+    piece.id = &c;
+    piece.look = lookOf(rootParts.children[i]);
+    piece.hides = hides;
+    // What lies outside the view is never drawn: it keeps an empty box and is offered no layer.
+    const Rect ink = drawnInkBounds(c, childToScreen);
+    const bool shows = !ink.empty && ink.overlaps(reach);
+    if (shows) piece.bounds = intersection(reach, ink);
+    std::vector<std::pair<Affine, const Path*>> clip;
+    if (const Node* mask = c.mask()) {
+      collectMaskPaths(*mask, globalTransform(*mask), clip);
+      piece.clip = &clip;
+    }
+    LayerRequest request;
+    if (shows && !c.children().empty()) {
+      request = layerRequest(c, childToScreen, reach, parts);
+      piece.layer = &request;
+    }
+    canvas.surveyPiece(piece);
+  }
+  if (!root.graphics.empty() || root.kind() == NodeKind::Text) {
+    ScreenPiece piece;
+    piece.id = &root;
+    piece.look = lookOf(rootParts.own);
+    piece.bounds = intersection(sight, ownInkBounds(root, toScreen));
+    canvas.surveyPiece(piece);
+  }
 }
 
 }  // namespace engine

@@ -12,5 +12,9 @@ void renderTree(const Node& root, Canvas& canvas);
 // wide window shows beside it), leaving out what cannot reach `area` of it (a band of the
 // frame); the caller widens the area by whatever its antialiasing can spill.
 void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area);
+// Tells the canvas of each screen object the root's tree shows in `view`, from the topmost down:
+// what it draws, where, and how it will be offered as a layer. The root's own geometry comes
+// last, as a piece of its own.
+void surveyTree(const Node& root, Canvas& canvas, const Rect& view);
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -249,22 +251,22 @@ void CairoCanvas::applyPendingClip() {
   pendingClip_.clear();
 }
 
-cairo_surface_t* CairoCanvas::pendingClipMask() {
-  if (!layers_) return nullptr;
+LayerCache::KeptMask CairoCanvas::keptMask(const ClipPaths& paths) {
+  if (!layers_) return {};
   const int width = layers_->frameWidth(), height = layers_->frameHeight();
   engine::Digest key;
   key.add(static_cast<std::uint64_t>(width)).add(static_cast<std::uint64_t>(height));
-  for (const auto& [toScreen, path] : pendingClip_) {
+  for (const auto& [toScreen, path] : paths) {
     if (!path) continue;
     const engine::Affine m = base_ * toScreen;
     key.add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty).add(path->digest());
   }
-  return layers_->mask(key.value(), [&] { return drawClipMask(width, height); });
+  return layers_->mask(key.value(), [&] { return drawClipMask(paths, width, height); });
 }
 
-cairo_surface_t* CairoCanvas::drawClipMask(int frameWidth, int frameHeight) const {
+cairo_surface_t* CairoCanvas::drawClipMask(const ClipPaths& paths, int frameWidth, int frameHeight) const {
   engine::Rect reach;
-  for (const auto& [toScreen, path] : pendingClip_) {
+  for (const auto& [toScreen, path] : paths) {
     if (path) reach.include((base_ * toScreen).applyToRect(path->bounds()));
   }
   const engine::PixelBox box =
@@ -273,7 +275,7 @@ cairo_surface_t* CairoCanvas::drawClipMask(int frameWidth, int frameHeight) cons
   if (box.empty()) return mask;
   cairo_surface_set_device_offset(mask, -box.left, -box.top);
   cairo_t* cr = cairo_create(mask);
-  for (const auto& [toScreen, path] : pendingClip_) {
+  for (const auto& [toScreen, path] : paths) {
     const cairo_matrix_t m = toCairo(base_ * toScreen);
     cairo_matrix_t inverse = m;
     if (!path || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) continue;
@@ -311,74 +313,87 @@ namespace {
 // so that the scene under the scope can move a while before its layer is drawn again.
 // A layer up to this many frames' worth of pixels is kept whole.
 constexpr double kWholeLayerFrames = 4;
-
-// The box left once the rows and columns at the edges that hold any pixel short of opaque are
-// trimmed away (the antialiased rim of a full-screen picture), if all inside it is opaque.
-PixelBox opaqueBox(cairo_surface_t* surface) {
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const auto solid = [&](int x, int y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    return (row[x] & 0xff000000u) == 0xff000000u;
-  };
-  int left = 0, top = 0, right = cairo_image_surface_get_width(surface),
-      bottom = cairo_image_surface_get_height(surface);
-  // The rim is found along the middle row and column first: a rim that runs round the whole
-  // picture leaves no row or column at the edges solid, so trimming from the edges alone would
-  // eat it all.
-  if (right > left && bottom > top) {
-    const int midX = (left + right) / 2, midY = (top + bottom) / 2;
-    while (left < right && !solid(left, midY)) ++left;
-    while (right > left && !solid(right - 1, midY)) --right;
-    while (top < bottom && !solid(midX, top)) ++top;
-    while (bottom > top && !solid(midX, bottom - 1)) --bottom;
-  }
-  const auto rowSolid = [&](int y) {
-    for (int x = left; x < right; ++x) {
-      if (!solid(x, y)) return false;
-    }
-    return true;
-  };
-  const auto columnSolid = [&](int x) {
-    for (int y = top; y < bottom; ++y) {
-      if (!solid(x, y)) return false;
-    }
-    return true;
-  };
-  while (left < right && top < bottom) {
-    if (!rowSolid(top)) {
-      ++top;
-    } else if (!rowSolid(bottom - 1)) {
-      --bottom;
-    } else if (!columnSolid(left)) {
-      ++left;
-    } else if (!columnSolid(right - 1)) {
-      --right;
-    } else {
-      break;
-    }
-  }
-  for (int y = top; y < bottom; ++y) {
-    if (!rowSolid(y)) return {};
-  }
-  return {left, top, right - left, bottom - top};
-}
+// How far past its drawings' bounds a screen object can change pixels: a layer's edge room,
+// which grows with the layer while it is scaled, and a pixel of the filter that scales it.
+constexpr int kReachPixels = engine::kLayerEdgePixels + 2;
 
 }  // namespace
 
-engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
-  if (!layers_ || recording_.layer) return engine::LayerUse::Direct;
-  const engine::Affine m = base_ * request.toScreen;
+bool CairoCanvas::placeLayer(const engine::LayerRequest& request, LayerPlace& place) const {
+  place.m = base_ * request.toScreen;
+  const engine::Affine& m = place.m;
   if (!(std::abs(m.determinant()) > 0) || !std::isfinite(m.tx) || !std::isfinite(m.ty) || std::abs(m.tx) > 1e7 ||
       std::abs(m.ty) > 1e7) {
-    return engine::LayerUse::Direct;
+    return false;
   }
   // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
-  const int originX = static_cast<int>(std::lround(m.tx));
-  const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed =
-      engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
-  const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
+  place.originX = static_cast<int>(std::lround(m.tx));
+  place.originY = static_cast<int>(std::lround(m.ty));
+  place.needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
+  place.alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
+  return true;
+}
+
+bool CairoCanvas::reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const {
+  const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
+  return fresh && layer.surface && layer.content == request.content && engine::sameLinear(layer.linear, place.m) &&
+         layer.box.holds(place.needed);
+}
+
+void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
+  if (!layers_ || recording_.layer) return;
+  FrameDamage& damage = layers_->damage();
+  const PixelBox frame{0, 0, layers_->frameWidth(), layers_->frameHeight()};
+  const PixelBox box =
+      piece.bounds.empty
+          ? PixelBox{}
+          : engine::overlapOf(engine::outwardPixels(base_.applyToRect(piece.bounds), 0, 0, kReachPixels), frame);
+  bool direct = true, scaled = false;
+  PixelRegion opaque;
+  LayerPlace place;
+  if (piece.layer && placeLayer(*piece.layer, place)) {
+    const engine::LayerRequest& request = *piece.layer;
+    Layer& layer = layers_->layer(request.id);
+    std::lock_guard<std::mutex> hold(layer.lock);
+    layer.history.see(layers_->frame(), request.content, place.m);
+    layer.usedInFrame = layers_->frame();
+    layer.hidden = damage.covered();
+    layer.hiddenInFrame = layers_->frame();
+    direct = layer.history.drawDirectly();
+    scaled = layer.history.resizing;
+    // A layer reused as it is, at full opacity and straight on the frame, covers its opaque
+    // pixels (within its mask's full coverage) with exactly its own.
+    if (!direct && piece.hides && place.alpha >= 1 && layer.alpha && reusable(layer, request, place)) {
+      const PlacedPixels at = placedLayer(layer.surface, place.originX, place.originY);
+      opaque = layer.alpha->opaque;
+      opaque.translate(at.left, at.top);
+      if (piece.clip) {
+        const LayerCache::KeptMask mask = keptMask(*piece.clip);
+        if (mask.surface && mask.coverage) {
+          PixelRegion full = mask.coverage->opaque;
+          const PlacedPixels maskAt = placedMask(mask.surface);
+          opaque.intersect(full.translate(maskAt.left, maskAt.top));
+        } else {
+          opaque = PixelRegion();
+        }
+        if (mask.surface) cairo_surface_destroy(mask.surface);
+      }
+      opaque.intersect(PixelRegion(frame));
+    }
+  }
+  // How it is drawn counts as much as what: straight, from its bitmap, or from its bitmap scaled.
+  engine::Digest look;
+  look.add(piece.look).add(direct).add(scaled);
+  damage.add(piece.id, look.value(), box, std::move(opaque), direct);
+}
+
+engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
+  LayerPlace place;
+  if (!layers_ || recording_.layer || !placeLayer(request, place)) return engine::LayerUse::Direct;
+  const engine::Affine& m = place.m;
+  const int originX = place.originX, originY = place.originY;
+  const PixelBox& needed = place.needed;
+  const double alpha = place.alpha;
 
   Layer& layer = layers_->layer(request.id);
   std::unique_lock<std::mutex> hold(layer.lock);
@@ -393,11 +408,12 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
   const bool held = fresh && layer.surface;
   const bool usable = held && layer.content == request.content;
-  if (usable && engine::sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+  if (reusable(layer, request, place)) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
-    const PixelBox opaque = layer.opaque;
+    const std::shared_ptr<const AlphaRegions> regions = layer.alpha;
+    const PixelRegion* hidden = hiddenIn(layer);
     hold.unlock();
-    composite(pixels, originX, originY, alpha, opaque);
+    composite(pixels, originX, originY, alpha, regions.get(), hidden);
     cairo_surface_destroy(pixels);
     return engine::LayerUse::Composited;
   }
@@ -495,8 +511,9 @@ void CairoCanvas::endLayer() {
   cairo_destroy(cr_);
   Layer& layer = *recording_.layer;
   cairo_surface_flush(layer.surface);
-  layer.opaque = opaqueBox(layer.surface);
-  const PixelBox opaque = layer.opaque;
+  layer.alpha = std::make_shared<const AlphaRegions>(alphaRegions(layer.surface));
+  const std::shared_ptr<const AlphaRegions> regions = layer.alpha;
+  const PixelRegion* hidden = hiddenIn(layer);
   cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
   recording_.hold.unlock();
   recording_.layer = nullptr;
@@ -511,7 +528,7 @@ void CairoCanvas::endLayer() {
     recording_.scaled = false;
     compositeScaled(pixels, recording_.toDevice, recording_.alpha);
   } else {
-    composite(pixels, recording_.originX, recording_.originY, recording_.alpha, opaque);
+    composite(pixels, recording_.originX, recording_.originY, recording_.alpha, regions.get(), hidden);
   }
   cairo_surface_destroy(pixels);
 }
@@ -527,53 +544,79 @@ void CairoCanvas::compositeScaled(cairo_surface_t* pixels, const engine::Affine&
   cairo_restore(cr_);
 }
 
-void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, const PixelBox& opaque) {
+std::optional<PlacedPixels> CairoCanvas::straightTarget() const {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  const bool inGroup = std::any_of(frames_.begin(), frames_.end(), [](const Frame& f) { return f.group; });
+  if (inGroup || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return std::nullopt;
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  return PlacedPixels{target, static_cast<int>(-offsetX), static_cast<int>(-offsetY)};
+}
+
+PixelRegion CairoCanvas::frameClip() const {
+  cairo_matrix_t current;
+  cairo_get_matrix(cr_, &current);
+  cairo_identity_matrix(cr_);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+  cairo_set_matrix(cr_, &current);
+  const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+  return PixelRegion(PixelBox{whole(x1), whole(y1), whole(x2) - whole(x1), whole(y2) - whole(y1)});
+}
+
+const PixelRegion* CairoCanvas::hiddenIn(const Layer& layer) const {
+  return layer.hiddenInFrame == layers_->frame() ? &layer.hidden : nullptr;
+}
+
+PlacedPixels placedLayer(cairo_surface_t* pixels, int originX, int originY) {
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(pixels, &offsetX, &offsetY);
+  return {pixels, static_cast<int>(originX - offsetX), static_cast<int>(originY - offsetY)};
+}
+
+PlacedPixels placedMask(cairo_surface_t* mask) { return placedLayer(mask, 0, 0); }
+
+void CairoCanvas::composite(cairo_surface_t* pixels, int x, int y, double alpha, const AlphaRegions* regions,
+                            const PixelRegion* hidden) {
+  const PlacedPixels source = placedLayer(pixels, x, y);
+  const auto within = [&] {
+    PixelRegion r = frameClip();
+    if (hidden) r.subtract(*hidden);
+    return r;
+  };
   if (!pendingClip_.empty()) {
     // Straight under a clip and at full opacity the layer goes through the clip's kept mask,
     // the same in every band, since it is drawn once for the whole frame.
-    cairo_surface_t* mask = alpha >= 1 && clips_ == 0 ? pendingClipMask() : nullptr;
-    if (mask) {
-      cairo_save(cr_);
-      cairo_identity_matrix(cr_);
-      cairo_set_source_surface(cr_, pixels, x, y);
-      cairo_mask_surface(cr_, mask, 0, 0);
-      cairo_restore(cr_);
-      cairo_surface_destroy(mask);
+    const LayerCache::KeptMask mask = alpha >= 1 && clips_ == 0 ? keptMask(pendingClip_) : LayerCache::KeptMask{};
+    if (mask.surface) {
+      const PlacedPixels through = placedMask(mask.surface);
+      const std::optional<PlacedPixels> target = straightTarget();
+      if (!regions || !mask.coverage || !target ||
+          !compositeOver(*target, source, *regions, &through, mask.coverage.get(), within())) {
+        cairo_save(cr_);
+        cairo_identity_matrix(cr_);
+        cairo_set_source_surface(cr_, pixels, x, y);
+        cairo_mask_surface(cr_, mask.surface, 0, 0);
+        cairo_restore(cr_);
+      }
+      cairo_surface_destroy(mask.surface);
       return;
     }
     applyPendingClip();
+  }
+  if (alpha >= 1 && clips_ == 0 && regions) {
+    const std::optional<PlacedPixels> target = straightTarget();
+    if (target && compositeOver(*target, source, *regions, nullptr, nullptr, within())) return;
   }
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   // The layer's device offset places its kept box around the origin.
   cairo_set_source_surface(cr_, pixels, x, y);
-  // A large opaque box makes the copy worth the extra strips around it.
-  const bool copy = alpha >= 1 && clips_ == 0 && opaque.width >= 64 && opaque.height >= 64;
-  if (!copy) {
-    if (alpha >= 1) {
-      cairo_paint(cr_);
-    } else {
-      cairo_paint_with_alpha(cr_, alpha);
-    }
-    cairo_restore(cr_);
-    return;
+  if (alpha >= 1) {
+    cairo_paint(cr_);
+  } else {
+    cairo_paint_with_alpha(cr_, alpha);
   }
-  // Over an opaque pixel the blend gives the source exactly, so a copy of the opaque box is the
-  // same picture; the strips around it are blended as ever.
-  double offsetX = 0, offsetY = 0;
-  cairo_surface_get_device_offset(pixels, &offsetX, &offsetY);
-  const double left = x - offsetX, top = y - offsetY;
-  const double width = cairo_image_surface_get_width(pixels), height = cairo_image_surface_get_height(pixels);
-  const double innerLeft = left + opaque.left, innerTop = top + opaque.top;
-  const double innerRight = innerLeft + opaque.width, innerBottom = innerTop + opaque.height;
-  cairo_rectangle(cr_, left, top, width, innerTop - top);
-  cairo_rectangle(cr_, left, innerBottom, width, top + height - innerBottom);
-  cairo_rectangle(cr_, left, innerTop, innerLeft - left, opaque.height);
-  cairo_rectangle(cr_, innerRight, innerTop, left + width - innerRight, opaque.height);
-  cairo_fill(cr_);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_rectangle(cr_, innerLeft, innerTop, opaque.width, opaque.height);
-  cairo_fill(cr_);
   cairo_restore(cr_);
 }
 

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,11 @@
 #include "platform/cairo/layer_cache.h"
 
 namespace platform {
+
+// A layer's or a clip mask's bitmap placed in the frame by its device offset, its origin at
+// that device pixel.
+PlacedPixels placedLayer(cairo_surface_t* pixels, int originX, int originY);
+PlacedPixels placedMask(cairo_surface_t* mask);
 
 class CairoCanvas final : public engine::Canvas {
  public:
@@ -43,6 +49,9 @@ class CairoCanvas final : public engine::Canvas {
   // A layer whose map to device pixels cannot be inverted draws nothing.
   engine::LayerUse beginLayer(const engine::LayerRequest& request, engine::Rect& kept) override;
   void endLayer() override;
+  // Learns what each screen object will change and hide: the frame's damage and the pixels
+  // each layer need not composite.
+  void surveyPiece(const engine::ScreenPiece& piece) override;
   size_t layerResumesAt() const override { return recording_.resumeAt; }
 
  private:
@@ -55,9 +64,22 @@ class CairoCanvas final : public engine::Canvas {
 
   // Gives cairo the clip asked for last, if it has not had it yet.
   void applyPendingClip();
-  // The kept coverage of the pending clip in frame pixels (a new reference), or null.
-  cairo_surface_t* pendingClipMask();
-  cairo_surface_t* drawClipMask(int frameWidth, int frameHeight) const;
+  using ClipPaths = std::vector<std::pair<engine::Affine, const engine::Path*>>;
+  // The kept coverage of a clip in frame pixels (its surface a new reference), or none.
+  LayerCache::KeptMask keptMask(const ClipPaths& paths);
+  cairo_surface_t* drawClipMask(const ClipPaths& paths, int frameWidth, int frameHeight) const;
+  // Where a layer stands in device pixels this frame; false when its map cannot be inverted.
+  struct LayerPlace {
+    engine::Affine m;
+    int originX = 0, originY = 0;
+    PixelBox needed;
+    double alpha = 1;
+  };
+  bool placeLayer(const engine::LayerRequest& request, LayerPlace& place) const;
+  // The kept bitmap serves as it is.
+  bool reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const;
+  // What layers above it hide of it in this frame, if the frame was surveyed.
+  const PixelRegion* hiddenIn(const Layer& layer) const;
   // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
   bool applyMatrix(const engine::Affine& toScreen);
 
@@ -68,7 +90,13 @@ class CairoCanvas final : public engine::Canvas {
   cairo_font_face_t* boldFace_;
   cairo_font_options_t* fontOptions_;
   // Composites the layer's pixels with their origin at that device pixel.
-  void composite(cairo_surface_t* pixels, int x, int y, double alpha, const PixelBox& opaque);
+  void composite(cairo_surface_t* pixels, int x, int y, double alpha, const AlphaRegions* regions,
+                 const PixelRegion* hidden);
+  // The frame's own pixels when nothing but its clip rectangle stands between them and a
+  // layer (no group open), for compositing straight into them.
+  std::optional<PlacedPixels> straightTarget() const;
+  // The frame clip's rectangle in frame pixels.
+  PixelRegion frameClip() const;
   // Composites the layer's pixels through that map, bilinear: a likeness while its scale moves.
   void compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha);
   // Starts drawing into the layer (held), from the root's child resumeAt on.

@@ -25,8 +25,9 @@ struct Trees {
   const engine::Node* topmost;
 };
 
-void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, int top,
-                int bottom) {
+// Paints the part `area` of the frame (device pixels) that cr's surface holds.
+void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
+                const engine::PixelBox& area) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
@@ -45,21 +46,24 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
     cairo_paint(cr);
     const engine::Affine toDevice = engine::deviceTransform(box);
     CairoCanvas canvas(cr, toDevice, layers);
-    // The band's rows on the logical screen, with room for antialiasing on either side.
-    const engine::Rect rows = toDevice.inverted().applyToRect(
-        engine::Rect::of(0, top - kBandEdgePixels, pixelWidth, bottom - top + 2 * kBandEdgePixels));
+    // The area on the logical screen, with room for antialiasing on every side.
+    const engine::Rect reach = toDevice.inverted().applyToRect(
+        engine::Rect::of(area.left - kBandEdgePixels, area.top - kBandEdgePixels, area.width + 2 * kBandEdgePixels,
+                         area.height + 2 * kBandEdgePixels));
     const engine::Rect view = engine::shownView(box);
-    engine::renderTree(trees.root, canvas, view, rows);
-    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, view, rows);
-    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, view, rows);
+    engine::renderTree(trees.root, canvas, view, reach);
+    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, view, reach);
+    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, view, reach);
   }
   cairo_restore(cr);
 }
 
-// The image surface under cr when it can be cut into bands of rows, else null.
+// The image surface under cr when it can be cut into boxes, else null.
 cairo_surface_t* bandableTarget(cairo_t* cr, int pixelHeight) {
   cairo_surface_t* target = cairo_get_target(cr);
   if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  const cairo_format_t format = cairo_image_surface_get_format(target);
+  if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return nullptr;
   cairo_surface_flush(target);
   if (!cairo_image_surface_get_data(target) || cairo_image_surface_get_height(target) < pixelHeight) return nullptr;
   double dx = 0, dy = 0;
@@ -67,37 +71,65 @@ cairo_surface_t* bandableTarget(cairo_t* cr, int pixelHeight) {
   return dx == 0 && dy == 0 ? target : nullptr;
 }
 
-// Paints rows [top, bottom) of the target through a surface of their own, which shares the
-// target's memory, so that bands never touch each other's pixels.
-void paintBand(const Trees& trees, cairo_surface_t* target, int top, int bottom, int pixelWidth, int pixelHeight,
-               LayerCache* layers) {
+// Paints the box of the target through a surface of its own, which shares the target's
+// memory, so that boxes painted at once never touch each other's pixels.
+void paintBox(const Trees& trees, cairo_surface_t* target, const engine::PixelBox& area, int pixelWidth,
+              int pixelHeight, LayerCache* layers) {
   const int stride = cairo_image_surface_get_stride(target);
-  cairo_surface_t* band = cairo_image_surface_create_for_data(
-      cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(top) * stride,
-      cairo_image_surface_get_format(target), cairo_image_surface_get_width(target), bottom - top, stride);
-  cairo_surface_set_device_offset(band, 0, -top);
-  cairo_t* cr = cairo_create(band);
-  paintFrame(trees, cr, pixelWidth, pixelHeight, layers, top, bottom);
+  constexpr int kPixelBytes = 4;
+  cairo_surface_t* part = cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(target) + static_cast<std::ptrdiff_t>(area.top) * stride +
+          static_cast<std::ptrdiff_t>(area.left) * kPixelBytes,
+      cairo_image_surface_get_format(target), area.width, area.height, stride);
+  cairo_surface_set_device_offset(part, -area.left, -area.top);
+  cairo_t* cr = cairo_create(part);
+  paintFrame(trees, cr, pixelWidth, pixelHeight, layers, area);
   cairo_destroy(cr);
-  cairo_surface_flush(band);
-  cairo_surface_destroy(band);
+  cairo_surface_flush(part);
+  cairo_surface_destroy(part);
 }
 
 int bandsFor(int threads, int pixelHeight) {
   return std::clamp(std::min(threads, pixelHeight / kMinBandRows), 1, kMaxRenderThreads);
 }
 
-void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, ThreadPool& pool) {
-  const int bands = bandsFor(pool.workers() + 1, pixelHeight);
-  cairo_surface_t* target = bands > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
+// Paints the boxes (the whole frame when none is given), each cut into bands of rows painted
+// at once on the pool's threads.
+void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, ThreadPool& pool,
+              const std::vector<engine::PixelBox>* boxes = nullptr) {
+  const int threads = pool.workers() + 1;
+  cairo_surface_t* target = boxes || bandsFor(threads, pixelHeight) > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
   if (!target) {
-    paintFrame(trees, cr, pixelWidth, pixelHeight, layers, 0, pixelHeight);
+    paintFrame(trees, cr, pixelWidth, pixelHeight, layers, {0, 0, pixelWidth, pixelHeight});
     return;
   }
+  // Every box is cut where the whole frame's bands meet, so that a drawing is cut at the same
+  // rows whichever part of the frame is painted (cairo may rasterise a cut edge a level apart).
+  const int bands = bandsFor(threads, pixelHeight);
   const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
-  pool.run(bands,
-           [&](int band) { paintBand(trees, target, rowOf(band), rowOf(band + 1), pixelWidth, pixelHeight, layers); });
+  const std::vector<engine::PixelBox> whole{{0, 0, pixelWidth, pixelHeight}};
+  std::vector<engine::PixelBox> parts;
+  for (const engine::PixelBox& box : boxes ? *boxes : whole) {
+    for (int band = 0; band < bands; ++band) {
+      const engine::PixelBox part = engine::overlapOf(box, {0, rowOf(band), pixelWidth, rowOf(band + 1) - rowOf(band)});
+      if (!part.empty()) parts.push_back(part);
+    }
+  }
+  pool.run(static_cast<int>(parts.size()), [&](int part) {
+    paintBox(trees, target, parts[static_cast<size_t>(part)], pixelWidth, pixelHeight, layers);
+  });
   cairo_surface_mark_dirty(target);
+}
+
+// Tells the canvas of every screen object, topmost first, before the frame is painted.
+void survey(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache& layers) {
+  const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
+  if (!(box.scale > 0)) return;
+  CairoCanvas canvas(cr, engine::deviceTransform(box), &layers);
+  const engine::Rect view = engine::shownView(box);
+  if (trees.topmost) engine::surveyTree(*trees.topmost, canvas, view);
+  if (trees.overlay) engine::surveyTree(*trees.overlay, canvas, view);
+  engine::surveyTree(trees.root, canvas, view);
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {
@@ -113,8 +145,8 @@ void renderFrame(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixe
   paintAll({root, overlay, nullptr}, cr, pixelWidth, pixelHeight, nullptr, pool);
 }
 
-FrameRenderer::FrameRenderer(int threads, bool keepLayers)
-    : layers_(keepLayers), pool_(std::clamp(threads, 1, kMaxRenderThreads) - 1) {}
+FrameRenderer::FrameRenderer(int threads, bool keepLayers, bool paintsChanges)
+    : layers_(keepLayers), pool_(std::clamp(threads, 1, kMaxRenderThreads) - 1), paintsChanges_(paintsChanges) {}
 
 bool FrameRenderer::render(const engine::Node& root, cairo_t* cr, int pixelWidth, int pixelHeight,
                            const engine::Node* overlay, const engine::Node* topmost) {
@@ -147,7 +179,14 @@ void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth,
   }
   const auto start = std::chrono::steady_clock::now();
   layers_.beginFrame(pixelWidth, pixelHeight);
-  paintAll({root, overlay, topmost}, cr, pixelWidth, pixelHeight, &layers_, pool_);
+  const Trees trees{root, overlay, topmost};
+  layers_.damage().begin();
+  survey(trees, cr, pixelWidth, pixelHeight, layers_);
+  const engine::PixelBox frame{0, 0, pixelWidth, pixelHeight};
+  std::vector<engine::PixelBox> boxes = layers_.damage().paint(frame);
+  if (!paintsChanges_) boxes.assign(1, frame);
+  painted_ = boxes;
+  paintAll(trees, cr, pixelWidth, pixelHeight, &layers_, pool_, &boxes);
   cost_.layersDrawn = layers_.drawnThisFrame();
   cost_.layersScaled = layers_.scaledThisFrame();
   layers_.endFrame();

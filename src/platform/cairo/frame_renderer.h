@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/frame_digest.h"
 #include "engine/geometry.h"
@@ -42,7 +43,9 @@ struct FrameCost {
 class FrameRenderer {
  public:
   // keepLayers false draws every layer afresh each frame: the picture kept layers must match.
-  explicit FrameRenderer(int threads = 1, bool keepLayers = true);
+  // With paintsChanges the surface is trusted to hold the last frame this renderer painted
+  // (until forget), and a frame paints only the pixels that can differ from it.
+  explicit FrameRenderer(int threads = 1, bool keepLayers = true, bool paintsChanges = false);
 
   // Paints root (with overlay and topmost above it, where given) into cr unless the frame would
   // look as the last one did, which cr must still hold; tells whether it painted.
@@ -58,7 +61,10 @@ class FrameRenderer {
   void forget() {
     watch_.forget();
     topmostWatch_.forget();
+    layers_.damage().forget();
   }
+  // The boxes of device pixels the last paint covered.
+  const std::vector<engine::PixelBox>& lastPainted() const { return painted_; }
   const FrameCost& lastCost() const { return cost_; }
   int threads() const { return pool_.workers() + 1; }
 
@@ -70,6 +76,8 @@ class FrameRenderer {
   FrameCost cost_;
   int width_ = 0, height_ = 0;
   bool topmostShown_ = false;
+  bool paintsChanges_;
+  std::vector<engine::PixelBox> painted_;
 };
 
 // The largest scale writePng accepts, which keeps an image near a quarter of a gigabyte.

@@ -10,15 +10,20 @@ void LayerCache::endFrame() {
   std::erase_if(masks_, [this](const auto& entry) { return entry.second.usedInFrame != frame_; });
 }
 
-cairo_surface_t* LayerCache::mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw) {
+LayerCache::KeptMask LayerCache::mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw) {
   std::lock_guard<std::mutex> hold(maskLock_);
   ClipMask& mask = masks_[key];
-  if (!mask.surface) mask.surface = draw();
+  if (!mask.surface) {
+    mask.surface = draw();
+    if (mask.surface) mask.coverage = std::make_shared<const AlphaRegions>(alphaRegions(mask.surface));
+  }
   mask.usedInFrame = frame_;
-  return mask.surface ? cairo_surface_reference(mask.surface) : nullptr;
+  if (!mask.surface) return {};
+  return {cairo_surface_reference(mask.surface), mask.coverage};
 }
 
 void LayerCache::clear() {
+  damage_.forget();
   std::lock_guard<std::mutex> hold(lock_);
   layers_.clear();
   std::lock_guard<std::mutex> holdMasks(maskLock_);

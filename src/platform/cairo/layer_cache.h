@@ -12,6 +12,8 @@
 
 #include "engine/geometry.h"
 #include "engine/layer_pixels.h"
+#include "platform/cairo/frame_damage.h"
+#include "platform/cairo/pixel_region.h"
 
 namespace platform {
 
@@ -29,15 +31,18 @@ struct Layer {
   engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
   // The kept pixels, relative to the device pixel of the layer's origin.
   PixelBox box;
-  // The pixels inside this box (relative to the surface) are all opaque, so compositing them
-  // is a copy; empty when there is no such box.
-  PixelBox opaque;
+  // Which of its pixels are opaque and which hold anything, relative to the surface.
+  std::shared_ptr<const AlphaRegions> alpha;
   std::uint64_t drawnInFrame = 0;
   std::uint64_t usedInFrame = 0;
   // Children were drawn onto it in this frame at the scale it was kept at, for scaling.
   std::uint64_t grownScaledInFrame = 0;
   engine::LayerHistory history;
   int scaledInFrame = 0;
+  // The frame pixels that layers above it cover opaquely in the frame surveyed last: it need
+  // not be composited there.
+  PixelRegion hidden;
+  std::uint64_t hiddenInFrame = 0;
   ~Layer() {
     if (surface) cairo_surface_destroy(surface);
   }
@@ -45,7 +50,8 @@ struct Layer {
 
 // A clip's coverage in frame pixels, for compositing a layer through it.
 struct ClipMask {
-  cairo_surface_t* surface = nullptr;  // owned; A8, its device offset placing it in the frame
+  cairo_surface_t* surface = nullptr;            // owned; A8, its device offset placing it in the frame
+  std::shared_ptr<const AlphaRegions> coverage;  // full and partial, relative to the surface
   std::uint64_t usedInFrame = 0;
   ClipMask() = default;
   ClipMask(const ClipMask&) = delete;
@@ -73,15 +79,21 @@ class LayerCache {
   // Drops every layer (the frame's size changed, say).
   void clear();
 
-  // A new reference to the mask under that key, drawn by `draw` (which returns a surface it
-  // hands over) when no frame before kept it; the bands of a frame share it.
-  cairo_surface_t* mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw);
+  // The mask under that key (its surface a new reference, or null), drawn by `draw` (which
+  // returns a surface it hands over) when no frame before kept it; the bands of a frame share it.
+  struct KeptMask {
+    cairo_surface_t* surface = nullptr;
+    std::shared_ptr<const AlphaRegions> coverage;
+  };
+  KeptMask mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw);
 
   // The layer for that id, made on first use.
   Layer& layer(const void* id);
   std::uint64_t frame() const { return frame_; }
   bool keeps() const { return keep_; }
   // Layers drawn in the current frame, and those scaled from a bitmap drawn at another size.
+  // What the frame's survey found: what changed since the last frame painted, what is hidden.
+  FrameDamage& damage() { return damage_; }
   int drawnThisFrame();
   int scaledThisFrame();
   size_t size();
@@ -91,6 +103,7 @@ class LayerCache {
   std::unordered_map<const void*, std::unique_ptr<Layer>> layers_;
   std::mutex maskLock_;
   std::unordered_map<std::uint64_t, ClipMask> masks_;
+  FrameDamage damage_;
   std::uint64_t frame_ = 0;
   int width_ = 0, height_ = 0;
   bool keep_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "engine/logical_screen.h"
@@ -55,11 +56,12 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, engine::Log& log)
       sdlRenderer_(renderer),
       log_(log),
       // One core stays with the game loop's other work, the sound and the desktop.
-      frames_(std::clamp(SDL_GetCPUCount() - 1, 1, kMaxRenderThreads)) {
+      frames_(std::clamp(SDL_GetCPUCount() - 1, 1, kMaxRenderThreads), true, true) {
   SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
 }
 
 Window::~Window() {
+  if (frame_) cairo_surface_destroy(frame_);
   if (texture_) SDL_DestroyTexture(texture_);
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
@@ -78,6 +80,10 @@ ViewSize Window::viewSize() const {
 bool Window::fitTexture(int pixelWidth, int pixelHeight) {
   if (texture_ && textureWidth_ == pixelWidth && textureHeight_ == pixelHeight) return true;
   if (texture_) SDL_DestroyTexture(texture_);
+  if (frame_) cairo_surface_destroy(frame_);
+  // The texture starts with no picture, and the kept frame with none it holds.
+  frames_.forget();
+  frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
   texture_ =
       SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pixelWidth, pixelHeight);
   if (!texture_) {
@@ -95,6 +101,8 @@ bool Window::fitTexture(int pixelWidth, int pixelHeight) {
 
 void Window::forgetTexture() {
   if (texture_) SDL_DestroyTexture(texture_);
+  if (frame_) cairo_surface_destroy(frame_);
+  frame_ = nullptr;
   texture_ = nullptr;
   textureWidth_ = textureHeight_ = 0;
   frames_.forget();
@@ -106,22 +114,26 @@ bool Window::present(const engine::Node& root, const engine::Node* overlay, cons
   // A minimised window has no pixels to paint.
   if (view.pixelWidth <= 0 || view.pixelHeight <= 0) return false;
   if (!frames_.changed(root, view.pixelWidth, view.pixelHeight, overlay, topmost)) return false;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (!fitTexture(view.pixelWidth, view.pixelHeight) || SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) {
+  if (!fitTexture(view.pixelWidth, view.pixelHeight) || cairo_surface_status(frame_) != CAIRO_STATUS_SUCCESS) {
     frames_.forget();
     return false;
   }
-  // SDL's ARGB8888 and Cairo's ARGB32 are both one native-endian 32-bit word per pixel.
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, view.pixelWidth, view.pixelHeight, pitch);
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = cairo_create(frame_);
   frames_.paint(root, cr, view.pixelWidth, view.pixelHeight, overlay, topmost);
   cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  cairo_surface_destroy(surface);
+  cairo_surface_flush(frame_);
   const auto start = std::chrono::steady_clock::now();
-  SDL_UnlockTexture(texture_);
+  // The frame stays in memory of its own, so only the pixels that changed go to the texture.
+  // SDL's ARGB8888 and Cairo's ARGB32 are both one native-endian 32-bit word per pixel.
+  const unsigned char* data = cairo_image_surface_get_data(frame_);
+  const int stride = cairo_image_surface_get_stride(frame_);
+  constexpr int kPixelBytes = 4;
+  for (const engine::PixelBox& box : frames_.lastPainted()) {
+    const SDL_Rect rect{box.left, box.top, box.width, box.height};
+    const unsigned char* first =
+        data + static_cast<std::ptrdiff_t>(box.top) * stride + static_cast<std::ptrdiff_t>(box.left) * kPixelBytes;
+    if (SDL_UpdateTexture(texture_, &rect, first, stride) != 0) frames_.forget();
+  }
   SDL_RenderCopy(sdlRenderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(sdlRenderer_);
   presentMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

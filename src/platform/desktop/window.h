@@ -1,8 +1,10 @@
 #pragma once
-// The desktop window: a resizable, high-DPI aware SDL window whose pixels Cairo paints through a
-// streaming texture, with the logical screen letterboxed inside it.
+// The desktop window: a resizable, high-DPI aware SDL window whose frame Cairo paints into memory
+// the window keeps, handing the pixels that changed to a streaming texture, with the logical
+// screen letterboxed inside it.
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <memory>
 
@@ -48,6 +50,8 @@ class Window {
   SDL_Renderer* sdlRenderer_;
   engine::Log& log_;
   SDL_Texture* texture_ = nullptr;
+  // The frame as last painted, the same size as the texture; each frame paints what changed.
+  cairo_surface_t* frame_ = nullptr;
   int textureWidth_ = 0;
   int textureHeight_ = 0;
   int windowedWidth_ = 0;

@@ -41,25 +41,6 @@ platform::HeadlessGame& longRangeInPlay() {
   return game;
 }
 
-// Where two frames differ: how many pixels, and by how many levels at most in any channel.
-struct Difference {
-  int pixels = 0;
-  int levels = 0;
-};
-
-Difference differenceOf(const raster::Surface& a, const raster::Surface& b) {
-  Difference d;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const raster::Rgb p = a.at(x, y), q = b.at(x, y);
-      const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-      d.pixels += most > 0 ? 1 : 0;
-      d.levels = std::max(d.levels, most);
-    }
-  }
-  return d;
-}
-
 // Rings under a circular mask centred at (x, y), as the spotting scope's inset draws them.
 engine::NodePtr maskedRings(double x, double y) {
   engine::NodePtr root = engine::makeSprite("root");
@@ -96,7 +77,7 @@ TEST(BandedRender, ABandEdgeThroughAMaskMovesEdgesByOneLevelAtMost) {
     raster::Surface banded(1920, 1080);
     platform::renderFrame(*root, single.cr(), 1920, 1080);
     platform::renderFrame(*root, banded.cr(), 1920, 1080, nullptr, 6);
-    const Difference d = differenceOf(single, banded);
+    const raster::Difference d = raster::differenceOf(single, banded);
     EXPECT_LE(d.levels, 1);
     EXPECT_LE(d.pixels, 8);
   }
@@ -117,7 +98,7 @@ TEST(BandedRender, ALayerUnderAMaskIsTheSameInEveryBand) {
     ASSERT_TRUE(six.render(*root, banded.cr(), 1334, 750));
     platform::renderFrame(*root, direct.cr(), 1334, 750);
     EXPECT_TRUE(raster::sameBytes(single, banded));
-    const Difference d = differenceOf(single, direct);
+    const raster::Difference d = raster::differenceOf(single, direct);
     EXPECT_LE(d.levels, 1);
   }
 }

@@ -1,7 +1,8 @@
 // Kept layers must be invisible: a frame composited from reused layers is byte for byte the
 // frame whose layers were all drawn afresh, through menus, stages of every category, shots,
-// holes, the scope and the result panel; a change of any kind reaches the layer it is in; a
-// frame that would not change is not painted at all.
+// holes, the scope and the result panel, and so is one that painted only what changed (but for
+// a level where cairo cuts an edge); a change of any kind reaches the layer it is in and the
+// pixels painted; a frame that would not change is not painted at all.
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -40,37 +41,59 @@ double meanDifference(const raster::Surface& a, const raster::Surface& b) {
 // scaled rather than drawn again.
 constexpr double kPulseTolerance = 1.5;
 
-// Paints each frame twice, in bands, once from kept layers and once with every layer drawn
-// afresh, and compares them. (Bands against one thread is the banded test's part: cairo cuts a
-// rotated shape at a band's edge a level differently here and there, so the two would differ.)
+// A frame that paints only what changed starts its boxes at other rows and columns than the
+// bands of a whole frame, and cairo rasterises a rotated shape or a masked fill a level apart
+// here and there depending on where its surface starts (as it does from band to band); more
+// than that, a stale or a missed pixel, is a fault.
+constexpr int kCutLevels = 1;
+constexpr int kCutPixels = 8;
+
+// Paints each frame three times, in bands: from kept layers, with every layer drawn afresh, and
+// from kept layers painting only what changed since its last frame; and compares them. (Bands
+// against one thread is the banded test's part.)
 class TwoRenderers {
  public:
-  TwoRenderers(int width, int height) : width_(width), height_(height), kept_(width, height), fresh_(width, height) {}
+  TwoRenderers(int width, int height)
+      : width_(width), height_(height), kept_(width, height), fresh_(width, height), changes_(width, height) {}
 
   void compare(const engine::Node& root, const std::string& where) {
     SCOPED_TRACE(where);
     const bool painted = keep_.render(root, kept_.cr(), width_, height_);
     redraw_.render(root, fresh_.cr(), width_, height_);
+    changesOnly_.render(root, changes_.cr(), width_, height_);
     ++frames_;
     reused_ += painted && keep_.lastCost().layersDrawn < redraw_.lastCost().layersDrawn ? 1 : 0;
     if (painted && keep_.lastCost().layersScaled > 0) {
-      // Inside the scene's pulse its layer is scaled, a likeness of the frame drawn afresh.
+      // Inside the scene's pulse its layer is scaled, a likeness of the frame drawn afresh,
+      // and the likeness moves a little with where the painted box starts.
       ++scaled_;
       EXPECT_LT(meanDifference(kept_, fresh_), kPulseTolerance);
+      EXPECT_LT(meanDifference(kept_, changes_), kPulseTolerance);
     } else {
       EXPECT_TRUE(raster::sameBytes(kept_, fresh_));
+      const raster::Difference d = raster::differenceOf(kept_, changes_);
+      EXPECT_LE(d.levels, kCutLevels);
+      EXPECT_LE(d.pixels, kCutPixels);
     }
+    if (painted && !paintedWhole(changesOnly_)) ++partial_;
   }
   int framesScaled() const { return scaled_; }
   int framesThatReusedLayers() const { return reused_; }
+  int framesPaintedInPart() const { return partial_; }
   const raster::Surface& kept() const { return kept_; }
 
  private:
+  bool paintedWhole(const FrameRenderer& r) const {
+    const auto& boxes = r.lastPainted();
+    return boxes.size() == 1 && boxes[0].width == width_ && boxes[0].height == height_;
+  }
+
   int width_, height_;
-  raster::Surface kept_, fresh_;
+  raster::Surface kept_, fresh_, changes_;
   FrameRenderer keep_{4, true};
   FrameRenderer redraw_{4, false};
-  int frames_ = 0, reused_ = 0, scaled_ = 0;
+  FrameRenderer changesOnly_{4, true, true};
+  int frames_ = 0, reused_ = 0, scaled_ = 0, partial_ = 0;
 };
 
 engine::Vec2 centreOf(platform::HeadlessGame& game, const std::string& path) {
@@ -136,6 +159,7 @@ TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
   }
   EXPECT_GT(frames.framesThatReusedLayers(), 40);
   EXPECT_GT(frames.framesScaled(), 0);
+  EXPECT_GT(frames.framesPaintedInPart(), 40);
 
   // Against the frame drawn straight, with no layers at all, only edges differ.
   frames.compare(game.root(), "end");

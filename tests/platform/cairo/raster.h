@@ -91,4 +91,23 @@ inline bool sameBytes(const Surface& a, const Surface& b) {
                      static_cast<size_t>(stride) * a.height()) == 0;
 }
 
+// Where two frames differ: how many pixels, and by how many levels at most in any channel.
+struct Difference {
+  int pixels = 0;
+  int levels = 0;
+};
+
+inline Difference differenceOf(const Surface& a, const Surface& b) {
+  Difference d;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgb p = a.at(x, y), q = b.at(x, y);
+      const int most = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+      d.pixels += most > 0 ? 1 : 0;
+      d.levels = std::max(d.levels, most);
+    }
+  }
+  return d;
+}
+
 }  // namespace raster

@@ -1,0 +1,51 @@
+#pragma once
+// Which pixels of a frame can differ from the last frame painted into the same surface, from
+// what each screen object draws and where: the renderer then paints those boxes alone.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/layer_pixels.h"
+#include "platform/cairo/pixel_region.h"
+
+namespace platform {
+
+class FrameDamage {
+ public:
+  // Starts surveying a frame; its screen objects follow from the topmost down.
+  void begin();
+  // One screen object: a digest of all it draws (how it is drawn included), the pixels it can
+  // reach, those it will cover opaquely, and whether it is drawn straight rather than
+  // composited from a bitmap (such a drawing is never cut by the edge of a painted box, where
+  // cairo could rasterise an edge a level differently).
+  void add(const void* id, std::uint64_t look, const engine::PixelBox& box, PixelRegion opaque, bool direct);
+  // What the objects surveyed so far cover opaquely: nothing under it shows.
+  const PixelRegion& covered() const { return covered_; }
+
+  // The boxes of `frame` to paint: all of it unless the last frame painted is known (and its
+  // screen objects stand in the same order), else those that can differ from it. Remembers this
+  // frame as the last one painted.
+  std::vector<engine::PixelBox> paint(const engine::PixelBox& frame);
+  // The last frame painted is unknown from now on (the surface lost it or changed size).
+  void forget() { known_ = false; }
+
+ private:
+  struct Piece {
+    const void* id = nullptr;
+    std::uint64_t look = 0;
+    engine::PixelBox box;
+    PixelRegion opaque;
+    bool direct = false;
+  };
+  bool sameOrder() const;
+  std::vector<engine::PixelBox> changedBoxes() const;
+
+  std::vector<Piece> now_, last_;
+  PixelRegion covered_;
+  bool known_ = false;
+};
+
+// Boxes cut to `frame` and merged until none overlaps another.
+std::vector<engine::PixelBox> mergedBoxes(std::vector<engine::PixelBox> boxes, const engine::PixelBox& frame);
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/cairo/pixel_region.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+PixelRegion::PixelRegion(const engine::PixelBox& box) {
+  if (box.empty()) {
+    pixman_region32_init(&region_);
+  } else {
+    pixman_region32_init_rect(&region_, box.left, box.top, static_cast<unsigned>(box.width),
+                              static_cast<unsigned>(box.height));
+  }
+}
+
+PixelRegion::PixelRegion(const PixelRegion& other) {
+  pixman_region32_init(&region_);
+  pixman_region32_copy(&region_, &other.region_);
+}
+
+// pixman keeps a region's rectangles behind one pointer, so a move hands that pointer over and
+// leaves the other an empty region of its own.
+PixelRegion::PixelRegion(PixelRegion&& other) noexcept : region_(other.region_) {
+  pixman_region32_init(&other.region_);
+}
+
+PixelRegion& PixelRegion::operator=(const PixelRegion& other) {
+  if (this != &other) pixman_region32_copy(&region_, &other.region_);
+  return *this;
+}
+
+PixelRegion& PixelRegion::operator=(PixelRegion&& other) noexcept {
+  if (this != &other) std::swap(region_, other.region_);
+  return *this;
+}
+
+bool PixelRegion::empty() const { return !pixman_region32_not_empty(&region_); }
+
+PixelRegion& PixelRegion::unite(const PixelRegion& other) {
+  pixman_region32_union(&region_, &region_, &other.region_);
+  return *this;
+}
+
+PixelRegion& PixelRegion::intersect(const PixelRegion& other) {
+  pixman_region32_intersect(&region_, &region_, &other.region_);
+  return *this;
+}
+
+PixelRegion& PixelRegion::subtract(const PixelRegion& other) {
+  pixman_region32_subtract(&region_, &region_, &other.region_);
+  return *this;
+}
+
+PixelRegion& PixelRegion::translate(int dx, int dy) {
+  pixman_region32_translate(&region_, dx, dy);
+  return *this;
+}
+
+namespace {
+
+// Runs of pixels in a row that pass a test, as boxes one row tall; pixman merges the rows.
+template <typename Alpha>
+AlphaRegions regionsOf(const unsigned char* data, int width, int height, int stride, Alpha alphaAt) {
+  std::vector<pixman_box32_t> opaque, inked;
+  const auto addRuns = [&](std::vector<pixman_box32_t>& boxes, int y, auto passes, const unsigned char* row) {
+    int x = 0;
+    while (x < width) {
+      while (x < width && !passes(alphaAt(row, x))) ++x;
+      const int start = x;
+      while (x < width && passes(alphaAt(row, x))) ++x;
+      if (x > start) boxes.push_back({start, y, x, y + 1});
+    }
+  };
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    addRuns(opaque, y, [](unsigned a) { return a == 0xff; }, row);
+    addRuns(inked, y, [](unsigned a) { return a != 0; }, row);
+  }
+  AlphaRegions out;
+  pixman_region32_init_rects(out.opaque.get(), opaque.data(), static_cast<int>(opaque.size()));
+  pixman_region32_init_rects(out.inked.get(), inked.data(), static_cast<int>(inked.size()));
+  return out;
+}
+
+}  // namespace
+
+AlphaRegions alphaRegions(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  if (!data) return {};
+  switch (cairo_image_surface_get_format(surface)) {
+    case CAIRO_FORMAT_ARGB32:
+      return regionsOf(data, width, height, stride, [](const unsigned char* row, int x) {
+        return static_cast<unsigned>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+      });
+    case CAIRO_FORMAT_A8:
+      return regionsOf(data, width, height, stride,
+                       [](const unsigned char* row, int x) { return static_cast<unsigned>(row[x]); });
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+pixman_format_code_t pixmanFormat(cairo_format_t format) {
+  switch (format) {
+    case CAIRO_FORMAT_ARGB32:
+      return PIXMAN_a8r8g8b8;
+    case CAIRO_FORMAT_RGB24:
+      return PIXMAN_x8r8g8b8;
+    case CAIRO_FORMAT_A8:
+      return PIXMAN_a8;
+    default:
+      return static_cast<pixman_format_code_t>(0);
+  }
+}
+
+// pixman's view of an image surface's pixels, shared with cairo.
+class PixmanImage {
+ public:
+  explicit PixmanImage(cairo_surface_t* surface) {
+    const pixman_format_code_t format = pixmanFormat(cairo_image_surface_get_format(surface));
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (format == 0 || !data) return;
+    image_ = pixman_image_create_bits(format, cairo_image_surface_get_width(surface),
+                                      cairo_image_surface_get_height(surface), reinterpret_cast<std::uint32_t*>(data),
+                                      cairo_image_surface_get_stride(surface));
+  }
+  ~PixmanImage() {
+    if (image_) pixman_image_unref(image_);
+  }
+  PixmanImage(const PixmanImage&) = delete;
+  PixmanImage& operator=(const PixmanImage&) = delete;
+  pixman_image_t* get() const { return image_; }
+
+ private:
+  pixman_image_t* image_ = nullptr;
+};
+
+PixelRegion placed(const PixelRegion& region, const PlacedPixels& at) {
+  PixelRegion r = region;
+  return std::move(r.translate(at.left, at.top));
+}
+
+// One composite over the target's pixels in `region` (frame pixels).
+void compositeIn(pixman_op_t op, pixman_image_t* target, const PlacedPixels& to, pixman_image_t* source,
+                 const PlacedPixels& from, pixman_image_t* mask, const PlacedPixels* maskAt, PixelRegion region) {
+  if (region.empty()) return;
+  region.translate(-to.left, -to.top);
+  pixman_image_set_clip_region32(target, region.get());
+  const pixman_box32_t* box = pixman_region32_extents(region.get());
+  const int x = box->x1, y = box->y1;
+  const int frameX = x + to.left, frameY = y + to.top;
+  pixman_image_composite32(op, source, mask, target, frameX - from.left, frameY - from.top,
+                           maskAt ? frameX - maskAt->left : 0, maskAt ? frameY - maskAt->top : 0, x, y, box->x2 - x,
+                           box->y2 - y);
+  pixman_image_set_clip_region32(target, nullptr);
+}
+
+}  // namespace
+
+bool compositeOver(const PlacedPixels& target, const PlacedPixels& source, const AlphaRegions& sourceAlpha,
+                   const PlacedPixels* mask, const AlphaRegions* maskAlpha, PixelRegion within) {
+  const PixmanImage to(target.surface), from(source.surface);
+  std::optional<PixmanImage> through;
+  if (mask) through.emplace(mask->surface);
+  if (!to.get() || !from.get() || (through && !through->get())) return false;
+  PixelRegion copied = placed(sourceAlpha.opaque, source);
+  PixelRegion blended = placed(sourceAlpha.inked, source);
+  if (mask) {
+    copied.intersect(placed(maskAlpha->opaque, *mask));
+    blended.intersect(placed(maskAlpha->inked, *mask));
+  }
+  copied.intersect(within);
+  blended.intersect(within).subtract(copied);
+  cairo_surface_flush(target.surface);
+  compositeIn(PIXMAN_OP_SRC, to.get(), target, from.get(), source, nullptr, nullptr, std::move(copied));
+  compositeIn(PIXMAN_OP_OVER, to.get(), target, from.get(), source, through ? through->get() : nullptr, mask,
+              std::move(blended));
+  cairo_surface_mark_dirty(target.surface);
+  return true;
+}
+
+}  // namespace platform
