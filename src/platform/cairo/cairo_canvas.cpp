@@ -429,8 +429,9 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   if (usable && layers_->keeps() && resizing && holdsScaled()) {
     cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
     ++layer.scaledInFrame;
+    const PixelRegion* hidden = hiddenIn(layer);
     hold.unlock();
-    compositeScaled(pixels, toDevice, alpha);
+    compositeScaled(pixels, toDevice, alpha, hidden);
     cairo_surface_destroy(pixels);
     return engine::LayerUse::Composited;
   }
@@ -526,14 +527,36 @@ void CairoCanvas::endLayer() {
   recording_.framePendingClip.clear();
   if (recording_.scaled) {
     recording_.scaled = false;
-    compositeScaled(pixels, recording_.toDevice, recording_.alpha);
+    compositeScaled(pixels, recording_.toDevice, recording_.alpha, hidden);
   } else {
     composite(pixels, recording_.originX, recording_.originY, recording_.alpha, regions.get(), hidden);
   }
   cairo_surface_destroy(pixels);
 }
 
-void CairoCanvas::compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha) {
+void CairoCanvas::compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha,
+                                  const PixelRegion* hidden) {
+  // The map from the layer's own pixels, which its device offset places around its origin.
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(pixels, &offsetX, &offsetY);
+  const engine::Affine toFrame = toDevice * engine::Affine::translation(-offsetX, -offsetY);
+  if (alpha >= 1 && clips_ == 0) {
+    PixelRegion within = frameClip();
+    if (hidden) within.subtract(*hidden);
+    const std::optional<PlacedPixels> target = straightTarget();
+    if (target && pendingClip_.empty() && compositeScaledOver(*target, pixels, toFrame, nullptr, nullptr, within)) {
+      return;
+    }
+    // Under a clip the layer goes through the clip's kept mask, as when it stands still.
+    const LayerCache::KeptMask mask = pendingClip_.empty() ? LayerCache::KeptMask{} : keptMask(pendingClip_);
+    if (mask.surface) {
+      const PlacedPixels through = placedMask(mask.surface);
+      const bool done = target && mask.coverage &&
+                        compositeScaledOver(*target, pixels, toFrame, &through, mask.coverage.get(), within);
+      cairo_surface_destroy(mask.surface);
+      if (done) return;
+    }
+  }
   applyPendingClip();
   cairo_save(cr_);
   const cairo_matrix_t matrix = toCairo(toDevice);

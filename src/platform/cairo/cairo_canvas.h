@@ -98,7 +98,8 @@ class CairoCanvas final : public engine::Canvas {
   // The frame clip's rectangle in frame pixels.
   PixelRegion frameClip() const;
   // Composites the layer's pixels through that map, bilinear: a likeness while its scale moves.
-  void compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha);
+  void compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha,
+                       const PixelRegion* hidden);
   // Starts drawing into the layer (held), from the root's child resumeAt on.
   engine::LayerUse recordInto(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerRequest& request,
                               const engine::Affine& m, int originX, int originY, double alpha, size_t resumeAt,

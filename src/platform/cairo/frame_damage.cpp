@@ -58,7 +58,8 @@ std::vector<PixelBox> clustersOf(const PixelRegion& region) {
   std::vector<PixelBox> boxes;
   for (int i = 0; i < count; ++i) {
     const PixelBox r = boxOf(rects[i]);
-    const auto joins = std::find_if(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return near(b, r, kClusterGap); });
+    const auto joins =
+        std::find_if(boxes.begin(), boxes.end(), [&](const PixelBox& b) { return near(b, r, kClusterGap); });
     if (joins == boxes.end()) {
       boxes.push_back(r);
     } else {

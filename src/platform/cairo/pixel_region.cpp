@@ -76,8 +76,10 @@ AlphaRegions regionsOf(const unsigned char* data, int width, int height, int str
   };
   for (int y = 0; y < height; ++y) {
     const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-    addRuns(opaque, y, [](unsigned a) { return a == 0xff; }, row);
-    addRuns(inked, y, [](unsigned a) { return a != 0; }, row);
+    addRuns(
+        opaque, y, [](unsigned a) { return a == 0xff; }, row);
+    addRuns(
+        inked, y, [](unsigned a) { return a != 0; }, row);
   }
   AlphaRegions out;
   pixman_region32_init_rects(out.opaque.get(), opaque.data(), static_cast<int>(opaque.size()));
@@ -184,6 +186,46 @@ bool compositeOver(const PlacedPixels& target, const PlacedPixels& source, const
   compositeIn(PIXMAN_OP_OVER, to.get(), target, from.get(), source, through ? through->get() : nullptr, mask,
               std::move(blended));
   cairo_surface_mark_dirty(target.surface);
+  return true;
+}
+
+bool compositeScaledOver(const PlacedPixels& target, cairo_surface_t* source, const engine::Affine& toFrame,
+                         const PlacedPixels* mask, const AlphaRegions* maskAlpha, PixelRegion within) {
+  const PixmanImage to(target.surface), from(source);
+  std::optional<PixmanImage> through;
+  if (mask) through.emplace(mask->surface);
+  if (!to.get() || !from.get() || (through && !through->get())) return false;
+  // pixman maps each target pixel back into the source: its own pixels, not the frame's.
+  const engine::Affine back = toFrame.inverted();
+  pixman_f_transform_t f;
+  pixman_f_transform_init_identity(&f);
+  f.m[0][0] = back.a;
+  f.m[0][1] = back.c;
+  f.m[0][2] = back.a * target.left + back.c * target.top + back.tx;
+  f.m[1][0] = back.b;
+  f.m[1][1] = back.d;
+  f.m[1][2] = back.b * target.left + back.d * target.top + back.ty;
+  pixman_transform_t t;
+  if (!pixman_transform_from_pixman_f_transform(&t, &f)) return false;
+  pixman_image_set_transform(from.get(), &t);
+  pixman_image_set_filter(from.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  const engine::Rect reach = toFrame.applyToRect(
+      engine::Rect::of(0, 0, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)));
+  PixelRegion drawn(engine::outwardPixels(reach, 0, 0, 1));
+  if (mask) drawn.intersect(placed(maskAlpha->inked, *mask));
+  drawn.intersect(within);
+  if (!drawn.empty()) {
+    cairo_surface_flush(target.surface);
+    drawn.translate(-target.left, -target.top);
+    pixman_image_set_clip_region32(to.get(), drawn.get());
+    const pixman_box32_t* box = pixman_region32_extents(drawn.get());
+    const int x = box->x1, y = box->y1;
+    pixman_image_composite32(PIXMAN_OP_OVER, from.get(), through ? through->get() : nullptr, to.get(), x, y,
+                             mask ? x + target.left - mask->left : 0, mask ? y + target.top - mask->top : 0, x, y,
+                             box->x2 - x, box->y2 - y);
+    pixman_image_set_clip_region32(to.get(), nullptr);
+    cairo_surface_mark_dirty(target.surface);
+  }
   return true;
 }
 

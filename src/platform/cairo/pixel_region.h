@@ -53,4 +53,9 @@ struct PlacedPixels {
 bool compositeOver(const PlacedPixels& target, const PlacedPixels& source, const AlphaRegions& sourceAlpha,
                    const PlacedPixels* mask, const AlphaRegions* maskAlpha, PixelRegion within);
 
+// The same for a source scaled (and moved) by `toFrame` (its own pixels to frame pixels),
+// sampled bilinearly and blended wherever it and the mask reach within `within`.
+bool compositeScaledOver(const PlacedPixels& target, cairo_surface_t* source, const engine::Affine& toFrame,
+                         const PlacedPixels* mask, const AlphaRegions* maskAlpha, PixelRegion within);
+
 }  // namespace platform
