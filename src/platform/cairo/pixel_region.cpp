@@ -61,25 +61,54 @@ PixelRegion& PixelRegion::translate(int dx, int dy) {
 
 namespace {
 
-// Runs of pixels in a row that pass a test, as boxes one row tall; pixman merges the rows.
-template <typename Alpha>
-AlphaRegions regionsOf(const unsigned char* data, int width, int height, int stride, Alpha alphaAt) {
+// The alpha channel of a row of 32-bit pixels, read four at a time where that can skip a run.
+struct ArgbRow {
+  const std::uint32_t* pixels;
+  unsigned alpha(int x) const { return pixels[x] >> 24; }
+  // The end of the run from x of pixels whose alpha is all zero or all full (`full`).
+  int runEnd(int x, int width, bool full) const {
+    for (; x + 4 <= width; x += 4) {
+      const std::uint32_t a = pixels[x], b = pixels[x + 1], c = pixels[x + 2], d = pixels[x + 3];
+      const bool same = full ? ((a & b & c & d) >> 24) == 0xff : ((a | b | c | d) >> 24) == 0;
+      if (!same) break;
+    }
+    while (x < width && alpha(x) == (full ? 0xffu : 0u)) ++x;
+    return x;
+  }
+};
+
+struct A8Row {
+  const unsigned char* pixels;
+  unsigned alpha(int x) const { return pixels[x]; }
+  int runEnd(int x, int width, bool full) const {
+    while (x < width && alpha(x) == (full ? 0xffu : 0u)) ++x;
+    return x;
+  }
+};
+
+// One pass a row: runs of full alpha (opaque) and runs above zero (inked), as boxes one row tall,
+// which pixman merges into bands.
+template <typename Row>
+AlphaRegions regionsOf(const unsigned char* data, int width, int height, int stride) {
   std::vector<pixman_box32_t> opaque, inked;
-  const auto addRuns = [&](std::vector<pixman_box32_t>& boxes, int y, auto passes, const unsigned char* row) {
+  for (int y = 0; y < height; ++y) {
+    const auto* start = data + static_cast<std::ptrdiff_t>(y) * stride;
+    const Row row{reinterpret_cast<decltype(Row::pixels)>(start)};
     int x = 0;
     while (x < width) {
-      while (x < width && !passes(alphaAt(row, x))) ++x;
-      const int start = x;
-      while (x < width && passes(alphaAt(row, x))) ++x;
-      if (x > start) boxes.push_back({start, y, x, y + 1});
+      x = row.runEnd(x, width, false);
+      const int inkFrom = x;
+      while (x < width && row.alpha(x) != 0) {
+        if (row.alpha(x) == 0xff) {
+          const int from = x;
+          x = row.runEnd(x, width, true);
+          opaque.push_back({from, y, x, y + 1});
+        } else {
+          ++x;
+        }
+      }
+      if (x > inkFrom) inked.push_back({inkFrom, y, x, y + 1});
     }
-  };
-  for (int y = 0; y < height; ++y) {
-    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
-    addRuns(
-        opaque, y, [](unsigned a) { return a == 0xff; }, row);
-    addRuns(
-        inked, y, [](unsigned a) { return a != 0; }, row);
   }
   AlphaRegions out;
   pixman_region32_init_rects(out.opaque.get(), opaque.data(), static_cast<int>(opaque.size()));
@@ -97,12 +126,9 @@ AlphaRegions alphaRegions(cairo_surface_t* surface) {
   if (!data) return {};
   switch (cairo_image_surface_get_format(surface)) {
     case CAIRO_FORMAT_ARGB32:
-      return regionsOf(data, width, height, stride, [](const unsigned char* row, int x) {
-        return static_cast<unsigned>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
-      });
+      return regionsOf<ArgbRow>(data, width, height, stride);
     case CAIRO_FORMAT_A8:
-      return regionsOf(data, width, height, stride,
-                       [](const unsigned char* row, int x) { return static_cast<unsigned>(row[x]); });
+      return regionsOf<A8Row>(data, width, height, stride);
     default:
       return {};
   }
