@@ -25,6 +25,20 @@ struct Trees {
   const engine::Node* topmost;
 };
 
+// The screen's background, where no layer will cover it opaquely; false when cr's surface
+// cannot be filled that way.
+bool fillBackground(cairo_t* cr, const engine::Letterbox& box, const engine::PixelBox& area, LayerCache* layers) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+  double offsetX = 0, offsetY = 0;
+  cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+  const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
+  PixelRegion shown(engine::overlapOf(
+      {whole(box.shown.x), whole(box.shown.y), whole(box.shown.width), whole(box.shown.height)}, area));
+  if (layers) shown.subtract(layers->damage().covered());
+  return fillRegion({target, whole(-offsetX), whole(-offsetY)}, kBackgroundColour, std::move(shown));
+}
+
 // Paints the part `area` of the frame (device pixels) that cr's surface holds.
 void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
                 const engine::PixelBox& area) {
@@ -42,8 +56,10 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
     // On whole pixels, so the bars have crisp edges and every band cuts the same clip.
     cairo_rectangle(cr, box.shown.x, box.shown.y, box.shown.width, box.shown.height);
     cairo_clip(cr);
-    cairo_set_source_rgba(cr, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1);
-    cairo_paint(cr);
+    if (!fillBackground(cr, box, area, layers)) {
+      cairo_set_source_rgba(cr, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1);
+      cairo_paint(cr);
+    }
     const engine::Affine toDevice = engine::deviceTransform(box);
     CairoCanvas canvas(cr, toDevice, layers);
     // The area on the logical screen, with room for antialiasing on every side.

@@ -1,5 +1,7 @@
 #include "platform/cairo/pixel_region.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -211,6 +213,24 @@ bool compositeOver(const PlacedPixels& target, const PlacedPixels& source, const
   compositeIn(PIXMAN_OP_SRC, to.get(), target, from.get(), source, nullptr, nullptr, std::move(copied));
   compositeIn(PIXMAN_OP_OVER, to.get(), target, from.get(), source, through ? through->get() : nullptr, mask,
               std::move(blended));
+  cairo_surface_mark_dirty(target.surface);
+  return true;
+}
+
+bool fillRegion(const PlacedPixels& target, const engine::Color& colour, PixelRegion region) {
+  const PixmanImage to(target.surface);
+  if (!to.get()) return false;
+  // pixman takes 16 bits a channel and keeps the high byte: each byte doubled gives it back.
+  const auto channel = [](double v) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255) * 257);
+  };
+  const pixman_color_t c{channel(colour.r), channel(colour.g), channel(colour.b), 0xffff};
+  region.translate(-target.left, -target.top);
+  int count = 0;
+  const pixman_box32_t* boxes = pixman_region32_rectangles(region.get(), &count);
+  if (count == 0) return true;
+  cairo_surface_flush(target.surface);
+  pixman_image_fill_boxes(PIXMAN_OP_SRC, to.get(), &c, count, boxes);
   cairo_surface_mark_dirty(target.surface);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <pixman.h>
 
+#include "engine/color.h"
 #include "engine/layer_pixels.h"
 
 namespace platform {
@@ -52,6 +53,10 @@ struct PlacedPixels {
 // nothing, for a surface format pixman is not handed here.
 bool compositeOver(const PlacedPixels& target, const PlacedPixels& source, const AlphaRegions& sourceAlpha,
                    const PlacedPixels* mask, const AlphaRegions* maskAlpha, PixelRegion within);
+
+// Fills `region` (frame pixels) of the target with an opaque colour; false, having filled
+// nothing, for a surface format pixman is not handed here.
+bool fillRegion(const PlacedPixels& target, const engine::Color& colour, PixelRegion region);
 
 // The same for a source scaled (and moved) by `toFrame` (its own pixels to frame pixels),
 // sampled bilinearly and blended wherever it and the mask reach within `within`.

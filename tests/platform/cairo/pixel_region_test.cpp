@@ -83,8 +83,10 @@ TEST(PixelRegion, CompositingByRegionsGivesTheBytesOfABlend) {
   for (const bool masked : {false, true}) {
     SCOPED_TRACE(masked ? "through a mask" : "straight");
     // The window's frame keeps an alpha channel, the screenshots' does not.
-    raster::Surface blended(cairo_image_surface_create(masked ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, kWidth, kHeight));
-    raster::Surface byRegions(cairo_image_surface_create(masked ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, kWidth, kHeight));
+    raster::Surface blended(
+        cairo_image_surface_create(masked ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, kWidth, kHeight));
+    raster::Surface byRegions(
+        cairo_image_surface_create(masked ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, kWidth, kHeight));
     paintBackdrop(blended.cr(), kWidth, kHeight);
     paintBackdrop(byRegions.cr(), kWidth, kHeight);
     cairo_set_source_surface(blended.cr(), layer, at.left, at.top);
