@@ -109,6 +109,7 @@ struct Walk {
   Canvas& canvas;
   Rect sight;
   const Affine* fromScreen = nullptr;
+  const TreeSurvey* survey = nullptr;  // for the screen objects, the root's children
 };
 
 void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const Rect& visible, bool asLayer,
@@ -135,7 +136,8 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
     const Node* c = node.children()[i].get();
     const Affine childToSpace = toSpace * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
-    if (!c->mask() && !inkBounds(*c, childToSpace).overlaps(reach)) continue;
+    const TreeSurvey::Piece* surveyed = childrenAsLayers && walk.survey ? walk.survey->find(c) : nullptr;
+    if (!c->mask() && !(surveyed ? surveyed->ink : inkBounds(*c, childToSpace)).overlaps(reach)) continue;
     drawNode(*c, childToSpace, walk, reach, childrenAsLayers, false);
   }
 }
@@ -156,10 +158,12 @@ LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& 
 }
 
 // True when the canvas took the node as a layer (composited, or recorded and composited).
-bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach) {
+bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach,
+                 const TreeSurvey::Piece* surveyed) {
   // One buffer a painting thread, so that offering a layer allocates nothing after a while.
   thread_local ContentParts parts;
-  const LayerRequest request = layerRequest(node, toScreen, reach, parts);
+  const LayerRequest request =
+      surveyed && surveyed->offered ? surveyed->layer : layerRequest(node, toScreen, reach, parts);
   Rect kept;
   switch (canvas.beginLayer(request, kept)) {
     case LayerUse::Direct:
@@ -199,7 +203,8 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
     canvas.clipTo(paths);
     reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
   }
-  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sightOf(node, walk.sight))) {
+  const TreeSurvey::Piece* surveyed = asLayer && walk.survey ? walk.survey->find(&node) : nullptr;
+  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sightOf(node, walk.sight), surveyed)) {
     const bool faded = node.alpha < 1;
     const bool folded = faded && paintsOnce(node);
     const bool grouped = faded && !folded;
@@ -218,24 +223,31 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
 void renderTree(const Node& root, Canvas& canvas) { renderTree(root, canvas, kScreen, kScreen); }
 
 void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area) {
-  const Rect sight = widened(view);
-  drawNode(root, localTransform(root), Walk{canvas, sight}, intersection(area, sight), false, true);
+  renderTree(root, canvas, view, area, nullptr);
 }
 
-void surveyTree(const Node& root, Canvas& canvas, const Rect& view) {
+void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area, const TreeSurvey* survey) {
+  const Rect sight = widened(view);
+  drawNode(root, localTransform(root), Walk{canvas, sight, nullptr, survey}, intersection(area, sight), false, true);
+}
+
+void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* survey) {
   if (!root.visible || root.isMask() || root.alpha <= 0) return;
   const Rect sight = widened(view);
   const Affine toScreen = localTransform(root);
   const std::uint64_t placement = placementDigest(root);
   const bool hides = root.alpha >= 1 && !root.mask();
-  ContentParts rootParts, parts;
+  ContentParts rootParts;
   contentParts(root, rootParts);
   const auto lookOf = [&](std::uint64_t own) { return Digest{}.add(placement).add(own).value(); };
   const std::vector<NodePtr>& children = root.children();
+  TreeSurvey::Piece spare;
   for (size_t i = children.size(); i-- > 0;) {
     const Node& c = *children[i];
-    if (!c.visible || c.isMask() || c.alpha <= 0) continue;
     const Affine childToScreen = toScreen * localTransform(c);
+    TreeSurvey::Piece& kept = survey ? survey->add(&c) : spare;
+    kept.ink = inkBounds(c, childToScreen);
+    if (!c.visible || c.isMask() || c.alpha <= 0) continue;
     const Rect reach = sightOf(c, sight);
     ScreenPiece piece;
     piece.id = &c;
@@ -250,10 +262,10 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view) {
       collectMaskPaths(*mask, globalTransform(*mask), clip);
       piece.clip = &clip;
     }
-    LayerRequest request;
     if (shows && !c.children().empty()) {
-      request = layerRequest(c, childToScreen, reach, parts);
-      piece.layer = &request;
+      kept.layer = layerRequest(c, childToScreen, reach, kept.parts);
+      kept.offered = true;
+      piece.layer = &kept.layer;
     }
     canvas.surveyPiece(piece);
   }

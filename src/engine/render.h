@@ -1,5 +1,8 @@
 #pragma once
+#include <unordered_map>
+
 #include "engine/canvas.h"
+#include "engine/frame_digest.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -12,9 +15,37 @@ void renderTree(const Node& root, Canvas& canvas);
 // wide window shows beside it), leaving out what cannot reach `area` of it (a band of the
 // frame); the caller widens the area by whatever its antialiasing can spill.
 void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area);
+// What a survey learnt of each screen object, so that every band or box of the frame that
+// draws it takes its bounds and its layer from there rather than walking its subtree again.
+// It holds while the tree stays as it was surveyed.
+class TreeSurvey {
+ public:
+  struct Piece {
+    Rect ink;  // on the logical screen, hidden parts included
+    bool offered = false;
+    LayerRequest layer;
+    ContentParts parts;  // what layer.childContents points at
+  };
+  void clear() { pieces_.clear(); }
+  const Piece* find(const Node* node) const {
+    const auto found = pieces_.find(node);
+    return found == pieces_.end() ? nullptr : &found->second;
+  }
+  Piece& add(const Node* node) {
+    Piece& p = pieces_[node];
+    p.offered = false;
+    return p;
+  }
+
+ private:
+  std::unordered_map<const Node*, Piece> pieces_;
+};
+
 // Tells the canvas of each screen object the root's tree shows in `view`, from the topmost down:
 // what it draws, where, and how it will be offered as a layer. The root's own geometry comes
-// last, as a piece of its own.
-void surveyTree(const Node& root, Canvas& canvas, const Rect& view);
+// last, as a piece of its own. With a survey it keeps what it found there for renderTree.
+void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* survey = nullptr);
+// renderTree for a tree surveyed into `survey` and unchanged since.
+void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area, const TreeSurvey* survey);
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct Trees {
   const engine::Node& root;
   const engine::Node* overlay;
   const engine::Node* topmost;
+  engine::TreeSurvey* survey = nullptr;
 };
 
 // The screen's background, where no layer will cover it opaquely; false when cr's surface
@@ -67,9 +68,9 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
         engine::Rect::of(area.left - kBandEdgePixels, area.top - kBandEdgePixels, area.width + 2 * kBandEdgePixels,
                          area.height + 2 * kBandEdgePixels));
     const engine::Rect view = engine::shownView(box);
-    engine::renderTree(trees.root, canvas, view, reach);
-    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, view, reach);
-    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, view, reach);
+    engine::renderTree(trees.root, canvas, view, reach, trees.survey);
+    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, view, reach, trees.survey);
+    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, view, reach, trees.survey);
   }
   cairo_restore(cr);
 }
@@ -139,13 +140,14 @@ void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, 
 
 // Tells the canvas of every screen object, topmost first, before the frame is painted.
 void survey(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache& layers) {
+  trees.survey->clear();
   const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
   if (!(box.scale > 0)) return;
   CairoCanvas canvas(cr, engine::deviceTransform(box), &layers);
   const engine::Rect view = engine::shownView(box);
-  if (trees.topmost) engine::surveyTree(*trees.topmost, canvas, view);
-  if (trees.overlay) engine::surveyTree(*trees.overlay, canvas, view);
-  engine::surveyTree(trees.root, canvas, view);
+  if (trees.topmost) engine::surveyTree(*trees.topmost, canvas, view, trees.survey);
+  if (trees.overlay) engine::surveyTree(*trees.overlay, canvas, view, trees.survey);
+  engine::surveyTree(trees.root, canvas, view, trees.survey);
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {
@@ -195,7 +197,7 @@ void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth,
   }
   const auto start = std::chrono::steady_clock::now();
   layers_.beginFrame(pixelWidth, pixelHeight);
-  const Trees trees{root, overlay, topmost};
+  const Trees trees{root, overlay, topmost, &survey_};
   layers_.damage().begin();
   survey(trees, cr, pixelWidth, pixelHeight, layers_);
   const engine::PixelBox frame{0, 0, pixelWidth, pixelHeight};

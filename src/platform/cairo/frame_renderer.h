@@ -12,6 +12,7 @@
 #include "engine/geometry.h"
 #include "engine/letterbox.h"
 #include "engine/node.h"
+#include "engine/render.h"
 #include "platform/cairo/layer_cache.h"
 #include "platform/cairo/thread_pool.h"
 
@@ -72,6 +73,8 @@ class FrameRenderer {
   engine::FrameWatch watch_;
   engine::FrameWatch topmostWatch_;
   LayerCache layers_;
+  // The frame's screen objects as surveyed before its bands or boxes are painted.
+  engine::TreeSurvey survey_;
   ThreadPool pool_;
   FrameCost cost_;
   int width_ = 0, height_ = 0;
