@@ -93,8 +93,8 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   AimingRun run;
   BenchFrame frame(state);
   size_t mostHoles = 0;
-  double layersDrawn = 0, layersScaled = 0, drawingFrames = 0, drawingMs = 0, scalingFrames = 0, scalingMs = 0,
-         reusingMs = 0;
+  double layersDrawn = 0, layersScaled = 0, painted = 0, drawingFrames = 0, drawingMs = 0, scalingFrames = 0,
+         scalingMs = 0, reusingMs = 0;
   for (auto _ : state) {
     if (run.over()) {
       state.PauseTiming();
@@ -106,6 +106,7 @@ void BM_AimingTickAndRender(benchmark::State& state) {
     const platform::FrameCost& cost = frame.lastCost();
     layersDrawn += cost.layersDrawn;
     layersScaled += cost.layersScaled;
+    painted += cost.paintedShare;
     const bool drawing = cost.layersDrawn > 0, scaling = !drawing && cost.layersScaled > 0;
     (drawing ? drawingMs : scaling ? scalingMs : reusingMs) += cost.paintMs;
     drawingFrames += drawing ? 1 : 0;
@@ -119,6 +120,7 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   const double reusingFrames = frames - drawingFrames - scalingFrames;
   state.counters["layers_drawn"] = layersDrawn / frames;
   state.counters["layers_scaled"] = layersScaled / frames;
+  state.counters["painted_share"] = painted / frames;
   state.counters["drawing_share"] = drawingFrames / frames;
   state.counters["scaling_share"] = scalingFrames / frames;
   state.counters["drawing_ms"] = drawingFrames > 0 ? drawingMs / drawingFrames : 0;

@@ -111,22 +111,25 @@ int bandsFor(int threads, int pixelHeight) {
 }
 
 // Paints the boxes (the whole frame when none is given), each cut into bands of rows painted
-// at once on the pool's threads.
-void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers, ThreadPool& pool,
-              const std::vector<engine::PixelBox>* boxes = nullptr) {
+// at once on the pool's threads; tells which boxes it painted (the whole frame when cr's
+// surface cannot be cut).
+std::vector<engine::PixelBox> paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight,
+                                       LayerCache* layers, ThreadPool& pool,
+                                       const std::vector<engine::PixelBox>* only = nullptr) {
+  const engine::PixelBox frame{0, 0, pixelWidth, pixelHeight};
   const int threads = pool.workers() + 1;
-  cairo_surface_t* target = boxes || bandsFor(threads, pixelHeight) > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
+  cairo_surface_t* target = only || bandsFor(threads, pixelHeight) > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
   if (!target) {
-    paintFrame(trees, cr, pixelWidth, pixelHeight, layers, {0, 0, pixelWidth, pixelHeight});
-    return;
+    paintFrame(trees, cr, pixelWidth, pixelHeight, layers, frame);
+    return {frame};
   }
+  const std::vector<engine::PixelBox> boxes = only ? *only : std::vector<engine::PixelBox>{frame};
   // Every box is cut where the whole frame's bands meet, so that a drawing is cut at the same
   // rows whichever part of the frame is painted (cairo may rasterise a cut edge a level apart).
   const int bands = bandsFor(threads, pixelHeight);
   const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
-  const std::vector<engine::PixelBox> whole{{0, 0, pixelWidth, pixelHeight}};
   std::vector<engine::PixelBox> parts;
-  for (const engine::PixelBox& box : boxes ? *boxes : whole) {
+  for (const engine::PixelBox& box : boxes) {
     for (int band = 0; band < bands; ++band) {
       const engine::PixelBox part = engine::overlapOf(box, {0, rowOf(band), pixelWidth, rowOf(band + 1) - rowOf(band)});
       if (!part.empty()) parts.push_back(part);
@@ -136,6 +139,7 @@ void paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, 
     paintBox(trees, target, parts[static_cast<size_t>(part)], pixelWidth, pixelHeight, layers);
   });
   cairo_surface_mark_dirty(target);
+  return boxes;
 }
 
 // Tells the canvas of every screen object, topmost first, before the frame is painted.
@@ -200,11 +204,13 @@ void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth,
   const Trees trees{root, overlay, topmost, &survey_};
   layers_.damage().begin();
   survey(trees, cr, pixelWidth, pixelHeight, layers_);
-  const engine::PixelBox frame{0, 0, pixelWidth, pixelHeight};
-  std::vector<engine::PixelBox> boxes = layers_.damage().paint(frame);
-  if (!paintsChanges_) boxes.assign(1, frame);
-  painted_ = boxes;
-  paintAll(trees, cr, pixelWidth, pixelHeight, &layers_, pool_, &boxes);
+  // The damage is worked out in every frame, so that it knows the last one painted.
+  const std::vector<engine::PixelBox> changed = layers_.damage().paint({0, 0, pixelWidth, pixelHeight});
+  painted_ = paintAll(trees, cr, pixelWidth, pixelHeight, &layers_, pool_, paintsChanges_ ? &changed : nullptr);
+  cost_.paintedShare = 0;
+  for (const engine::PixelBox& b : painted_) {
+    cost_.paintedShare += static_cast<double>(b.width) * b.height / (static_cast<double>(pixelWidth) * pixelHeight);
+  }
   cost_.layersDrawn = layers_.drawnThisFrame();
   cost_.layersScaled = layers_.scaledThisFrame();
   layers_.endFrame();

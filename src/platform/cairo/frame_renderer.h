@@ -34,8 +34,9 @@ struct FrameCost {
   bool painted = false;
   double checkMs = 0;  // telling whether anything changed
   double paintMs = 0;
-  int layersDrawn = 0;   // layers drawn afresh rather than reused
-  int layersScaled = 0;  // layers scaled while they grow or shrink: a likeness, not exact
+  int layersDrawn = 0;      // layers drawn afresh rather than reused
+  int layersScaled = 0;     // layers scaled while they grow or shrink: a likeness, not exact
+  double paintedShare = 0;  // of the frame's pixels, those painted
 };
 
 // Paints frames one after another into the same surface: a frame that would look as the last
