@@ -254,7 +254,8 @@ void DesktopApp::present() {
   const double nowMs =
       static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const FrameCost& cost = window_->lastCost();
-  stats_->count(nowMs, presented, cost.checkMs, cost.paintMs, window_->lastPresentMs(), cost.layersDrawn);
+  stats_->count(nowMs, presented, cost.checkMs, cost.paintMs, window_->lastPresentMs(), cost.layersDrawn,
+                cost.paintedShare);
 }
 
 void DesktopApp::updatePause() { pause_.update(!focused_ || !shown_, *sound_, *input_, clock_); }

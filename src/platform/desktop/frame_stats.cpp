@@ -8,11 +8,12 @@ namespace {
 constexpr double kSecondMs = 1000;
 
 std::string formatLine(double atSeconds, int frames, double check, double paint, double paintMost, double present,
-                       int layers) {
-  char text[192];
+                       int layers, double painted) {
+  char text[224];
   std::snprintf(text, sizeof text,
-                "t=%.0fs fps=%d check=%.3fms paint=%.2fms paint-max=%.2fms present=%.2fms layers-drawn=%d", atSeconds,
-                frames, check, paint, paintMost, present, layers);
+                "t=%.0fs fps=%d check=%.3fms paint=%.2fms paint-max=%.2fms present=%.2fms layers-drawn=%d "
+                "painted=%.0f%%",
+                atSeconds, frames, check, paint, paintMost, present, layers, painted * 100);
   return text;
 }
 
@@ -20,7 +21,7 @@ std::string formatLine(double atSeconds, int frames, double check, double paint,
 
 FrameStats::FrameStats(const std::string& path)
     : overlay_(std::make_shared<engine::Text>(
-          "frameStats", "", 900, 28,
+          "frameStats", "", 1300, 28,
           engine::TextStyle{16, engine::Color::hex(0xffff66), engine::TextAlign::Left, true})) {
   overlay_->x = 8;
   overlay_->y = 4;
@@ -34,8 +35,8 @@ FrameStats::~FrameStats() {
   if (file_) std::fclose(file_);
 }
 
-void FrameStats::count(double nowMs, bool presented, double checkMs, double paintMs, double presentMs,
-                       int layersDrawn) {
+void FrameStats::count(double nowMs, bool presented, double checkMs, double paintMs, double presentMs, int layersDrawn,
+                       double paintedShare) {
   if (startMs_ < 0) startMs_ = secondStartMs_ = nowMs;
   if (nowMs - secondStartMs_ >= kSecondMs) finishSecond(nowMs);
   ++second_.loops;
@@ -46,13 +47,14 @@ void FrameStats::count(double nowMs, bool presented, double checkMs, double pain
   second_.paintMost = std::max(second_.paintMost, paintMs);
   second_.present += presentMs;
   second_.layers += layersDrawn;
+  second_.painted += paintedShare;
 }
 
 void FrameStats::finishSecond(double nowMs) {
   const Second& s = second_;
   const double perFrame = s.frames > 0 ? 1.0 / s.frames : 0;
   line_ = formatLine((nowMs - startMs_) / kSecondMs, s.frames, s.loops > 0 ? s.check / s.loops : 0, s.paint * perFrame,
-                     s.paintMost, s.present * perFrame, s.layers);
+                     s.paintMost, s.present * perFrame, s.layers, s.painted * perFrame);
   overlay_->text = line_;
   if (file_) {
     std::fprintf(file_, "%s\n", line_.c_str());

@@ -22,7 +22,8 @@ class FrameStats {
   bool fileFailed() const { return failed_; }
 
   // One pass of the loop at `nowMs`: whether a frame was presented and what it took.
-  void count(double nowMs, bool presented, double checkMs, double paintMs, double presentMs, int layersDrawn);
+  void count(double nowMs, bool presented, double checkMs, double paintMs, double presentMs, int layersDrawn,
+             double paintedShare);
 
   // The F3 overlay: a line of text in the screen's top-left corner, shown or not.
   void toggleOverlay() { overlay_->visible = !overlay_->visible; }
@@ -33,7 +34,7 @@ class FrameStats {
  private:
   struct Second {
     int loops = 0, frames = 0, layers = 0;
-    double check = 0, paint = 0, paintMost = 0, present = 0;
+    double check = 0, paint = 0, paintMost = 0, present = 0, painted = 0;
   };
   void finishSecond(double nowMs);
 
