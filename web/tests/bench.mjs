@@ -126,8 +126,9 @@ function drawImageReference(page, count) {
 
 // What compositing costs in this browser by the kind of bitmap, with the raster: a bitmap the
 // size of the canvas with and without an alpha channel, one two and a half times that size
-// standing partly off the canvas (a big layer that keeps a margin round what shows), and half of
-// a canvas-sized bitmap taken as a sub-rectangle. A median of five calls a frame, over frames.
+// standing partly off the canvas (a big layer that keeps a margin round what shows), half of
+// a canvas-sized bitmap taken as a sub-rectangle, and a whole one under a clip to a quarter of
+// the canvas (what painting only a changed box would do). A median of five calls a frame.
 function compositeReferences(page, count) {
   return page.evaluate(async (n) => {
     const canvas = document.getElementById('canvas');
@@ -152,6 +153,14 @@ function compositeReferences(page, count) {
       '2.5 canvases, partly off': () => ctx.drawImage(big, -Math.floor((BW - W) / 2), -Math.floor((BH - H) / 2)),
       '2.5 canvases, opaque': () => ctx.drawImage(bigOpaque, -Math.floor((BW - W) / 2), -Math.floor((BH - H) / 2)),
       'half of one, sub-rectangle': () => ctx.drawImage(frame, 0, 0, W / 2, H, 0, 0, W / 2, H),
+      'canvas-sized, clipped to 1/4': () => {
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(W / 4, H / 4, W / 2, H / 2);
+        ctx.clip();
+        ctx.drawImage(frame, 0, 0);
+        ctx.restore();
+      },
     };
     const next = () => new Promise((done) => requestAnimationFrame(done));
     const mid = (xs) => xs.sort((x, y) => x - y)[Math.floor(xs.length / 2)];
