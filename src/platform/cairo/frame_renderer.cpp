@@ -135,6 +135,10 @@ std::vector<engine::PixelBox> paintAll(const Trees& trees, cairo_t* cr, int pixe
       if (!part.empty()) parts.push_back(part);
     }
   }
+  // The largest first, so that the threads run out of work at about the same time.
+  std::stable_sort(parts.begin(), parts.end(), [](const engine::PixelBox& a, const engine::PixelBox& b) {
+    return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
+  });
   pool.run(static_cast<int>(parts.size()), [&](int part) {
     paintBox(trees, target, parts[static_cast<size_t>(part)], pixelWidth, pixelHeight, layers);
   });
