@@ -313,11 +313,22 @@ namespace {
 // so that the scene under the scope can move a while before its layer is drawn again.
 // A layer up to this many frames' worth of pixels is kept whole.
 constexpr double kWholeLayerFrames = 4;
+// A layer keeps the picture it held before while that is at most this share of the frame.
+constexpr double kBeforeShare = 0.25;
 // How far past its drawings' bounds a screen object can change pixels: a layer's edge room,
 // which grows with the layer while it is scaled, and a pixel of the filter that scales it.
 constexpr int kReachPixels = engine::kLayerEdgePixels + 2;
 
 }  // namespace
+
+void CairoCanvas::retire(Layer& layer) const {
+  const PixelBox& box = layer.now.box;
+  const double frame = static_cast<double>(layers_->frameWidth()) * layers_->frameHeight();
+  if (layers_->keeps() && layer.now.surface && static_cast<double>(box.width) * box.height <= frame * kBeforeShare) {
+    layer.before.swap(layer.now);
+  }
+  layer.now.drop();
+}
 
 bool CairoCanvas::placeLayer(const engine::LayerRequest& request, LayerPlace& place) const {
   place.m = base_ * request.toScreen;
@@ -336,8 +347,8 @@ bool CairoCanvas::placeLayer(const engine::LayerRequest& request, LayerPlace& pl
 
 bool CairoCanvas::reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const {
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  return fresh && layer.surface && layer.content == request.content && engine::sameLinear(layer.linear, place.m) &&
-         layer.box.holds(place.needed);
+  return fresh && layer.now.surface && layer.now.content == request.content &&
+         engine::sameLinear(layer.now.linear, place.m) && layer.now.box.holds(place.needed);
 }
 
 void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
@@ -363,9 +374,9 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
     scaled = layer.history.resizing;
     // A layer reused as it is, at full opacity and straight on the frame, covers its opaque
     // pixels (within its mask's full coverage) with exactly its own.
-    if (!direct && piece.hides && place.alpha >= 1 && layer.alpha && reusable(layer, request, place)) {
-      const PlacedPixels at = placedLayer(layer.surface, place.originX, place.originY);
-      opaque = layer.alpha->opaque;
+    if (!direct && piece.hides && place.alpha >= 1 && layer.now.alpha && reusable(layer, request, place)) {
+      const PlacedPixels at = placedLayer(layer.now.surface, place.originX, place.originY);
+      opaque = layer.now.alpha->opaque;
       opaque.translate(at.left, at.top);
       if (piece.clip) {
         const LayerCache::KeptMask mask = keptMask(*piece.clip);
@@ -401,16 +412,15 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   layer.history.see(frame, request.content, m);
   layer.usedInFrame = frame;
   if (layer.history.drawDirectly()) {
-    if (layer.surface) cairo_surface_destroy(layer.surface);
-    layer.surface = nullptr;
+    retire(layer);
     return engine::LayerUse::Direct;
   }
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  const bool held = fresh && layer.surface;
-  const bool usable = held && layer.content == request.content;
+  const bool held = fresh && layer.now.surface;
+  const bool usable = held && layer.now.content == request.content;
   if (reusable(layer, request, place)) {
-    cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
-    const std::shared_ptr<const AlphaRegions> regions = layer.alpha;
+    cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
+    const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
     const PixelRegion* hidden = hiddenIn(layer);
     hold.unlock();
     composite(pixels, originX, originY, alpha, regions.get(), hidden);
@@ -419,15 +429,15 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   }
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
   // close likeness for those few frames; once it holds still it is drawn exactly again.
-  const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
+  const engine::Affine recorded{layer.now.linear.a, layer.now.linear.b, layer.now.linear.c, layer.now.linear.d, 0, 0};
   const engine::Affine toDevice = m * recorded.inverted();
   const auto holdsScaled = [&] {
     const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    return layer.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels));
+    return layer.now.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels));
   };
   const bool resizing = layer.history.resizing || layer.grownScaledInFrame == layers_->frame();
   if (usable && layers_->keeps() && resizing && holdsScaled()) {
-    cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+    cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
     ++layer.scaledInFrame;
     const PixelRegion* hidden = hiddenIn(layer);
     hold.unlock();
@@ -441,47 +451,62 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   // drawn at the scale the bitmap has, and the bitmap is scaled as in the rest of the pulse:
   // once the pulse ends where it began, the kept bitmap is exact again without a redraw.
   const std::vector<std::uint64_t>* children = request.childContents;
-  const bool addedOnTop = held && layer.content != request.content && children &&
-                          layer.ownContent == request.ownContent && layer.childContents.size() < children->size() &&
-                          std::equal(layer.childContents.begin(), layer.childContents.end(), children->begin());
-  if (addedOnTop && engine::sameLinear(layer.linear, m) && layer.box.holds(needed)) {
-    return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.childContents.size(), kept);
+  const bool addedOnTop = held && layer.now.content != request.content && children &&
+                          layer.now.ownContent == request.ownContent &&
+                          layer.now.childContents.size() < children->size() &&
+                          std::equal(layer.now.childContents.begin(), layer.now.childContents.end(), children->begin());
+  if (addedOnTop && engine::sameLinear(layer.now.linear, m) && layer.now.box.holds(needed)) {
+    return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.now.childContents.size(),
+                      kept);
   }
   if (addedOnTop && layers_->keeps() && holdsScaled()) {
     ++layer.scaledInFrame;
     layer.grownScaledInFrame = layers_->frame();
     recording_.scaled = true;
     recording_.toDevice = toDevice;
-    return recordInto(layer, std::move(hold), request, layer.linear, originX, originY, alpha,
-                      layer.childContents.size(), kept);
+    return recordInto(layer, std::move(hold), request, layer.now.linear, originX, originY, alpha,
+                      layer.now.childContents.size(), kept);
+  }
+
+  // Content that flips back to what the layer held before takes that bitmap back.
+  const LayerPicture& before = layer.before;
+  if (layers_->keeps() && before.surface && before.content == request.content && engine::sameLinear(before.linear, m) &&
+      before.box.holds(needed)) {
+    layer.now.swap(layer.before);
+    cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
+    const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
+    const PixelRegion* hidden = hiddenIn(layer);
+    hold.unlock();
+    composite(pixels, originX, originY, alpha, regions.get(), hidden);
+    cairo_surface_destroy(pixels);
+    return engine::LayerUse::Composited;
   }
 
   const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
   const PixelBox box =
       engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
-  if (layer.surface) cairo_surface_destroy(layer.surface);
-  layer.surface = nullptr;
+  retire(layer);
   if (needed.empty() || box.empty()) {
-    layer.content = request.content;
+    layer.now.content = request.content;
     return engine::LayerUse::Composited;
   }
-  layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
-  cairo_surface_set_device_offset(layer.surface, -box.left, -box.top);
-  layer.box = box;
+  layer.now.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
+  cairo_surface_set_device_offset(layer.now.surface, -box.left, -box.top);
+  layer.now.box = box;
   return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, 0, kept);
 }
 
 engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mutex> hold,
                                          const engine::LayerRequest& request, const engine::Affine& m, int originX,
                                          int originY, double alpha, size_t resumeAt, engine::Rect& kept) {
-  layer.content = request.content;
-  layer.ownContent = request.ownContent;
+  layer.now.content = request.content;
+  layer.now.ownContent = request.ownContent;
   if (request.childContents) {
-    layer.childContents = *request.childContents;
+    layer.now.childContents = *request.childContents;
   } else {
-    layer.childContents.clear();
+    layer.now.childContents.clear();
   }
-  layer.linear = m;
+  layer.now.linear = m;
   layer.drawnInFrame = layers_->frame();
 
   recording_.layer = &layer;
@@ -497,12 +522,12 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
   recording_.framePendingClip = std::move(pendingClip_);
   recording_.framePendingDepth = pendingDepth_;
   pendingClip_.clear();
-  cr_ = cairo_create(layer.surface);
+  cr_ = cairo_create(layer.now.surface);
   // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
   // linear part alone: nothing of where the layer stands enters its pixels.
   base_ = {m.a, m.b, m.c, m.d, 0, 0};
   flat_ = false;
-  kept = engine::keptInRootSpace(base_, layer.box);
+  kept = engine::keptInRootSpace(base_, layer.now.box);
   return engine::LayerUse::Record;
 }
 
@@ -511,11 +536,11 @@ void CairoCanvas::endLayer() {
   closeFramesDownTo(*this, frames_, recording_.frameDepth);
   cairo_destroy(cr_);
   Layer& layer = *recording_.layer;
-  cairo_surface_flush(layer.surface);
-  layer.alpha = std::make_shared<const AlphaRegions>(alphaRegions(layer.surface));
-  const std::shared_ptr<const AlphaRegions> regions = layer.alpha;
+  cairo_surface_flush(layer.now.surface);
+  layer.now.alpha = std::make_shared<const AlphaRegions>(alphaRegions(layer.now.surface));
+  const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
   const PixelRegion* hidden = hiddenIn(layer);
-  cairo_surface_t* pixels = cairo_surface_reference(layer.surface);
+  cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
   recording_.hold.unlock();
   recording_.layer = nullptr;
   recording_.resumeAt = 0;

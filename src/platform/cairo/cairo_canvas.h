@@ -76,6 +76,8 @@ class CairoCanvas final : public engine::Canvas {
     double alpha = 1;
   };
   bool placeLayer(const engine::LayerRequest& request, LayerPlace& place) const;
+  // Drops the layer's picture, or keeps it as the one before while it is small.
+  void retire(Layer& layer) const;
   // The kept bitmap serves as it is.
   bool reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const;
   // What layers above it hide of it in this frame, if the frame was surveyed.

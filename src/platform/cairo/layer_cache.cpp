@@ -1,6 +1,18 @@
 #include "platform/cairo/layer_cache.h"
 
+#include <utility>
+
 namespace platform {
+
+void LayerPicture::swap(LayerPicture& other) noexcept {
+  std::swap(surface, other.surface);
+  std::swap(content, other.content);
+  std::swap(ownContent, other.ownContent);
+  childContents.swap(other.childContents);
+  std::swap(linear, other.linear);
+  std::swap(box, other.box);
+  alpha.swap(other.alpha);
+}
 
 void LayerCache::endFrame() {
   std::lock_guard<std::mutex> hold(lock_);

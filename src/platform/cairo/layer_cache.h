@@ -19,9 +19,8 @@ namespace platform {
 
 using engine::PixelBox;
 
-struct Layer {
-  // Held while the layer is checked, drawn or taken for compositing.
-  std::mutex lock;
+// A layer's bitmap and what it was drawn from.
+struct LayerPicture {
   cairo_surface_t* surface = nullptr;  // owned; null until drawn
   std::uint64_t content = 0;
   // What the root's own geometry and each child drew, so that children added on top can be
@@ -33,6 +32,26 @@ struct Layer {
   PixelBox box;
   // Which of its pixels are opaque and which hold anything, relative to the surface.
   std::shared_ptr<const AlphaRegions> alpha;
+
+  LayerPicture() = default;
+  LayerPicture(const LayerPicture&) = delete;
+  LayerPicture& operator=(const LayerPicture&) = delete;
+  ~LayerPicture() { drop(); }
+  void drop() {
+    if (surface) cairo_surface_destroy(surface);
+    surface = nullptr;
+  }
+  // Takes the other's picture and gives it this one's.
+  void swap(LayerPicture& other) noexcept;
+};
+
+struct Layer {
+  // Held while the layer is checked, drawn or taken for compositing.
+  std::mutex lock;
+  LayerPicture now;
+  // The picture it held before, kept while small, for content that flips back to it (the fire
+  // button spent and live again, the rifle back at rest after its recoil).
+  LayerPicture before;
   std::uint64_t drawnInFrame = 0;
   std::uint64_t usedInFrame = 0;
   // Children were drawn onto it in this frame at the scale it was kept at, for scaling.
@@ -43,9 +62,6 @@ struct Layer {
   // not be composited there.
   PixelRegion hidden;
   std::uint64_t hiddenInFrame = 0;
-  ~Layer() {
-    if (surface) cairo_surface_destroy(surface);
-  }
 };
 
 // A clip's coverage in frame pixels, for compositing a layer through it.

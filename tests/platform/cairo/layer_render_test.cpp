@@ -80,6 +80,7 @@ class TwoRenderers {
   int framesScaled() const { return scaled_; }
   int framesThatReusedLayers() const { return reused_; }
   int framesPaintedInPart() const { return partial_; }
+  const platform::FrameCost& keptCost() const { return keep_.lastCost(); }
   const raster::Surface& kept() const { return kept_; }
 
  private:
@@ -274,6 +275,22 @@ TEST(LayerRender, EveryKindOfChangeReachesItsLayer) {
     c.change(s);
     frames.compare(*s.root, "after");
   }
+}
+
+// The fire button flips between its live and spent faces on every shot.
+TEST(LayerRender, ContentThatFlipsBackTakesItsBitmapBack) {
+  Screen s;
+  TwoRenderers frames(1334, 750);
+  frames.compare(*s.root, "ready");
+  s.caption->text = "GO";
+  frames.compare(*s.root, "go");
+  EXPECT_EQ(frames.keptCost().layersDrawn, 1);
+  s.caption->text = "READY";
+  frames.compare(*s.root, "ready again");
+  EXPECT_EQ(frames.keptCost().layersDrawn, 0);
+  s.caption->text = "GO";
+  frames.compare(*s.root, "go again");
+  EXPECT_EQ(frames.keptCost().layersDrawn, 0);
 }
 
 TEST(LayerRender, AFrameThatWouldNotChangeIsNotPainted) {
