@@ -142,8 +142,10 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
   }
 }
 
-// How a node is offered as a layer: its parts go into `parts`, which the request points at.
-LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& reach, ContentParts& parts) {
+// How a node is offered as a layer, `ink` its inkBounds on the screen: its parts go into
+// `parts`, which the request points at.
+LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& ink, const Rect& reach,
+                          ContentParts& parts) {
   contentParts(node, parts);
   LayerRequest request;
   request.id = &node;
@@ -151,7 +153,7 @@ LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& 
   request.ownContent = parts.own;
   request.childContents = &parts.children;
   request.toScreen = toScreen;
-  request.bounds = inkBounds(node, toScreen);
+  request.bounds = ink;
   request.needed = intersection(reach, request.bounds);
   request.alpha = node.alpha;
   return request;
@@ -162,8 +164,9 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
                  const TreeSurvey::Piece* surveyed) {
   // One buffer a painting thread, so that offering a layer allocates nothing after a while.
   thread_local ContentParts parts;
-  const LayerRequest request =
-      surveyed && surveyed->offered ? surveyed->layer : layerRequest(node, toScreen, reach, parts);
+  const LayerRequest request = surveyed && surveyed->offered
+                                   ? surveyed->layer
+                                   : layerRequest(node, toScreen, inkBounds(node, toScreen), reach, parts);
   Rect kept;
   switch (canvas.beginLayer(request, kept)) {
     case LayerUse::Direct:
@@ -263,7 +266,7 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* 
       piece.clip = &clip;
     }
     if (shows && !c.children().empty()) {
-      kept.layer = layerRequest(c, childToScreen, reach, kept.parts);
+      kept.layer = layerRequest(c, childToScreen, kept.ink, reach, kept.parts);
       kept.offered = true;
       piece.layer = &kept.layer;
     }

@@ -345,10 +345,25 @@ bool CairoCanvas::placeLayer(const engine::LayerRequest& request, LayerPlace& pl
   return true;
 }
 
+bool CairoCanvas::servesAsItIs(const LayerPicture& picture, const engine::LayerRequest& request,
+                               const LayerPlace& place) {
+  return picture.surface && picture.content == request.content && engine::sameLinear(picture.linear, place.m) &&
+         picture.box.holds(place.needed);
+}
+
 bool CairoCanvas::reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const {
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  return fresh && layer.now.surface && layer.now.content == request.content &&
-         engine::sameLinear(layer.now.linear, place.m) && layer.now.box.holds(place.needed);
+  return fresh && servesAsItIs(layer.now, request, place);
+}
+
+engine::LayerUse CairoCanvas::compositeKept(Layer& layer, std::unique_lock<std::mutex> hold, const LayerPlace& place) {
+  cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
+  const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
+  const PixelRegion* hidden = hiddenIn(layer);
+  hold.unlock();
+  composite(pixels, place.originX, place.originY, place.alpha, regions.get(), hidden);
+  cairo_surface_destroy(pixels);
+  return engine::LayerUse::Composited;
 }
 
 void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
@@ -375,15 +390,11 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
     // A layer reused as it is, at full opacity and straight on the frame, covers its opaque
     // pixels (within its mask's full coverage) with exactly its own.
     if (!direct && piece.hides && place.alpha >= 1 && layer.now.alpha && reusable(layer, request, place)) {
-      const PlacedPixels at = placedLayer(layer.now.surface, place.originX, place.originY);
-      opaque = layer.now.alpha->opaque;
-      opaque.translate(at.left, at.top);
+      opaque = placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place.originX, place.originY));
       if (piece.clip) {
         const LayerCache::KeptMask mask = keptMask(*piece.clip);
         if (mask.surface && mask.coverage) {
-          PixelRegion full = mask.coverage->opaque;
-          const PlacedPixels maskAt = placedMask(mask.surface);
-          opaque.intersect(full.translate(maskAt.left, maskAt.top));
+          opaque.intersect(placed(mask.coverage->opaque, placedMask(mask.surface)));
         } else {
           opaque = PixelRegion();
         }
@@ -395,7 +406,7 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
   // How it is drawn counts as much as what: straight, from its bitmap, or from its bitmap scaled.
   engine::Digest look;
   look.add(piece.look).add(direct).add(scaled);
-  damage.add(piece.id, look.value(), box, std::move(opaque), direct);
+  damage.add(piece.id, look.value(), box, std::move(opaque));
 }
 
 engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
@@ -418,15 +429,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
   const bool held = fresh && layer.now.surface;
   const bool usable = held && layer.now.content == request.content;
-  if (reusable(layer, request, place)) {
-    cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
-    const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
-    const PixelRegion* hidden = hiddenIn(layer);
-    hold.unlock();
-    composite(pixels, originX, originY, alpha, regions.get(), hidden);
-    cairo_surface_destroy(pixels);
-    return engine::LayerUse::Composited;
-  }
+  if (reusable(layer, request, place)) return compositeKept(layer, std::move(hold), place);
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
   // close likeness for those few frames; once it holds still it is drawn exactly again.
   const engine::Affine recorded{layer.now.linear.a, layer.now.linear.b, layer.now.linear.c, layer.now.linear.d, 0, 0};
@@ -469,17 +472,9 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
   }
 
   // Content that flips back to what the layer held before takes that bitmap back.
-  const LayerPicture& before = layer.before;
-  if (layers_->keeps() && before.surface && before.content == request.content && engine::sameLinear(before.linear, m) &&
-      before.box.holds(needed)) {
+  if (layers_->keeps() && servesAsItIs(layer.before, request, place)) {
     layer.now.swap(layer.before);
-    cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
-    const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
-    const PixelRegion* hidden = hiddenIn(layer);
-    hold.unlock();
-    composite(pixels, originX, originY, alpha, regions.get(), hidden);
-    cairo_surface_destroy(pixels);
-    return engine::LayerUse::Composited;
+    return compositeKept(layer, std::move(hold), place);
   }
 
   const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);

@@ -78,6 +78,10 @@ class CairoCanvas final : public engine::Canvas {
   bool placeLayer(const engine::LayerRequest& request, LayerPlace& place) const;
   // Drops the layer's picture, or keeps it as the one before while it is small.
   void retire(Layer& layer) const;
+  // The picture serves that request as it stands.
+  static bool servesAsItIs(const LayerPicture& picture, const engine::LayerRequest& request, const LayerPlace& place);
+  // Composites the layer's present picture, letting go of the layer while it does.
+  engine::LayerUse compositeKept(Layer& layer, std::unique_lock<std::mutex> hold, const LayerPlace& place);
   // The kept bitmap serves as it is.
   bool reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const;
   // What layers above it hide of it in this frame, if the frame was surveyed.

@@ -77,9 +77,9 @@ void FrameDamage::begin() {
   covered_ = PixelRegion();
 }
 
-void FrameDamage::add(const void* id, std::uint64_t look, const PixelBox& box, PixelRegion opaque, bool direct) {
+void FrameDamage::add(const void* id, std::uint64_t look, const PixelBox& box, PixelRegion opaque) {
   covered_.unite(opaque);
-  now_.push_back({id, look, box, std::move(opaque), direct});
+  now_.push_back({id, look, box, std::move(opaque)});
 }
 
 bool FrameDamage::sameOrder() const {
@@ -107,7 +107,7 @@ std::vector<PixelBox> FrameDamage::changedBoxes() const {
   for (const Piece& p : now_) {
     const auto found = before.find(p.id);
     const Piece* was = found == before.end() ? nullptr : found->second;
-    if (was && was->look == p.look && was->direct == p.direct && sameBox(was->box, p.box)) {
+    if (was && was->look == p.look && sameBox(was->box, p.box)) {
       coveredAbove.unite(p.opaque);
       continue;
     }

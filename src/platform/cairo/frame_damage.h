@@ -15,10 +15,8 @@ class FrameDamage {
   // Starts surveying a frame; its screen objects follow from the topmost down.
   void begin();
   // One screen object: a digest of all it draws (how it is drawn included), the pixels it can
-  // reach, those it will cover opaquely, and whether it is drawn straight rather than
-  // composited from a bitmap (such a drawing is never cut by the edge of a painted box, where
-  // cairo could rasterise an edge a level differently).
-  void add(const void* id, std::uint64_t look, const engine::PixelBox& box, PixelRegion opaque, bool direct);
+  // reach and those it will cover opaquely.
+  void add(const void* id, std::uint64_t look, const engine::PixelBox& box, PixelRegion opaque);
   // What the objects surveyed so far cover opaquely: nothing under it shows.
   const PixelRegion& covered() const { return covered_; }
 
@@ -35,7 +33,6 @@ class FrameDamage {
     std::uint64_t look = 0;
     engine::PixelBox box;
     PixelRegion opaque;
-    bool direct = false;
   };
   bool sameOrder() const;
   std::vector<engine::PixelBox> changedBoxes() const;

@@ -173,10 +173,15 @@ class PixmanImage {
   pixman_image_t* image_ = nullptr;
 };
 
+}  // namespace
+
 PixelRegion placed(const PixelRegion& region, const PlacedPixels& at) {
   PixelRegion r = region;
-  return std::move(r.translate(at.left, at.top));
+  r.translate(at.left, at.top);
+  return r;
 }
+
+namespace {
 
 // One composite over the target's pixels in `region` (frame pixels).
 void compositeIn(pixman_op_t op, pixman_image_t* target, const PlacedPixels& to, pixman_image_t* source,
@@ -260,18 +265,11 @@ bool compositeScaledOver(const PlacedPixels& target, cairo_surface_t* source, co
   PixelRegion drawn(engine::outwardPixels(reach, 0, 0, 1));
   if (mask) drawn.intersect(placed(maskAlpha->inked, *mask));
   drawn.intersect(within);
-  if (!drawn.empty()) {
-    cairo_surface_flush(target.surface);
-    drawn.translate(-target.left, -target.top);
-    pixman_image_set_clip_region32(to.get(), drawn.get());
-    const pixman_box32_t* box = pixman_region32_extents(drawn.get());
-    const int x = box->x1, y = box->y1;
-    pixman_image_composite32(PIXMAN_OP_OVER, from.get(), through ? through->get() : nullptr, to.get(), x, y,
-                             mask ? x + target.left - mask->left : 0, mask ? y + target.top - mask->top : 0, x, y,
-                             box->x2 - x, box->y2 - y);
-    pixman_image_set_clip_region32(to.get(), nullptr);
-    cairo_surface_mark_dirty(target.surface);
-  }
+  cairo_surface_flush(target.surface);
+  // The transform takes target pixels, so the source's pixels count from the target's first.
+  compositeIn(PIXMAN_OP_OVER, to.get(), target, from.get(), {source, target.left, target.top},
+              through ? through->get() : nullptr, mask, std::move(drawn));
+  cairo_surface_mark_dirty(target.surface);
   return true;
 }
 

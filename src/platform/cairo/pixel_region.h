@@ -47,6 +47,9 @@ struct PlacedPixels {
   int left = 0, top = 0;
 };
 
+// A region of a bitmap's own pixels, moved to where the bitmap stands in the frame.
+PixelRegion placed(const PixelRegion& region, const PlacedPixels& at);
+
 // Composites `source` over `target` within `within` (frame pixels), through `mask` if it has
 // one (A8): a copy where the source is opaque and the mask full, a blend where both have ink,
 // nothing where either is clear; the same pixels as blending it all. False, having drawn

@@ -34,7 +34,7 @@ std::vector<PixelBox> paint(FrameDamage& damage, const std::vector<Piece>& topmo
   static int ids[16];
   damage.begin();
   for (const Piece& p : topmostFirst) {
-    damage.add(&ids[p.id], p.look, p.box, p.opaque ? PixelRegion(p.box) : PixelRegion(), false);
+    damage.add(&ids[p.id], p.look, p.box, p.opaque ? PixelRegion(p.box) : PixelRegion());
   }
   return damage.paint(kFrame);
 }
