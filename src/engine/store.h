@@ -20,6 +20,16 @@ using Record = std::map<std::string, FieldValue>;
 // Nothing (std::monostate), a text, a number or a record; texts and numbers never mix.
 using StoredValue = std::variant<std::monostate, std::string, double, Record>;
 
+// What the player must be told about the save: whether this run's progress reaches the device
+// (and, when it does not, why, in words a player can read), and whether a damaged save was
+// repaired as it opened.
+struct StoreNotice {
+  bool kept = true;
+  std::string why;
+  bool repaired = false;
+  bool operator==(const StoreNotice&) const = default;
+};
+
 class Store {
  public:
   virtual ~Store() = default;
@@ -32,6 +42,11 @@ class Store {
   bool flush();
   // Every key with its value, ordered by key.
   virtual std::vector<std::pair<std::string, StoredValue>> all() const = 0;
+  // What the player must be told now; it changes as commits fail and succeed.
+  virtual StoreNotice notice() const { return {}; }
+  // Tries again to reach the device, as space or permission may have come back; true when
+  // this run's progress is kept again.
+  virtual bool retry() { return flush(); }
 
   // A batch gathers the flushes asked for until its end into one, so writes that belong
   // together reach the device together or not at all. Batches nest; the outermost one flushes.
