@@ -45,9 +45,9 @@ std::vector<std::string> sessionScript() {
                                     "tap timebanner1/timestart1"};
   for (int shot = 0; shot < 10; ++shot) {
     for (const std::string& line :
-         {std::string("down 1 170 590"), "move 1 " + std::to_string(200 - 7 * shot) + " " + std::to_string(570 + 5 * shot),
-          std::string("tick 7"), std::string("tap Fbtn_mc/F_btn1"), std::string("tick"), std::string("up 1 170 590"),
-          std::string("tick 3")}) {
+         {std::string("down 1 170 590"),
+          "move 1 " + std::to_string(200 - 7 * shot) + " " + std::to_string(570 + 5 * shot), std::string("tick 7"),
+          std::string("tap Fbtn_mc/F_btn1"), std::string("tick"), std::string("up 1 170 590"), std::string("tick 3")}) {
       lines.push_back(line);
     }
   }

@@ -6,12 +6,12 @@
 
 namespace {
 
-using testing_support::GameFixture;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-using ::testing::Contains;
+using testing_support::GameFixture;
 
 class ObjectHandlers : public GameFixture {};
 
