@@ -62,6 +62,7 @@
       get: function (path) { return call('marksman_seam_get', ['string'], [String(path)]); },
       point: function (path) { return call('marksman_seam_point', ['string'], [String(path)]); },
       find: function (name) { return call('marksman_seam_find', ['string'], [String(name)]); },
+      target: function (x, y) { return call('marksman_seam_target', ['number', 'number'], [+x, +y]); },
       handlers: function (path) { return call('marksman_seam_handlers', ['string'], [String(path)]); },
       store: function () { return call('marksman_seam_store', [], []); },
       screenToPage: function (x, y) { return call('marksman_seam_screen_to_page', ['number', 'number'], [+x, +y]); },

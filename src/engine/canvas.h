@@ -48,7 +48,7 @@ struct ScreenPiece {
 enum class LayerUse {
   Direct,      // no layer: the renderer draws the subtree as it would have
   Composited,  // a kept bitmap was composited in place: nothing more to draw
-  Record,      // the renderer draws the subtree, which goes into the layer, then calls endLayer
+  DrawInto,    // the renderer draws the subtree into the layer, then calls endLayer
 };
 
 class Canvas {
@@ -67,7 +67,7 @@ class Canvas {
   virtual void beginGroup(double alpha) = 0;
   virtual void endGroup() = 0;
 
-  // Offers a layer. On Record everything drawn until endLayer goes into the layer at full
+  // Offers a layer. On DrawInto everything drawn until endLayer goes into the layer at full
   // opacity, outside the frame's clips, and is drawn in the root's own space: every transform
   // given meanwhile maps into that space (the root itself at the identity), so a layer comes
   // out the same to the bit wherever it stands. `kept` is the part of that space the layer
@@ -82,7 +82,7 @@ class Canvas {
   virtual void endLayer() {}
   // Before a frame is drawn, each screen object, from the topmost down (surveyTree).
   virtual void surveyPiece(const ScreenPiece& piece) { (void)piece; }
-  // After Record: the first of the root's children to draw. Above 0 the layer kept what the
+  // After DrawInto: the first of the root's children to draw. Above 0 the layer kept what the
   // root and the children before it drew (the only change is children added on top), and the
   // renderer draws the new children alone onto it.
   virtual size_t layerResumesAt() const { return 0; }

@@ -1,6 +1,6 @@
 #include "engine/input.h"
 
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 
 namespace engine {
 

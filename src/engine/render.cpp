@@ -173,7 +173,7 @@ bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const
       return false;
     case LayerUse::Composited:
       return true;
-    case LayerUse::Record: {
+    case LayerUse::DrawInto: {
       const Affine fromScreen = toScreen.inverted();
       drawContent(node, Affine{}, Walk{canvas, {}, &fromScreen}, kept, 1, false, canvas.layerResumesAt());
       canvas.endLayer();

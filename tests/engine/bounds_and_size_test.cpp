@@ -2,7 +2,7 @@
 
 #include "engine/bounds.h"
 #include "engine/fixtures.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/properties.h"
 #include "engine/text.h"
 #include "engine/transform.h"

@@ -222,13 +222,17 @@ SimResult find(HeadlessGame& game, const CommandLine& command) {
   return SimResult::answer(platform::findJson(game.root(), command.text(0)));
 }
 
+SimResult target(HeadlessGame& game, const CommandLine& command) {
+  return SimResult::answer(platform::targetJson(game.runtime(), pointAt(command, 0)));
+}
+
 SimResult handlers(HeadlessGame& game, const CommandLine& command) {
   return SimResult::answer(platform::handlersJson(game.runtime(), command.text(0)));
 }
 
 SimResult store(HeadlessGame& game, const CommandLine&) { return SimResult::answer(platform::storeJson(game.store())); }
 
-constexpr std::array<Command, 22> kCommands = {{
+constexpr std::array<Command, 23> kCommands = {{
     {"tick", "tick [N]", 0, 1, tick},
     {"wait", "wait MS", 1, 1, wait},
     {"down", "down F X Y", 3, 3, down},
@@ -249,6 +253,7 @@ constexpr std::array<Command, 22> kCommands = {{
     {"get", "get PATH", 1, 1, get},
     {"point", "point PATH", 1, 1, point},
     {"find", "find NAME", 1, 1, find},
+    {"target", "target X Y", 2, 2, target},
     {"handlers", "handlers PATH", 1, 1, handlers},
     {"store", "store", 0, 0, store},
 }};

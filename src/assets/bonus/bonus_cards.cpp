@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "assets/bonus/bonus_hud.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
 #include "assets/kit/palette.h"

@@ -3,11 +3,25 @@
 
 #include <string>
 
-#include "assets/bonus/bonus_hud.h"
 #include "assets/layout.h"
 #include "engine/color.h"
 #include "engine/geometry.h"
 #include "engine/text.h"
+
+namespace assets {
+
+// What the banner, the result panel and the info panel say about one bonus stage.
+struct BonusStageText {
+  std::string title;
+  std::string task;                  // one or two lines, split at '\n'
+  std::string gold, silver, bronze;  // what each medal takes
+  int targets = 0;                   // counted targets (tosses on the hits stage)
+};
+
+// The four bonus stages, 1 to 4.
+const BonusStageText& bonusStageText(int stage);
+
+}  // namespace assets
 
 namespace assets::bonus {
 

@@ -9,17 +9,6 @@
 
 namespace assets {
 
-// What the banner, the result panel and the info panel say about one bonus stage.
-struct BonusStageText {
-  std::string title;
-  std::string task;                  // one or two lines, split at '\n'
-  std::string gold, silver, bronze;  // what each medal takes
-  int targets = 0;                   // counted targets (tosses on the hits stage)
-};
-
-// The four bonus stages, 1 to 4.
-const BonusStageText& bonusStageText(int stage);
-
 // "timer1": a one-frame clip showing the stopwatch, its text "timer_txt" reading 00:00.0.
 engine::ClipPtr makeStopwatch();
 // "timer_numb": the run's milliseconds, kept but not shown.

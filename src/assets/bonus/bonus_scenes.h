@@ -4,18 +4,11 @@
 // Each scene's bounds are exactly its resting size from (0, 0), which the pulse relies on, and
 // every target stands where the crosshair reaches it within the stage's aim bounds.
 
+#include "assets/bonus/bonus_scene_sizes.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 
 namespace assets {
-
-namespace bonus {
-// Resting sizes of the four scenes.
-inline constexpr engine::Vec2 kSceneSize[4] = {{3211.75, 2150}, {3374.75, 2150}, {2200, 1462.5}, {3872, 2592}};
-// Where the aim point starts: the middle of each stage's aim bounds.
-inline constexpr engine::Vec2 kAimStart[4] = {{675, 700}, {675, 700}, {440, 385}, {630, 350}};
-inline constexpr double kScopeRadius = 330;
-}  // namespace bonus
 
 // "backpic": the farm in the afternoon (stages 1 and 2) or at dusk (stage 3), big enough for
 // the backdrop's slower follow over the whole aim range.

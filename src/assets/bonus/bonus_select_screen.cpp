@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/bonus/bonus_art.h"
+#include "assets/bonus/bonus_cards.h"
 #include "assets/bonus/bonus_hud.h"
 #include "assets/bonus/bonus_palette.h"
 #include "assets/kit/draw.h"

@@ -6,7 +6,7 @@
 
 #include "assets/bonus/bonus_art.h"
 #include "assets/bonus/bonus_palette.h"
-#include "assets/bonus/bonus_scenes.h"
+#include "assets/bonus/bonus_scene_sizes.h"
 #include "assets/kit/bleed.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/palette.h"

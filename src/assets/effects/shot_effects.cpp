@@ -12,7 +12,7 @@
 #include "assets/layout.h"
 #include "assets/object_names.h"
 #include "engine/clip.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/node_path.h"
 #include "engine/text.h"
 #include "engine/transform.h"

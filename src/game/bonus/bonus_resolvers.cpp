@@ -11,7 +11,7 @@
 #include "assets/object_names.h"
 #include "assets/sounds/sound_names.h"
 #include "engine/clip.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "game/bonus/end_counters.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"

@@ -83,7 +83,11 @@ void GameRoot::addTick(HandlerName name) { runtime_.tickList().add(handler(name)
 void GameRoot::removeTick(HandlerName name) { runtime_.tickList().remove(name.str()); }
 
 void GameRoot::on(std::string_view path, engine::EventKind kind, HandlerName name) {
-  if (engine::Node* node = find(path)) node->handlers(kind).add(handler(name));
+  if (engine::Node* node = find(path)) {
+    node->handlers(kind).add(handler(name));
+  } else {
+    log("No object at " + std::string(path) + " takes the handler " + name.str());
+  }
 }
 
 void GameRoot::off(std::string_view path, engine::EventKind kind, HandlerName name) {

@@ -67,7 +67,9 @@ class GameRoot {
 
   void addTick(HandlerName handler);
   void removeTick(HandlerName handler);
-  // Object handlers; a path that is not present makes these do nothing.
+  // Object handlers; a path that is not present makes these do nothing, and `on` logs it: the
+  // wiring means every object it names to be there, while `off` may find one already gone
+  // with its screen.
   void on(std::string_view path, engine::EventKind kind, HandlerName handler);
   void off(std::string_view path, engine::EventKind kind, HandlerName handler);
   void onRoot(engine::EventKind kind, HandlerName handler);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/object_names.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
 #include "game/kernel/object_paths.h"

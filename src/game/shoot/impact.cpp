@@ -4,7 +4,7 @@
 #include "assets/object_names.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "game/kernel/game_root.h"
 
 namespace game {

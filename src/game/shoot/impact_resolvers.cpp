@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
 #include "game/kernel/object_paths.h"

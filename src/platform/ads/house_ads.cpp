@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "assets/ads/house_ad_cards.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/node_path.h"
 
 namespace platform {

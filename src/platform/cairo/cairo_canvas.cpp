@@ -523,7 +523,7 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
   base_ = {m.a, m.b, m.c, m.d, 0, 0};
   flat_ = false;
   kept = engine::keptInRootSpace(base_, layer.now.box);
-  return engine::LayerUse::Record;
+  return engine::LayerUse::DrawInto;
 }
 
 void CairoCanvas::endLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the display tree into a cairo surface of any pixel size, letterboxed to the logical
-// screen, and maps window pixels back to logical units for input.
+// screen: a single frame, frames one after another that reuse what stayed the same, or a PNG.
+// Window pixels go back to logical units through engine/letterbox.h, not here.
 
 #include <cairo.h>
 

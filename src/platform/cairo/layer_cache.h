@@ -107,9 +107,9 @@ class LayerCache {
   Layer& layer(const void* id);
   std::uint64_t frame() const { return frame_; }
   bool keeps() const { return keep_; }
-  // Layers drawn in the current frame, and those scaled from a bitmap drawn at another size.
   // What the frame's survey found: what changed since the last frame painted, what is hidden.
   FrameDamage& damage() { return damage_; }
+  // Layers drawn in the current frame, and those scaled from a bitmap drawn at another size.
   int drawnThisFrame();
   int scaledThisFrame();
   size_t size();

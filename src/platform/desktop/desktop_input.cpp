@@ -5,10 +5,10 @@
 
 #include "assets/object_names.h"
 #include "engine/bounds.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/input.h"
+#include "engine/letterbox.h"
 #include "engine/node_path.h"
-#include "platform/cairo/frame_renderer.h"
 
 namespace platform {
 namespace {

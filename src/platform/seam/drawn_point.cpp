@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/bounds.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 
 namespace platform {
 

@@ -8,6 +8,7 @@
 #include "assets/object_names.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
+#include "engine/input.h"
 #include "engine/node_path.h"
 #include "engine/text.h"
 #include "platform/seam/drawn_point.h"
@@ -130,6 +131,13 @@ Json drawnPointJson(engine::Node& root, std::string_view path) {
 }
 
 Json findJson(engine::Node& root, std::string_view name) { return {{"paths", engine::findAllPaths(root, name)}}; }
+
+Json targetJson(engine::Runtime& runtime, engine::Vec2 point) {
+  engine::Node& root = runtime.root();
+  const engine::Node* target = runtime.input().targetAt(point);
+  if (!target) return nullptr;
+  return {{"path", target == &root ? std::string("root") : engine::pathOf(*target, root)}};
+}
 
 Json handlersJson(engine::Runtime& runtime, std::string_view path) {
   Json j;

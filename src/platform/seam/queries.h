@@ -1,5 +1,6 @@
 #pragma once
-// The JSON answers of the test seam's queries: state, get, point, find, handlers and store.
+// The JSON answers of the test seam's queries: state, get, point, find, target, handlers and
+// store.
 // marksman-sim and the web page's window.marksman both answer through these.
 
 #include <nlohmann/json.hpp>
@@ -39,6 +40,9 @@ Json nodeJson(engine::Node& root, std::string_view path);
 Json drawnPointJson(engine::Node& root, std::string_view path);
 // {"paths"}: every path whose last name is `name`, in tree order.
 Json findJson(engine::Node& root, std::string_view name);
+// {"path"}: the object a touch at the screen point reaches ("root" when only the display root
+// takes it); null off the logical screen, where a touch reaches nothing.
+Json targetJson(engine::Runtime& runtime, engine::Vec2 point);
 // The handler names by event kind of a node, of the display root ("root") or of the ad
 // service ("ads"); null when the path is not present.
 Json handlersJson(engine::Runtime& runtime, std::string_view path);

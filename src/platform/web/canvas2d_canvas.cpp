@@ -386,7 +386,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   flat_ = false;
   surface_ = engine::Rect::of(box.left, box.top, box.width, box.height);
   kept = engine::keptInRootSpace(base_, box);
-  return engine::LayerUse::Record;
+  return engine::LayerUse::DrawInto;
 }
 
 void Canvas2dCanvas::endLayer() {

@@ -202,6 +202,11 @@ std::string WebApp::pointJson(const std::string& path) { return line(drawnPointJ
 
 std::string WebApp::findJson(const std::string& name) { return line(platform::findJson(runtime_->root(), name)); }
 
+std::string WebApp::targetJson(double x, double y) {
+  if (ads_->showing()) return line(nullptr);
+  return line(platform::targetJson(*runtime_, {x, y}));
+}
+
 std::string WebApp::handlersJson(const std::string& path) { return line(platform::handlersJson(*runtime_, path)); }
 
 std::string WebApp::storeJson() { return line(platform::storeJson(*store_)); }

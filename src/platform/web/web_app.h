@@ -53,10 +53,12 @@ class WebApp {
 
   // The test seam's answers, one line of JSON each, as marksman-sim gives them.
   std::string stateJson();
-  // get, point, find, handlers and store, each with its argument.
+  // get, point, find, target, handlers and store, each with its argument.
   std::string getJson(const std::string& path);
   std::string pointJson(const std::string& path);
   std::string findJson(const std::string& name);
+  // While an ad card is up it takes every touch, so no object of the game is reached: null.
+  std::string targetJson(double x, double y);
   std::string handlersJson(const std::string& path);
   std::string storeJson();
   // {"x", "y"}: the page CSS pixel of a logical screen point.

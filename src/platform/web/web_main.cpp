@@ -77,6 +77,7 @@ EMSCRIPTEN_KEEPALIVE const char* marksman_seam_state() { return give(app->stateJ
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_get(const char* path) { return give(app->getJson(path)); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_point(const char* path) { return give(app->pointJson(path)); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_find(const char* name) { return give(app->findJson(name)); }
+EMSCRIPTEN_KEEPALIVE const char* marksman_seam_target(double x, double y) { return give(app->targetJson(x, y)); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_handlers(const char* path) { return give(app->handlersJson(path)); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_store() { return give(app->storeJson()); }
 EMSCRIPTEN_KEEPALIVE const char* marksman_seam_screen_to_page(double x, double y) {

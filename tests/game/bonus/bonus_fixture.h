@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/clip.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/text.h"
 #include "game/game_fixture.h"
 #include "game/save/stored_values.h"

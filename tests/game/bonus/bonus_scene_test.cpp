@@ -2,7 +2,7 @@
 
 #include "engine/bounds.h"
 #include "engine/clip.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "game/aim/aim_bounds.h"
 #include "game/bonus/bonus_fixture.h"
 

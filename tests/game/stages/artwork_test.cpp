@@ -11,7 +11,7 @@
 #include "assets/screen_numbers.h"
 #include "engine/bounds.h"
 #include "engine/clip.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/text.h"
 #include "engine/transform.h"
 #include "game/stage_fixture.h"

@@ -8,7 +8,7 @@
 
 #include "assets/screen_numbers.h"
 #include "engine/bounds.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/text.h"
 #include "game/stage_fixture.h"
 #include "game/stages/built_screen.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/text.h"

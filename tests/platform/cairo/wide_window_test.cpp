@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/bounds.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/letterbox.h"
 #include "engine/node_path.h"
 #include "platform/cairo/frame_renderer.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/bounds.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/path.h"
 
 namespace {

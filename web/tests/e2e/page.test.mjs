@@ -90,6 +90,14 @@ describe('the page on a phone', () => {
     assert.deepEqual(after.sounds, []);
   });
 
+  test('the seam names the object a touch at a screen point reaches', async () => {
+    const { page } = phone;
+    const target = (x, y) => page.evaluate(([a, b]) => window.marksman.target(a, b), [x, y]);
+    const p = await page.evaluate(() => window.marksman.point('opti1'));
+    assert.deepEqual(await target(p.x, p.y), { path: 'opti1' });
+    assert.equal(await target(-1, 10), null, 'off the screen a touch reaches nothing');
+  });
+
   test('a tap on the options button opens the options panel in the middle', async () => {
     const { page } = phone;
     await tap(page, 'opti1');

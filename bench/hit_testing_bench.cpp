@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/node.h"
 
 namespace {

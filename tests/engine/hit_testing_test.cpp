@@ -5,7 +5,7 @@
 
 #include "engine/clip.h"
 #include "engine/fixtures.h"
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 #include "engine/text.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/hit_test.h"
+#include "engine/hit_testing.h"
 
 #include <cmath>
 
