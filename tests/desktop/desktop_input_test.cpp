@@ -389,13 +389,13 @@ TEST_F(DesktopInputTest, CancellingForgetsFingersKeysAndTheStick) {
   EXPECT_FALSE(runtime.input().anyDown());
   input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
-  // The lift of a finger that was down before the cancel belongs to no touch now.
+  // Ended as a lift off what it pressed; the lift that follows belongs to no touch now.
   send(finger(SDL_FINGERUP, 1, 9, kMenu));
-  EXPECT_EQ(log, (Log{"menu press"}));
+  EXPECT_EQ(log, (Log{"menu press", "menu releaseOutside"}));
   // A fresh touch works as ever.
   send(finger(SDL_FINGERDOWN, 1, 9, kMenu));
   send(finger(SDL_FINGERUP, 1, 9, kMenu));
-  EXPECT_EQ(log, (Log{"menu press", "menu press", "menu tap", "menu release", "menu click"}));
+  EXPECT_EQ(log, (Log{"menu press", "menu releaseOutside", "menu press", "menu tap", "menu release", "menu click"}));
 }
 
 TEST_F(DesktopInputTest, AHeldKeyRampsTheKnobOutAndShiftHoldsItAtHalf) {
