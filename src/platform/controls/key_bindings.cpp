@@ -4,10 +4,10 @@ namespace platform {
 namespace {
 
 constexpr KeyBinding kBindings[] = {
-    {80, "ArrowLeft", KeyRole::Left}, {79, "ArrowRight", KeyRole::Right}, {82, "ArrowUp", KeyRole::Up},
-    {81, "ArrowDown", KeyRole::Down}, {4, "KeyA", KeyRole::Left},         {7, "KeyD", KeyRole::Right},
-    {26, "KeyW", KeyRole::Up},        {22, "KeyS", KeyRole::Down},        {225, "ShiftLeft", KeyRole::Fine},
-    {229, "ShiftRight", KeyRole::Fine}, {44, "Space", KeyRole::Fire},     {41, "Escape", KeyRole::Back},
+    {80, "ArrowLeft", KeyRole::Left},   {79, "ArrowRight", KeyRole::Right}, {82, "ArrowUp", KeyRole::Up},
+    {81, "ArrowDown", KeyRole::Down},   {4, "KeyA", KeyRole::Left},         {7, "KeyD", KeyRole::Right},
+    {26, "KeyW", KeyRole::Up},          {22, "KeyS", KeyRole::Down},        {225, "ShiftLeft", KeyRole::Fine},
+    {229, "ShiftRight", KeyRole::Fine}, {44, "Space", KeyRole::Fire},       {41, "Escape", KeyRole::Back},
 };
 
 }  // namespace
