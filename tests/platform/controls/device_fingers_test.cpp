@@ -68,11 +68,17 @@ TEST_F(DeviceFingersTest, WhateverEndsAHoldUnreportedReleasesOutsideTheFrame) {
     void (*end)(DeviceFingers&);
   };
   const Case cases[] = {
-      {"mouse held through a pause", [](DeviceFingers& d) { d.mouseDown({150, 600}); },
+      {"mouse held through a pause",
+       [](DeviceFingers& d) {
+         d.mouseDown({150, 600});
+       },
        [](DeviceFingers& d) { d.cancelAll(); }},
       {"key held through a pause", [](DeviceFingers& d) { d.key(kRight, true, false); },
        [](DeviceFingers& d) { d.cancelAll(); }},
-      {"controller unplugged mid-aim", [](DeviceFingers& d) { d.stick({1, 0}); },
+      {"controller unplugged mid-aim",
+       [](DeviceFingers& d) {
+         d.stick({1, 0});
+       },
        [](DeviceFingers& d) { d.controllerGone(); }},
   };
   for (const Case& c : cases) {
@@ -112,10 +118,9 @@ TEST_F(DeviceFingersTest, SpaceAnswersItsRoleAndTapsOncePerPress) {
 
 // The page names keys by KeyboardEvent.code and the desktop by HID usage: one table, both ways.
 TEST(KeyBindings, EveryKeyIsTheSameKeyByCodeAndByUsage) {
-  const std::pair<const char*, int> keys[] = {{"ArrowLeft", 80}, {"ArrowRight", 79}, {"ArrowUp", 82},
-                                              {"ArrowDown", 81}, {"KeyA", 4},        {"KeyD", 7},
-                                              {"KeyW", 26},      {"KeyS", 22},       {"ShiftLeft", 225},
-                                              {"ShiftRight", 229}, {"Space", 44},    {"Escape", 41}};
+  const std::pair<const char*, int> keys[] = {
+      {"ArrowLeft", 80}, {"ArrowRight", 79}, {"ArrowUp", 82},    {"ArrowDown", 81},   {"KeyA", 4},   {"KeyD", 7},
+      {"KeyW", 26},      {"KeyS", 22},       {"ShiftLeft", 225}, {"ShiftRight", 229}, {"Space", 44}, {"Escape", 41}};
   for (const auto& [code, usage] : keys) {
     SCOPED_TRACE(code);
     ASSERT_NE(platform::bindingOfCode(code), nullptr);
