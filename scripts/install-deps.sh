@@ -13,7 +13,8 @@ packages=(
   clang-format
   # The game draws every text in DejaVu Sans Bold, found through fontconfig.
   fonts-dejavu-core
-  xvfb xauth
+  # The desktop game in a real X server for its tests, played with xdotool's mouse and keys.
+  xvfb xauth xdotool
   # The .deb: CPack reads the libraries the game links with dpkg-shlibdeps, which needs file.
   dpkg-dev file
   # The checks of the desktop entry and the AppStream metadata.

@@ -75,6 +75,22 @@ void Input::up(int id, Vec2 p) {
   if (downTarget && liftTarget == downTarget) dispatch(downTarget.get(), EventKind::Click);
 }
 
+void Input::cancel(int finger) {
+  const auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  const Finger cancelled = it->second;
+  fingers_.erase(it);
+  if (!cancelled.primary) return;
+  if (const NodePtr target = cancelled.downTarget.lock()) dispatch(target.get(), EventKind::ReleaseOutside);
+}
+
+void Input::cancelAll() {
+  // A handler may press again; only the fingers down now are ended.
+  std::vector<int> ids;
+  for (const auto& [id, f] : fingers_) ids.push_back(id);
+  for (int id : ids) cancel(id);
+}
+
 void Input::dispatch(Node* target, EventKind kind) {
   if (!target) return;
   // The whole path is held first, so a handler that removes a node cannot cut the bubbling.

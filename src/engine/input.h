@@ -28,8 +28,11 @@ class Input {
   // The primary finger's (or the mouse's) last position.
   Vec2 pointer() const { return pointer_; }
   bool anyDown() const { return !fingers_.empty(); }
-  // Lifts every finger without events (when the window loses focus mid-touch).
-  void cancelAll() { fingers_.clear(); }
+  // Ends a finger whose lift will never be reported (a cancelled touch, a pause, a lost focus)
+  // as a lift off its press target: no tap, no release, no click, and the primary finger's press
+  // target hears a release outside, so whatever it holds lets go.
+  void cancel(int finger);
+  void cancelAll();
 
   // The target a touch at the point would reach: the topmost event target, or the root.
   Node* targetAt(Vec2 screen) const;

@@ -13,6 +13,7 @@
 namespace {
 
 using platform::DesktopInput;
+using platform::DeviceFingers;
 using platform::ViewSize;
 
 struct MappingCase {
@@ -181,8 +182,13 @@ class DesktopInputTest : public testing::Test {
 
 using Log = std::vector<std::string>;
 
+// The stick's dead zone and the trigger's firing point in SDL's axis units.
+constexpr Sint16 kStickDeadZone = static_cast<Sint16>(DeviceFingers::kStickDeadZone * DesktopInput::kAxisFull);
+constexpr Sint16 kTriggerThreshold =
+    static_cast<Sint16>(DeviceFingers::kTriggerThreshold * DesktopInput::kAxisFull) + 1;
+
 // Long enough for a held key to reach full deflection.
-constexpr double kFullRamp = DesktopInput::kKeyRampMs;
+constexpr double kFullRamp = DeviceFingers::kKeyRampMs;
 
 TEST_F(DesktopInputTest, ATouchAndSdlsMouseCopyOfItCountOnce) {
   const SDL_TouchID screen = 7;
@@ -201,17 +207,29 @@ TEST_F(DesktopInputTest, AClickAndSdlsTouchCopyOfItCountOnce) {
   send(finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID, 0, kMenu));
   send(finger(SDL_FINGERUP, SDL_MOUSE_TOUCHID, 0, kMenu));
   send(mouseButton(SDL_MOUSEBUTTONUP, 0, kMenu));
-  // The mouse drives the pointer only: it never taps.
-  EXPECT_EQ(log, (Log{"menu press", "menu release", "menu click"}));
+  // The mouse is the first finger: its click taps as well.
+  EXPECT_EQ(log, (Log{"menu press", "menu tap", "menu release", "menu click"}));
 }
 
-TEST_F(DesktopInputTest, TheMouseMovesThePointerAndOnlyItsLeftButtonPresses) {
+TEST_F(DesktopInputTest, TheMouseButtonIsTheFirstFingerAndAMoveWithoutItIsNoTouch) {
   send(mouseMotion(0, kFire));
-  expectPointer(kFire);
+  expectPointer({0, 0});
   send(mouseButton(SDL_MOUSEBUTTONDOWN, 0, kMenu, SDL_BUTTON_RIGHT));
   send(mouseButton(SDL_MOUSEBUTTONUP, 0, kMenu, SDL_BUTTON_RIGHT));
   EXPECT_TRUE(log.empty());
   EXPECT_FALSE(runtime.input().anyDown());
+
+  send(mouseButton(SDL_MOUSEBUTTONDOWN, 0, kJoystick));
+  send(mouseMotion(0, {200, 650}));
+  expectPointer({200, 650});
+  // Space is a second finger beside the held button, as a thumb on the fire button is.
+  send(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  send(mouseButton(SDL_MOUSEBUTTONUP, 0, {200, 650}));
+  EXPECT_EQ(log, (Log{"frame press", "fire tap", "frame tap", "frame release", "frame click"}));
+  send(mouseButton(SDL_MOUSEBUTTONDOWN, 0, kFire));
+  send(mouseButton(SDL_MOUSEBUTTONUP, 0, kFire));
+  EXPECT_EQ(log.size(), 9u);
+  EXPECT_EQ(log[6], "fire tap") << "a click on the fire button fires";
 }
 
 TEST_F(DesktopInputTest, FingersWhoseIdsDifferOnlyInHighBitsStayApart) {
@@ -252,7 +270,7 @@ TEST_F(DesktopInputTest, SpaceIsASecondFingerWhileTheJoystickIsHeld) {
   input.update(kFullRamp);
   send(key(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
   EXPECT_EQ(log, (Log{"frame press", "fire tap"}));
-  expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
+  expectPointer({kJoystick.x + DeviceFingers::kJoystickReach, kJoystick.y});
 }
 
 TEST_F(DesktopInputTest, SpaceWithoutAFireButtonDoesNothing) {
@@ -296,8 +314,8 @@ TEST_P(JoystickKeys, HeldKeysHoldTheJoystickAndReleasingThemLetsGo) {
     return;
   }
   EXPECT_EQ(log, (Log{"frame press"}));
-  expectPointer({kJoystick.x + c.direction.x * DesktopInput::kJoystickReach,
-                 kJoystick.y + c.direction.y * DesktopInput::kJoystickReach});
+  expectPointer({kJoystick.x + c.direction.x * DeviceFingers::kJoystickReach,
+                 kJoystick.y + c.direction.y * DeviceFingers::kJoystickReach});
   for (SDL_Scancode k : c.keys) {
     EXPECT_TRUE(runtime.input().anyDown());
     send(key(SDL_KEYUP, k));
@@ -321,7 +339,7 @@ TEST_F(DesktopInputTest, ChangingKeysMovesTheHeldJoystickWithoutAnotherPress) {
   send(key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
   send(key(SDL_KEYDOWN, SDL_SCANCODE_DOWN));
   input.update(kFullRamp);
-  expectPointer({kJoystick.x, kJoystick.y + DesktopInput::kJoystickReach});
+  expectPointer({kJoystick.x, kJoystick.y + DeviceFingers::kJoystickReach});
   EXPECT_EQ(log, (Log{"frame press"}));
 }
 
@@ -333,25 +351,25 @@ TEST_F(DesktopInputTest, KeysHeldWhereThereIsNoJoystickPressItWhenItAppears) {
   runtime.root().addChild(joystick);
   input.update(kFullRamp);
   EXPECT_EQ(log, (Log{"frame press"}));
-  expectPointer({kJoystick.x - DesktopInput::kJoystickReach, kJoystick.y});
+  expectPointer({kJoystick.x - DeviceFingers::kJoystickReach, kJoystick.y});
 }
 
 TEST_F(DesktopInputTest, TheLeftStickSteersPastItsDeadZone) {
-  send(axis(SDL_CONTROLLER_AXIS_LEFTX, DesktopInput::kStickDeadZone - 1));
+  send(axis(SDL_CONTROLLER_AXIS_LEFTX, kStickDeadZone - 1));
   input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
 
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
   input.update(kFullRamp);
   EXPECT_EQ(log, (Log{"frame press"}));
-  expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
+  expectPointer({kJoystick.x + DeviceFingers::kJoystickReach, kJoystick.y});
 
   // Half way between the dead zone and the rim is half the reach.
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 0));
-  send(axis(SDL_CONTROLLER_AXIS_LEFTY, -(DesktopInput::kStickDeadZone + 32767) / 2));
+  send(axis(SDL_CONTROLLER_AXIS_LEFTY, -(kStickDeadZone + 32767) / 2));
   input.update(kFullRamp);
   EXPECT_NEAR(runtime.input().pointer().x, kJoystick.x, 1e-9);
-  EXPECT_NEAR(runtime.input().pointer().y, kJoystick.y - DesktopInput::kJoystickReach / 2, 0.01);
+  EXPECT_NEAR(runtime.input().pointer().y, kJoystick.y - DeviceFingers::kJoystickReach / 2, 0.01);
 
   send(axis(SDL_CONTROLLER_AXIS_LEFTY, 100));
   input.update(kFullRamp);
@@ -362,7 +380,7 @@ TEST_F(DesktopInputTest, KeysOutrankTheStick) {
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
   send(key(SDL_KEYDOWN, SDL_SCANCODE_UP));
   input.update(kFullRamp);
-  expectPointer({kJoystick.x, kJoystick.y - DesktopInput::kJoystickReach});
+  expectPointer({kJoystick.x, kJoystick.y - DeviceFingers::kJoystickReach});
 }
 
 TEST_F(DesktopInputTest, TheControllerFiresWithAAndOncePerTriggerPull) {
@@ -370,7 +388,7 @@ TEST_F(DesktopInputTest, TheControllerFiresWithAAndOncePerTriggerPull) {
   input.update(kFullRamp);
   send(button(SDL_CONTROLLER_BUTTON_A));
   send(button(SDL_CONTROLLER_BUTTON_B));
-  const Sint16 pulled = DesktopInput::kTriggerThreshold;
+  const Sint16 pulled = kTriggerThreshold;
   send(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, pulled));
   send(axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767));
   // Easing off a little is not a new pull.
@@ -389,17 +407,17 @@ TEST_F(DesktopInputTest, CancellingForgetsFingersKeysAndTheStick) {
   EXPECT_FALSE(runtime.input().anyDown());
   input.update(kFullRamp);
   EXPECT_FALSE(runtime.input().anyDown());
-  // The lift of a finger that was down before the cancel belongs to no touch now.
+  // Ended as a lift off what it pressed; the lift that follows belongs to no touch now.
   send(finger(SDL_FINGERUP, 1, 9, kMenu));
-  EXPECT_EQ(log, (Log{"menu press"}));
+  EXPECT_EQ(log, (Log{"menu press", "menu releaseOutside"}));
   // A fresh touch works as ever.
   send(finger(SDL_FINGERDOWN, 1, 9, kMenu));
   send(finger(SDL_FINGERUP, 1, 9, kMenu));
-  EXPECT_EQ(log, (Log{"menu press", "menu press", "menu tap", "menu release", "menu click"}));
+  EXPECT_EQ(log, (Log{"menu press", "menu releaseOutside", "menu press", "menu tap", "menu release", "menu click"}));
 }
 
 TEST_F(DesktopInputTest, AHeldKeyRampsTheKnobOutAndShiftHoldsItAtHalf) {
-  const double reach = DesktopInput::kJoystickReach;
+  const double reach = DeviceFingers::kJoystickReach;
   send(key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));
   input.update(0);
   EXPECT_EQ(log, (Log{"frame press"})) << "held from the first moment, at the centre";
@@ -408,21 +426,21 @@ TEST_F(DesktopInputTest, AHeldKeyRampsTheKnobOutAndShiftHoldsItAtHalf) {
     double ms;
     double share;
   };
-  for (const Step s : {Step{DesktopInput::kKeyRampMs / 4, 0.25}, Step{DesktopInput::kKeyRampMs / 4, 0.5},
-                       Step{DesktopInput::kKeyRampMs, 1.0}, Step{DesktopInput::kKeyRampMs, 1.0}}) {
+  for (const Step s : {Step{DeviceFingers::kKeyRampMs / 4, 0.25}, Step{DeviceFingers::kKeyRampMs / 4, 0.5},
+                       Step{DeviceFingers::kKeyRampMs, 1.0}, Step{DeviceFingers::kKeyRampMs, 1.0}}) {
     input.update(s.ms);
     expectPointer({kJoystick.x + reach * s.share, kJoystick.y});
   }
   send(key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT));
   input.update(1);
-  expectPointer({kJoystick.x + reach * DesktopInput::kFineShare, kJoystick.y});
+  expectPointer({kJoystick.x + reach * DeviceFingers::kFineShare, kJoystick.y});
   send(key(SDL_KEYUP, SDL_SCANCODE_LSHIFT));
   input.update(1);
   expectPointer({kJoystick.x + reach, kJoystick.y});
   // A new direction starts from the centre again.
   send(key(SDL_KEYUP, SDL_SCANCODE_RIGHT));
   send(key(SDL_KEYDOWN, SDL_SCANCODE_UP));
-  input.update(DesktopInput::kKeyRampMs / 2);
+  input.update(DeviceFingers::kKeyRampMs / 2);
   expectPointer({kJoystick.x, kJoystick.y - reach / 2});
   EXPECT_EQ(std::count(log.begin(), log.end(), "frame press"), 1);
 }
@@ -431,7 +449,7 @@ TEST_F(DesktopInputTest, ShiftLeavesTheStickAnalog) {
   send(key(SDL_KEYDOWN, SDL_SCANCODE_RSHIFT));
   send(axis(SDL_CONTROLLER_AXIS_LEFTX, 32767));
   input.update(0);
-  expectPointer({kJoystick.x + DesktopInput::kJoystickReach, kJoystick.y});
+  expectPointer({kJoystick.x + DeviceFingers::kJoystickReach, kJoystick.y});
 }
 
 TEST_F(DesktopInputTest, EscapeTapsTheFrontmostWayBackThatCanBeTapped) {

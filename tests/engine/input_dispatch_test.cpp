@@ -309,6 +309,39 @@ TEST(Dispatch, CancelledFingersLeaveRoomForANewPrimary) {
   EXPECT_EQ(scene.probe.log, (Events{"other.press", "root.press"}));
 }
 
+// A finger whose lift is never reported ends as a lift off its press target: the press target
+// hears a release outside (what lets go of a held joystick) and nothing taps, releases or clicks.
+TEST(Dispatch, ACancelledPrimaryReleasesOutsideItsPressTargetOnly) {
+  InputScene scene;
+  run(scene.input, {{S::Down, kKnob, 1}, {S::Move, kButton, 1}, {S::Down, kOther, 2}});
+  scene.probe.log.clear();
+  scene.input.cancelAll();
+  EXPECT_EQ(scene.probe.log, (Events{"knob.releaseOutside", "panel.releaseOutside", "root.releaseOutside"}));
+  EXPECT_FALSE(scene.input.anyDown());
+  EXPECT_EQ(scene.input.pointer().x, kButton.x) << "the pointer stays where the finger was";
+}
+
+TEST(Dispatch, CancellingOneFingerLeavesTheOthersDown) {
+  InputScene scene;
+  run(scene.input, {{S::Down, kButton, 1}, {S::Down, kOther, 2}});
+  scene.probe.log.clear();
+  scene.input.cancel(2);
+  EXPECT_TRUE(scene.probe.log.empty()) << "a second finger only taps, and a cancelled one does not";
+  scene.input.cancel(7);
+  EXPECT_TRUE(scene.probe.log.empty());
+  run(scene.input, {{S::Up, kButton, 1}});
+  EXPECT_EQ(scene.probe.log,
+            (Events{"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"}));
+}
+
+TEST(Dispatch, ACancelledMouseButtonReleasesOutsideToo) {
+  InputScene scene;
+  run(scene.input, {{S::MouseDown, kButton}});
+  scene.probe.log.clear();
+  scene.input.cancelAll();
+  EXPECT_EQ(scene.probe.log, (Events{"button.releaseOutside", "root.releaseOutside"}));
+}
+
 TEST(Screen, EdgesBelongToTheLogicalScreen) {
   const std::pair<Vec2, bool> cases[] = {
       {{0, 0}, true},     {{1333.9, 749.9}, true}, {{1334, 10}, false},

@@ -19,6 +19,7 @@ struct Unlock {
   HandlerName handler;
   const char* overlay;
   double price;
+  // The overlay's own field first.
   std::vector<const char*> freedFields;
 };
 
@@ -29,7 +30,14 @@ const Unlock kUnlocks[] = {
     {handlers::kUn1CClick, assets::names::kBonusLock1, 1800, {save_keys::kMenuLock1Field}},
 };
 
+// The overlay stays on screen until its unlock animation carries it off, and takes taps till then.
+bool bought(GameRoot& game, const Unlock& unlock) {
+  return numberOf(game.save().field(save_keys::kLocksRecord, unlock.freedFields.front())) == assets::layout::kLockGoneY;
+}
+
 void buy(GameRoot& game, const Unlock& unlock) {
+  // Paid for once: a tap during the unlock animation must not charge the price again.
+  if (bought(game, unlock)) return;
   engine::Clip* overlay = engine::asClip(game.find(unlock.overlay));
   // A purse of exactly the price buys.
   if (!storedGreater(game.save().field(save_keys::kPurseRecord, save_keys::kCoinsField), unlock.price - 1)) {

@@ -1,39 +1,16 @@
 #include "platform/desktop/desktop_input.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "assets/object_names.h"
-#include "engine/bounds.h"
-#include "engine/hit_testing.h"
 #include "engine/input.h"
 #include "engine/letterbox.h"
-#include "engine/node_path.h"
 
 namespace platform {
 namespace {
 
-constexpr double kAxisFull = 32767;
-
-struct DirectionKey {
-  SDL_Scancode key;
-  int dx, dy;
-};
-
-// Scancodes, so WASD sits under the same fingers on every keyboard layout.
-constexpr DirectionKey kDirectionKeys[] = {
-    {SDL_SCANCODE_LEFT, -1, 0}, {SDL_SCANCODE_RIGHT, 1, 0}, {SDL_SCANCODE_UP, 0, -1}, {SDL_SCANCODE_DOWN, 0, 1},
-    {SDL_SCANCODE_A, -1, 0},    {SDL_SCANCODE_D, 1, 0},     {SDL_SCANCODE_W, 0, -1},  {SDL_SCANCODE_S, 0, 1},
-};
-
-const DirectionKey* directionKey(SDL_Scancode key) {
-  for (const DirectionKey& d : kDirectionKeys) {
-    if (d.key == key) return &d;
-  }
-  return nullptr;
-}
-
-double length(engine::Vec2 v) { return std::hypot(v.x, v.y); }
+// SDL's scancodes are the keys' USB HID usages, which the bindings name them by.
+static_assert(SDL_SCANCODE_A == 4 && SDL_SCANCODE_SPACE == 44 && SDL_SCANCODE_RIGHT == 79 &&
+              SDL_SCANCODE_LSHIFT == 225);
 
 // A touchpad reports fingers relative to itself, not to the window; its pointer already moves
 // the mouse, so its fingers would count the same gesture twice.
@@ -55,7 +32,7 @@ engine::Vec2 touchToLogical(const ViewSize& view, double nx, double ny) {
                            ny * view.pixelHeight);
 }
 
-DesktopInput::DesktopInput(engine::Runtime& runtime) : runtime_(runtime) {}
+DesktopInput::DesktopInput(engine::Runtime& runtime) : runtime_(runtime), devices_(runtime) {}
 
 DesktopInput::~DesktopInput() {
   for (const auto& [instance, controller] : controllers_) SDL_GameControllerClose(controller);
@@ -75,7 +52,7 @@ void DesktopInput::handle(const SDL_Event& event, const ViewSize& view) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      handleKey(event.key);
+      devices_.key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.repeat != 0);
       break;
     case SDL_CONTROLLERDEVICEADDED:
       openController(event.cdevice.which);
@@ -87,7 +64,7 @@ void DesktopInput::handle(const SDL_Event& event, const ViewSize& view) {
       handleControllerAxis(event.caxis);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) tapFireButton();
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) devices_.fireButton();
       break;
     default:
       break;
@@ -115,38 +92,18 @@ void DesktopInput::handleFinger(const SDL_TouchFingerEvent& finger, const ViewSi
 }
 
 void DesktopInput::handleMouse(const SDL_Event& event, const ViewSize& view) {
-  engine::Input& input = runtime_.input();
   if (event.type == SDL_MOUSEMOTION) {
     // A touch already went in as a finger; SDL's mouse copy of it would count it twice.
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-    input.mouseMove(windowToLogical(view, event.motion.x, event.motion.y));
+    devices_.mouseMove(windowToLogical(view, event.motion.x, event.motion.y));
     return;
   }
   if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
   const engine::Vec2 at = windowToLogical(view, event.button.x, event.button.y);
   if (event.type == SDL_MOUSEBUTTONDOWN) {
-    input.mouseDown(at);
+    devices_.mouseDown(at);
   } else {
-    input.mouseUp(at);
-  }
-}
-
-void DesktopInput::handleKey(const SDL_KeyboardEvent& key) {
-  const bool down = key.type == SDL_KEYDOWN;
-  if (key.keysym.scancode == SDL_SCANCODE_SPACE) {
-    // Holding the key is not a stream of shots.
-    if (down && key.repeat == 0) tapFireButton();
-    return;
-  }
-  if (key.keysym.scancode == SDL_SCANCODE_LSHIFT || key.keysym.scancode == SDL_SCANCODE_RSHIFT) {
-    shiftHeld_ = down;
-    return;
-  }
-  if (!directionKey(key.keysym.scancode)) return;
-  if (down) {
-    heldKeys_.insert(key.keysym.scancode);
-  } else {
-    heldKeys_.erase(key.keysym.scancode);
+    devices_.mouseUp(at);
   }
 }
 
@@ -154,18 +111,14 @@ void DesktopInput::handleControllerAxis(const SDL_ControllerAxisEvent& axis) {
   switch (axis.axis) {
     case SDL_CONTROLLER_AXIS_LEFTX:
       stick_.x = axis.value / kAxisFull;
+      devices_.stick(stick_);
       break;
     case SDL_CONTROLLER_AXIS_LEFTY:
       stick_.y = axis.value / kAxisFull;
+      devices_.stick(stick_);
       break;
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
-      // Re-armed only well below the firing point, so a trigger resting near it fires once.
-      if (!triggerHeld_ && axis.value >= kTriggerThreshold) {
-        triggerHeld_ = true;
-        tapFireButton();
-      } else if (triggerHeld_ && axis.value < kTriggerThreshold / 2) {
-        triggerHeld_ = false;
-      }
+      devices_.trigger(axis.value / kAxisFull);
       break;
     default:
       break;
@@ -190,7 +143,7 @@ void DesktopInput::closeController(SDL_JoystickID instance) {
   SDL_GameControllerClose(it->second);
   controllers_.erase(it);
   stick_ = {};
-  triggerHeld_ = false;
+  devices_.controllerGone();
 }
 
 int DesktopInput::fingerId(const TouchKey& key) {
@@ -198,99 +151,11 @@ int DesktopInput::fingerId(const TouchKey& key) {
   auto inUse = [this](int id) {
     return std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; });
   };
-  while (inUse(nextFinger_)) nextFinger_ = nextFinger_ % (kFireFinger - 1) + 1;
+  while (inUse(nextFinger_)) nextFinger_ = nextFinger_ % (DeviceFingers::kMouseFinger - 1) + 1;
   const int id = nextFinger_;
-  nextFinger_ = nextFinger_ % (kFireFinger - 1) + 1;
+  nextFinger_ = nextFinger_ % (DeviceFingers::kMouseFinger - 1) + 1;
   fingers_[key] = id;
   return id;
-}
-
-void DesktopInput::tapFireButton() {
-  engine::Node* button = engine::findPath(
-      runtime_.root(), assets::names::kPath<assets::names::kFireButtonClip, assets::names::kFireButton>);
-  if (!button) return;
-  const engine::Rect box = engine::screenBounds(*button);
-  if (box.empty) return;
-  const engine::Vec2 centre = box.centre();
-  runtime_.input().touchDown(kFireFinger, centre);
-  runtime_.input().touchUp(kFireFinger, centre);
-}
-
-DesktopInput::Deflection DesktopInput::joystickDeflection(double elapsedMs) {
-  engine::Vec2 keys{};
-  for (SDL_Scancode key : heldKeys_) {
-    const DirectionKey* d = directionKey(key);
-    keys.x += d->dx;
-    keys.y += d->dy;
-  }
-  // Two keys of one direction point no further than one.
-  keys.x = std::clamp(keys.x, -1.0, 1.0);
-  keys.y = std::clamp(keys.y, -1.0, 1.0);
-  if (const double n = length(keys); n > 0) {
-    const engine::Vec2 direction{keys.x / n, keys.y / n};
-    // A new direction starts its ramp from the centre again.
-    if (direction.x != keyDirection_.x || direction.y != keyDirection_.y) {
-      keyDirection_ = direction;
-      keyHeldMs_ = 0;
-    }
-    keyHeldMs_ += std::max(0.0, elapsedMs);
-    const double reach = std::min(1.0, keyHeldMs_ / kKeyRampMs) * (shiftHeld_ ? kFineShare : 1.0);
-    return {true, {direction.x * reach, direction.y * reach}};
-  }
-  keyDirection_ = {};
-  keyHeldMs_ = 0;
-
-  const double n = length(stick_);
-  const double deadZone = kStickDeadZone / kAxisFull;
-  if (n < deadZone) return {};
-  // Deflection counts from the edge of the dead zone, so the aim starts gently.
-  const double reach = std::min(1.0, (n - deadZone) / (1 - deadZone));
-  return {true, {stick_.x / n * reach, stick_.y / n * reach}};
-}
-
-void DesktopInput::update(double elapsedMs) {
-  const Deflection deflection = joystickDeflection(elapsedMs);
-  const engine::Vec2 direction = deflection.by;
-  engine::Input& input = runtime_.input();
-  if (!deflection.held) {
-    if (joystickHeld_) input.touchUp(kJoystickFinger, joystickAt_);
-    joystickHeld_ = false;
-    return;
-  }
-  if (!joystickHeld_) {
-    // Screens without a joystick leave the keys to wait for one.
-    const engine::Node* joystick = engine::findPath(runtime_.root(), assets::names::kJoystick);
-    if (!joystick) return;
-    joystickCentre_ = {joystick->x, joystick->y};
-    joystickAt_ = joystickCentre_;
-    input.touchDown(kJoystickFinger, joystickAt_);
-    joystickHeld_ = true;
-  }
-  const engine::Vec2 at{joystickCentre_.x + direction.x * kJoystickReach,
-                        joystickCentre_.y + direction.y * kJoystickReach};
-  if (at.x != joystickAt_.x || at.y != joystickAt_.y) input.touchMove(kJoystickFinger, at);
-  joystickAt_ = at;
-}
-
-bool DesktopInput::goBack() {
-  // In this order: what is in front goes first, and a covered button is not a way back.
-  static const char* const kWaysBack[] = {"menu99/close1", "profile1b", "info1a", "info1ab", "info1ac",
-                                          "info1ad",       "info1ae",   "menu1",  "back1a"};
-  engine::Node& root = runtime_.root();
-  for (const char* path : kWaysBack) {
-    engine::Node* node = engine::findPath(root, path);
-    if (!node) continue;
-    const engine::Rect box = engine::screenBounds(*node);
-    const engine::Vec2 centre = box.centre();
-    if (box.empty || !engine::isOnScreen(centre)) continue;
-    engine::Node* hit = engine::inputTarget(root, centre);
-    while (hit && hit != node) hit = hit->parent();
-    if (!hit) continue;
-    runtime_.input().touchDown(kBackFinger, centre);
-    runtime_.input().touchUp(kBackFinger, centre);
-    return true;
-  }
-  return false;
 }
 
 bool DesktopInput::isQuitKey(const SDL_KeyboardEvent& key) {
@@ -298,15 +163,9 @@ bool DesktopInput::isQuitKey(const SDL_KeyboardEvent& key) {
 }
 
 void DesktopInput::cancelAll() {
-  runtime_.input().cancelAll();
   fingers_.clear();
-  heldKeys_.clear();
-  shiftHeld_ = false;
-  keyDirection_ = {};
-  keyHeldMs_ = 0;
   stick_ = {};
-  triggerHeld_ = false;
-  joystickHeld_ = false;
+  devices_.cancelAll();
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "assets/object_names.h"
+#include "engine/node_path.h"
 #include "engine/render.h"
 #include "game/wiring/game.h"
 #include "platform/seam/queries.h"
@@ -54,7 +56,7 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   serviceLog_ = services.log;
 
   runtime_ = std::make_unique<engine::Runtime>();
-  input_ = std::make_unique<WebInput>(runtime_->input());
+  input_ = std::make_unique<WebInput>(*runtime_);
   game_ = game::makeGame(*runtime_, services);
   game_->launch();
   runtime_->deliverDeferred();
@@ -84,6 +86,7 @@ void WebApp::frame(double timestampMs) {
     return;
   }
   const int steps = clock_.advance(timestampMs);
+  if (!ads_->showing()) input_->update(timestampMs);
   runtime_->deliverDeferred();
   for (int i = 0; i < steps; ++i) {
     ads_->advance(StepClock::kStepMs);
@@ -91,6 +94,7 @@ void WebApp::frame(double timestampMs) {
     // The game stands still behind a card; the card itself moves on.
     if (!ads_->showing()) runtime_->step(StepClock::kStepMs);
   }
+  if (steps > 0) updateWake();
   // The picture changes only in a step or an event, so other frames keep the last one.
   if (steps > 0 || redraw_) present();
 }
@@ -160,6 +164,31 @@ void WebApp::mouse(MousePhase phase, double pageX, double pageY) {
   if (phase != MousePhase::Move) redraw_ = true;
 }
 
+KeyAnswer WebApp::key(const std::string& code, bool down, bool repeat) {
+  if (pause_.paused()) return KeyAnswer::NotTheGames;
+  if (ads_->showing()) {
+    // Keys held when the card came up are let go, as fingers are.
+    input_->cancelAll();
+    runtime_->deliverDeferred();
+    return KeyAnswer::NotTheGames;
+  }
+  const KeyAnswer answer = input_->key(code, down, repeat);
+  runtime_->deliverDeferred();
+  if (answer != KeyAnswer::NotTheGames) redraw_ = true;
+  return answer;
+}
+
+void WebApp::pad(const PadState& state) {
+  if (pause_.paused() && state.connected) return;
+  if (ads_->showing()) {
+    input_->cancelAll();
+    runtime_->deliverDeferred();
+    return;
+  }
+  input_->pad(state);
+  runtime_->deliverDeferred();
+}
+
 void WebApp::touchCard(bool lifted, double pageX, double pageY) {
   if (lifted) ads_->tap(input_->pageToLogical(pageX, pageY));
   // Fingers held when the card came up are let go, so nothing stays pressed behind it.
@@ -186,10 +215,21 @@ void WebApp::setPortrait(bool portrait) {
 }
 
 void WebApp::updatePause() {
-  if (!pause_.update(!visible_ || !focused_ || portrait_, *sound_, *input_, clock_) || pause_.paused()) return;
+  const bool changed = pause_.update(!visible_ || !focused_ || portrait_, *sound_, *input_, clock_);
+  if (changed) runtime_->deliverDeferred();
+  updateWake();
+  if (!changed || pause_.paused()) return;
   // The browser may have dropped the canvas's pixels while the page was away.
   watch_.forget();
   redraw_ = true;
+}
+
+void WebApp::updateWake() {
+  const bool playing =
+      !pause_.paused() && !ads_->showing() &&
+      engine::findPath(runtime_->root(),
+                       assets::names::kPath<assets::names::kFireButtonClip, assets::names::kFireButton>);
+  wake_.want(playing);
 }
 
 std::string WebApp::stateJson() {

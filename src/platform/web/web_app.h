@@ -17,6 +17,7 @@
 #include "platform/web/canvas2d_canvas.h"
 #include "platform/web/console_log.h"
 #include "platform/web/local_storage_store.h"
+#include "platform/web/screen_wake.h"
 #include "platform/web/step_clock.h"
 #include "platform/web/web_audio_sound.h"
 #include "platform/web/web_input.h"
@@ -44,6 +45,10 @@ class WebApp {
   void touch(TouchPhase phase, double identifier, double pageX, double pageY);
   // The left mouse button or a move, in page CSS pixels.
   void mouse(MousePhase phase, double pageX, double pageY);
+  // A key by its KeyboardEvent.code; dropped while paused or behind an ad card.
+  KeyAnswer key(const std::string& code, bool down, bool repeat);
+  // The game pad on this animation frame.
+  void pad(const PadState& state);
   // The page was hidden (the save is flushed then) or shown again.
   void setVisible(bool visible);
   void setFocused(bool focused);
@@ -72,6 +77,8 @@ class WebApp {
 
  private:
   void updatePause();
+  // The screen stays awake while a screen with the fire button plays.
+  void updateWake();
   // Draws the picture when it would differ from the one on the canvas, and counts the frame
   // for the statistics overlay.
   void present();
@@ -99,6 +106,7 @@ class WebApp {
   bool focused_ = true;
   bool portrait_ = false;
   PauseGate pause_;
+  ScreenWake wake_;
   bool redraw_ = true;
   bool drewFirstFrame_ = false;
 };

@@ -1,12 +1,8 @@
 #include "platform/web/web_input.h"
 
+#include <algorithm>
+
 namespace platform {
-namespace {
-
-// Where a cancelled finger is taken up: off the screen, under no target.
-constexpr engine::Vec2 kNowhere{-1, -1};
-
-}  // namespace
 
 engine::Vec2 WebInput::pageToLogical(double pageX, double pageY) const {
   const engine::Vec2 device{(pageX - view_.left) * view_.pixelsPerCss, (pageY - view_.top) * view_.pixelsPerCss};
@@ -24,10 +20,12 @@ void WebInput::touch(TouchPhase phase, double identifier, double pageX, double p
   if (phase == TouchPhase::Start) {
     // A start for a finger already down means its end was lost; it lifts first.
     if (const auto old = fingers_.find(identifier); old != fingers_.end()) {
-      input_.touchUp(old->second, kNowhere);
+      input_.cancel(old->second);
       fingers_.erase(old);
     }
-    const int finger = nextFinger_++;
+    const int finger = nextFinger_;
+    // Touches are numbered below the devices' own fingers.
+    nextFinger_ = nextFinger_ % (DeviceFingers::kMouseFinger - 1) + 1;
     fingers_[identifier] = finger;
     input_.touchDown(finger, p);
     return;
@@ -45,7 +43,7 @@ void WebInput::touch(TouchPhase phase, double identifier, double pageX, double p
       return;
     case TouchPhase::Cancel:
       fingers_.erase(it);
-      input_.touchUp(finger, kNowhere);
+      input_.cancel(finger);
       return;
     case TouchPhase::Start:
       return;
@@ -56,20 +54,50 @@ void WebInput::mouse(MousePhase phase, double pageX, double pageY) {
   const engine::Vec2 p = pageToLogical(pageX, pageY);
   switch (phase) {
     case MousePhase::Down:
-      input_.mouseDown(p);
+      devices_.mouseDown(p);
       return;
     case MousePhase::Move:
-      input_.mouseMove(p);
+      devices_.mouseMove(p);
       return;
     case MousePhase::Up:
-      input_.mouseUp(p);
+      devices_.mouseUp(p);
       return;
   }
 }
 
+KeyAnswer WebInput::key(std::string_view code, bool down, bool repeat) {
+  const KeyBinding* binding = bindingOfCode(code);
+  if (!binding) return KeyAnswer::NotTheGames;
+  devices_.key(binding->usage, down, repeat);
+  if (binding->role != KeyRole::Back || !down || repeat) return KeyAnswer::Taken;
+  return devices_.goBack() ? KeyAnswer::Taken : KeyAnswer::NoWayBack;
+}
+
+void WebInput::pad(const PadState& state) {
+  if (!state.connected) {
+    if (pad_.connected) devices_.controllerGone();
+    pad_ = {};
+    return;
+  }
+  if (state.stick.x != pad_.stick.x || state.stick.y != pad_.stick.y) devices_.stick(state.stick);
+  if (state.fire && !pad_.fire) devices_.fireButton();
+  if (state.trigger != pad_.trigger) devices_.trigger(state.trigger);
+  pad_ = state;
+}
+
+void WebInput::update(double timestampMs) {
+  const double elapsed = lastUpdateMs_ < 0 ? 0 : std::max(0.0, timestampMs - lastUpdateMs_);
+  lastUpdateMs_ = timestampMs;
+  devices_.update(elapsed);
+}
+
 void WebInput::cancelAll() {
   fingers_.clear();
-  input_.cancelAll();
+  // A stick still pushed on the way back takes the joystick again; a fire button still held is
+  // no new shot.
+  pad_.stick = {};
+  lastUpdateMs_ = -1;
+  devices_.cancelAll();
 }
 
 }  // namespace platform

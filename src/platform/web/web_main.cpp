@@ -48,6 +48,17 @@ EMSCRIPTEN_KEEPALIVE void marksman_mouse(int phase, double x, double y) {
   if (app && phase >= 0 && phase <= 2) app->mouse(static_cast<platform::MousePhase>(phase), x, y);
 }
 
+// Answers what the page does with the key: 0 leaves it to the browser, 1 the game took it, 2 it
+// was Escape where the screen has no way back.
+EMSCRIPTEN_KEEPALIVE int marksman_key(const char* code, int down, int repeat) {
+  if (!app || !code) return 0;
+  return static_cast<int>(app->key(code, down != 0, repeat != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE void marksman_pad(int connected, double x, double y, int fire, double trigger) {
+  if (app) app->pad({connected != 0, {x, y}, fire != 0, trigger});
+}
+
 EMSCRIPTEN_KEEPALIVE void marksman_visible(int visible) {
   if (app) app->setVisible(visible != 0);
 }
