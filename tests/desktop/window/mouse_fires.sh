@@ -44,8 +44,9 @@ print(round(ox + x * s), round(oy + y * s))' "$WIDTH" "$HEIGHT" "$@"
 
 log=$work/marksman.log
 for target in "${targets[@]}"; do
-  # Each screen answers from its first tick on; a second is many ticks.
-  sleep 1
+  # Each screen answers from its first tick on; two seconds are many ticks even on a machine
+  # busy with other tests (or a sanitizer build).
+  sleep 2
   read -r wx wy < <(at $target)
   xdotool mousemove --window "$window" "$wx" "$wy" click 1
 done
