@@ -126,9 +126,11 @@ engine::NodePtr makeCard(const Pitch& p, const char* kicker) {
   using layout::kScreenWidth;
   const engine::Color dim = engine::Color::hex(0x05080d, 0.86);
   card->graphics.push_back(engine::filled(engine::Path().rect(0, 0, kScreenWidth, kScreenHeight), dim));
-  // Beside the dimmed screen, not over it: a translucent overlap would show as a seam.
-  card->addChild(
-      bleed::shape("wide", {draw::solid(bleed::sides(0, kScreenWidth, 0, kScreenHeight, bleed::kReach, 0), dim)}));
+  // Around the dimmed screen, not over it: a translucent overlap would show as a seam.
+  engine::Path around = bleed::sides(0, kScreenWidth, 0, kScreenHeight, bleed::kReach, 0);
+  around.rect(-bleed::kReach, -bleed::kTopReach, kScreenWidth + 2 * bleed::kReach, bleed::kTopReach);
+  around.rect(-bleed::kReach, kScreenHeight, kScreenWidth + 2 * bleed::kReach, bleed::kTopReach);
+  card->addChild(bleed::shape("wide", {draw::solid(std::move(around), dim)}));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 540, 36), palette::kNavy));
   card->graphics.push_back(engine::filled(engine::Path().roundedRect(217, 105, 900, 150, 36), p.accent));
   card->graphics.push_back(engine::filled(engine::Path().rect(217, 200, 900, 55), p.accent));

@@ -35,6 +35,7 @@ engine::NodePtr makeTossScene() {
   engine::NodePtr scene = sceneBase(2);
   std::vector<DrawItem> wide = farmGroundBleed(size.x, 960, size.y);
   wide.push_back(draw::solid(bleed::sides(0, size.x, kWallTop + 10, size.y), palette::kStoneDark));
+  wide.push_back(draw::solid(bleed::below(0, size.x, size.y), palette::kStoneDark));
   const int rows = static_cast<int>(std::ceil((size.y - kWallTop) / kStoneRow));
   for (int row = 0; row < rows; ++row) {
     const double y = kWallTop + row * kStoneRow, y1 = std::min(size.y, y + 52);
