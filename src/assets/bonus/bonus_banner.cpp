@@ -45,6 +45,7 @@ engine::ClipPtr makeTossCard() {
   addLines(*card, s.task, -62, 23, palette::kCream);
   addMedalTimes(*card, s, 40);
   card->addChild(label("", "GET READY: THE FIRST BOTTLE IS ON ITS WAY", 0, 100, 21, palette::kGoldLight));
+  draw::takeNoInput(*card);
   card->setFrameScript(kTossCardFrames, [](engine::Clip& c) { c.stop(); });
   card->setPose([](engine::Clip& c, int frame) {
     c.alpha = std::clamp(static_cast<double>(kTossCardFrames - frame) / kTossCardFade, 0.0, 1.0);
