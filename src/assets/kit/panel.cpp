@@ -29,7 +29,12 @@ engine::NodePtr makePanel(const PanelDef& def) {
     engine::Path veil;
     veil.rect(left, top, layout::kScreenWidth, layout::kScreenHeight);
     panel->addChild(draw::shape("veil", {draw::solid(std::move(veil), palette::kClear)}));
-    engine::Path dim = bleed::around(left, left + layout::kScreenWidth, top, top + layout::kScreenHeight);
+    // Above and below it reaches just the tallest window's margin and no further: a panel hidden
+    // below the screen (the profile at y 1400) must not dim the foot of that margin.
+    constexpr double kAbove = engine::kTopMargin - 1;
+    engine::Path dim;
+    dim.rect(left - bleed::kReach, top - kAbove, layout::kScreenWidth + 2 * bleed::kReach,
+             layout::kScreenHeight + 2 * kAbove);
     panel->addChild(bleed::shape("dim", {draw::solid(std::move(dim), palette::kNavyDeep.withAlpha(0.55))}));
   }
   std::vector<engine::DrawItem> items;
