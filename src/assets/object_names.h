@@ -79,6 +79,8 @@ inline constexpr char kOptionsButton[] = "opti1";
 inline constexpr char kProfileButton[] = "profile1a";
 inline constexpr char kProfilePanel[] = "profile1b";
 inline constexpr char kRankText[] = "rank1a";
+// Under the rank: how many more medals the next rank takes.
+inline constexpr char kNextRankText[] = "rank_next";
 inline constexpr char kBonusLock1[] = "unlock1C";
 inline constexpr char kBonusLock2[] = "unlock2C";
 inline constexpr char kBackButton[] = "back1a";

@@ -18,10 +18,13 @@ Letterbox fitLetterbox(int pixelWidth, int pixelHeight) {
   Letterbox box{scale, offset(pixelWidth, kScreenWidth), offset(pixelHeight, kScreenHeight)};
   const double right = std::round(box.offsetX + kScreenWidth * scale);
   const double bottom = std::round(box.offsetY + kScreenHeight * scale);
-  const double margin = std::floor(kSideMargin * scale + 1e-6);
-  const double left = std::max(0.0, box.offsetX - margin);
-  const double farRight = std::min(static_cast<double>(pixelWidth), right + margin);
-  box.shown = Rect::of(left, box.offsetY, farRight - left, bottom - box.offsetY);
+  const double side = std::floor(kSideMargin * scale + 1e-6);
+  const double left = std::max(0.0, box.offsetX - side);
+  const double farRight = std::min(static_cast<double>(pixelWidth), right + side);
+  const double above = std::floor(kTopMargin * scale + 1e-6);
+  const double top = std::max(0.0, box.offsetY - above);
+  const double farBottom = std::min(static_cast<double>(pixelHeight), bottom + above);
+  box.shown = Rect::of(left, top, farRight - left, farBottom - top);
   return box;
 }
 

@@ -9,16 +9,20 @@ namespace engine {
 
 // The widest window whose margins beside the logical screen show the artwork beyond it, and how
 // far beyond each side of the screen the artwork must therefore reach: 208 units at 21:9. A
-// wider window shows bars past that, and so does any window taller than the screen's aspect.
+// wider window shows bars past that.
 inline constexpr double kWidestAspect = 21.0 / 9.0;
 inline constexpr double kSideMargin = (kScreenHeight * kWidestAspect - kScreenWidth) / 2;
+// The same above and below for the tallest window, a 4:3 tablet: 125.25 units. A taller window
+// shows bars past that.
+inline constexpr double kTallestAspect = 4.0 / 3.0;
+inline constexpr double kTopMargin = (kScreenWidth / kTallestAspect - kScreenHeight) / 2;
 
 struct Letterbox {
   double scale = 0;
   double offsetX = 0;
   double offsetY = 0;
-  // The device pixels a frame paints, on whole pixels: the screen with as much of its side
-  // margins as the window holds; the rest are bars.
+  // The device pixels a frame paints, on whole pixels: the screen with as much of its margins
+  // (beside it, or above and below it) as the window holds; the rest are bars.
   Rect shown{};
 };
 

@@ -50,6 +50,33 @@ TEST(Letterbox, FitsTheScreenIntoEveryWindow) {
   }
 }
 
+// A 21:9 phone and a 4:3 tablet show artwork in every pixel; windows past those aspects show
+// as much as those would, and bars beyond.
+TEST(Letterbox, ShowsTheMarginsUpToTheWidestAndTallestAspects) {
+  struct Case {
+    int width, height;
+    double left, top;  // the logical point at the shown part's top left corner
+  };
+  const Case cases[] = {
+      {1024, 768, -0, -(768 / (1024 / 1334.0) - 750) / 2},
+      {2100, 900, -(2100 / 1.2 - 1334) / 2, 0},
+      {2400, 1080, -(2400 / 1.44 - 1334) / 2, 0},
+      {1000, 1000, 0, -kTopMargin},
+      {3000, 900, -kSideMargin, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const Letterbox box = fitLetterbox(c.width, c.height);
+    const Rect view = shownView(box);
+    EXPECT_NEAR(view.x, c.left, 2);
+    EXPECT_NEAR(view.y, c.top, 2);
+    EXPECT_NEAR(view.right(), kScreenWidth - c.left, 2);
+    EXPECT_NEAR(view.bottom(), kScreenHeight - c.top, 2);
+  }
+  EXPECT_EQ(fitLetterbox(1024, 768).shown.height, 768);
+  EXPECT_EQ(fitLetterbox(2400, 1080).shown.width, 2400);
+}
+
 TEST(Letterbox, BarsAndEmptyWindowsMapOffTheScreen) {
   const Letterbox box = fitLetterbox(2000, 750);
   const Vec2 inBar = toLogical(box, 100, 300);

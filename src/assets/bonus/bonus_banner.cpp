@@ -1,7 +1,10 @@
 #include "assets/bonus/bonus_hud.h"
 
+#include <algorithm>
+
 #include "assets/bonus/bonus_cards.h"
 #include "assets/kit/banner.h"
+#include "assets/kit/draw.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
@@ -16,6 +19,9 @@ using bonus::kViewCentre;
 using bonus::label;
 
 constexpr double kBannerY = 375;
+// The first bottle flies on the mover's frame 176; the card is gone a little before it.
+constexpr int kTossCardFrames = 165;
+constexpr int kTossCardFade = 25;
 
 }  // namespace
 
@@ -29,6 +35,22 @@ engine::ClipPtr makeStartBanner(int stage) {
   banner->addChild(
       makeStartButton({.label = "TAP TO START THE STOPWATCH", .y = 130, .width = 600, .height = 92, .radius = 46}));
   return banner;
+}
+
+engine::ClipPtr makeTossCard() {
+  const BonusStageText& s = bonusStageText(2);
+  engine::ClipPtr card = draw::untouchableClip("toss_card", kTossCardFrames, {layout::kScreenWidth / 2, 245});
+  card->addChild(
+      makePanel({.name = "card", .title = s.title, .width = 760, .height = 300, .headerHeight = 70, .titleSize = 34}));
+  addLines(*card, s.task, -62, 23, palette::kCream);
+  addMedalTimes(*card, s, 40);
+  card->addChild(label("", "GET READY: THE FIRST BOTTLE IS ON ITS WAY", 0, 100, 21, palette::kGoldLight));
+  draw::takeNoInput(*card);
+  card->setFrameScript(kTossCardFrames, [](engine::Clip& c) { c.stop(); });
+  card->setPose([](engine::Clip& c, int frame) {
+    c.alpha = std::clamp(static_cast<double>(kTossCardFrames - frame) / kTossCardFade, 0.0, 1.0);
+  });
+  return card;
 }
 
 }  // namespace assets

@@ -14,8 +14,9 @@ namespace {
 const std::array<BonusStageText, 4> kStages = {{
     {"FENCE CANS", "Knock all 9 cans and bottles off the\nfence and the barrels, as fast as you can.", "11.0 s or less",
      "12.1 to 15.0 s", "15.1 to 20.0 s", 9},
-    {"BOTTLE TOSS", "Bottles fly up from behind the wall.\nEvery hit sends the bottle up again.", "5 hits", "3 hits",
-     "1 hit", 2},
+    {"BOTTLE TOSS",
+     "2 tosses: a bottle pops up over the wall, then another.\nA hit bottle flies again, so hit it again and again.",
+     "5 hits", "3 hits", "1 hit", 2},
     {"TABLE BOTTLES", "Shoot the 6 bottles off the tables.\nThe plates behind them count for nothing.", "9.0 s or less",
      "9.1 to 12.0 s", "12.1 to 15.0 s", 6},
     {"LONG SHOT", "Find the 7 cans and bottles across\nthe valley through your scope.", "8.0 s or less",

@@ -15,6 +15,9 @@ engine::ClipPtr makeStopwatch();
 engine::NodePtr makeMillisecondText();
 // "timebanner1": a modal card with the stage's task and the button "timestart1".
 engine::ClipPtr makeStartBanner(int stage);
+// "toss_card": what the toss stage holds, shown over the opening view until the first bottle
+// flies; it takes no input and hides nothing the crosshair looks at.
+engine::ClipPtr makeTossCard();
 // "finish1" of a timed stage: finaltime1, med1..med3, new1, menuF1; modal, hidden below the view.
 engine::ClipPtr makeTimedResultPanel(int stage);
 // "finish1" of the hits stage: finalscore1, med1..med3, new1, menuF1.

@@ -72,6 +72,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
     add(names::kScoreText, makeHitsText, 41);
     add(names::kShotCounter, makeTossCounter, 40);
     add(names::kMedalNotice, makeMedalNotice, 45);
+    add("toss_card", makeTossCard, 60);
     add(names::kResultPanel, makeHitsResultPanel, 70);
   } else {
     const Counter counter = counterOf(stage);

@@ -91,7 +91,8 @@ engine::ClipPtr makeTimedResultPanel(int stage) {
 }
 
 engine::ClipPtr makeHitsResultPanel() {
-  return makeResultPanel(bonusStageText(2), {"BOTTLES HIT", names::kFinalScoreText, "0", 240});
+  return makeResultPanel(bonusStageText(2),
+                         {"HITS IN 2 TOSSES: A HIT BOTTLE FLIES AGAIN", names::kFinalScoreText, "0", 240});
 }
 
 }  // namespace assets

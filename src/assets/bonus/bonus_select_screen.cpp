@@ -222,8 +222,7 @@ engine::NodePtr makeInfoPanel(int stage) {
     y += 36;
   }
   const bool timed = stage != 2;
-  line(timed ? "The stopwatch starts when you tap the banner."
-             : "Each hit scores a point; the third toss ends the round.",
+  line(timed ? "The stopwatch starts when you tap the banner." : "Every hit scores: 5 hits in 2 tosses is gold.",
        y + 14, 20, palette::kMuted);
   line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 20, palette::kMuted);
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};

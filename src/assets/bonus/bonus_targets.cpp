@@ -164,19 +164,28 @@ engine::ClipPtr makeBottle(const BottleDef& def) {
 
 engine::ClipPtr makeTossedBottle(const TossDef& def) {
   engine::ClipPtr bottle = engine::makeClip(def.name, frames::kToss);
-  bottle->x = def.x;
-  bottle->y = def.y;
+  bottle->x = def.rest.x;
+  bottle->y = def.rest.y;
   engine::NodePtr body = sprite("glass", bottleItems(def.scale, glass::kGreen));
   // Spun about its middle, not its base.
   body->children().front()->y = 60 * def.scale;
   bottle->addChild(std::move(body));
-  const double rise = def.rise, drift = def.drift;
-  bottle->setPose([rise, drift](engine::Clip& clip, int frame) {
+  const auto fromRest = [&def](Vec2 p) { return Vec2{p.x - def.rest.x, p.y - def.rest.y}; };
+  const Vec2 from = fromRest(def.from), top = fromRest(def.top), to = fromRest(def.to);
+  bottle->setPose([from, top, to](engine::Clip& clip, int frame) {
     engine::Node* glassNode = clip.child("glass");
     if (!glassNode) return;
-    // Frames 2 to 19 span the arc; its ends lie at the resting point, out of reach.
-    const double t = std::clamp((frame - 2) / 17.0, 0.0, 1.0);
-    place(*glassNode, {drift * t, -4 * rise * t * (1 - t)}, 540 * t);
+    constexpr int kFirst = 2, kLast = frames::kTossLanded - 1;
+    if (frame < kFirst || frame > kLast) return place(*glassNode, {0, 0});
+    // The flight lasts a third of a second, so it hangs near its top, where the crosshair
+    // waits for it: the arc's parameter runs slowest in its middle.
+    const double s = 2.0 * (frame - kFirst) / (kLast - kFirst) - 1;
+    const double u = 0.5 + 0.5 * s * std::abs(s);
+    // A chord from `from` to `to`, bowed through `top` at its middle.
+    const double bow = 4 * u * (1 - u);
+    const double x = from.x + (to.x - from.x) * u + (top.x - (from.x + to.x) / 2) * bow;
+    const double y = from.y + (to.y - from.y) * u + (top.y - (from.y + to.y) / 2) * bow;
+    place(*glassNode, {x, y}, 540 * u);
   });
   return bottle;
 }

@@ -39,11 +39,11 @@ struct BottleDef {
   engine::Vec2 park{};
 };
 
+// A toss, in the scene's own coordinates of the bottle's middle: it rests out of reach, pops
+// up at `from`, hangs at `top` and drops behind cover again at `to`.
 struct TossDef {
   std::string name = {};
-  double x = 0, y = 0;  // where it rests, out of reach, between tosses (the bottle's middle)
-  double rise = 1200;   // height of the arc's top above the resting point
-  double drift = 0;     // sideways travel over the arc
+  engine::Vec2 rest{}, from{}, top{}, to{};
   double scale = 1;
 };
 
@@ -51,7 +51,7 @@ struct TossDef {
 engine::ClipPtr makeCan(const CanDef& def);
 // 19 frames: whole on 1; 2 to 18 burst it into shards that fall and fade; 19 parks them.
 engine::ClipPtr makeBottle(const BottleDef& def);
-// 20 frames: rests on 1, 2, 19 and 20; 3 to 18 fly the arc, spinning.
+// 20 frames: rests on 1, 19 and 20; 2 to 18 fly the arc, spinning, slowest at its top.
 engine::ClipPtr makeTossedBottle(const TossDef& def);
 // A bottle that stays whole (the game hides it when it is hit), standing on its origin.
 engine::NodePtr makeStandingBottle(const std::string& name, double scale, const GlassColours& colours);

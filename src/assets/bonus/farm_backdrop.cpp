@@ -64,10 +64,12 @@ engine::NodePtr makeFarmBackdrop(bool dusk) {
                                  dusk ? palette::kDuskGroundLight : palette::kFarmField,
                                  dusk ? palette::kDuskGround : palette::kFarmFieldDark));
   back->addChild(draw::shape("farm", std::move(items)));
-  // The sky and the fields on past the backdrop's sides, for wide windows.
+  // The sky and the fields on past the backdrop's sides, for wide windows, and the sky above it
+  // for tall ones.
   const double w = kBackWidth, r = bleed::kReach, t = bleed::kTuck;
   std::vector<DrawItem> wide;
   wide.push_back(draw::gradient(bleed::sides(0, w, 0, 520), top, low));
+  wide.push_back(draw::solid(bleed::above(0, w, 0), top));
   wide.push_back(draw::solid(hills({{-r, 410}, {-120, 440}, {t, 430}}, 700),
                              dusk ? palette::kDuskHillFar : palette::kFarmHillFar));
   wide.push_back(draw::solid(hills({{w - t, 390}, {w + 120, 420}, {w + r, 400}}, 700),

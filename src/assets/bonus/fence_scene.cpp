@@ -64,7 +64,9 @@ void addShelfPost(std::vector<DrawItem>& items, double x, double top, double foo
 }  // namespace
 
 engine::NodePtr makeFenceScene() {
-  constexpr double kCap = 1100, kFoot = 1400;
+  // The opening view's crosshair rides along the cans on the cap rail, and the shelves stand
+  // clear of the top bar's plates.
+  constexpr double kCap = 1240, kFoot = 1540, kShelf1 = 1040, kShelf2 = 960;
   const Vec2 size = bonus::kSceneSize[0];
   const Vec2 park{3060, 1000};
   engine::NodePtr scene = sceneBase(1);
@@ -72,20 +74,20 @@ engine::NodePtr makeFenceScene() {
   for (DrawItem& item : boardFenceBleed(size.x, kCap, kFoot)) wide.push_back(std::move(item));
   scene->addChild(draw::shape("ground", farmGround(size.x, 930, size.y)));
   std::vector<DrawItem> props;
-  art::addHayBale(props, 420, 1760, 110);
-  art::addHayBale(props, 2380, 1820, 130);
-  art::addBarrel(props, 1060, 1860, 150, 200);
-  art::addCrate(props, 1720, 1800, 120);
-  art::addCrate(props, 1720, 1680, 120);
-  art::addCrate(props, 2080, 1880, 130);
+  art::addHayBale(props, 420, 1900, 110);
+  art::addHayBale(props, 2380, 1960, 130);
+  art::addBarrel(props, 1060, 2000, 150, 200);
+  art::addCrate(props, 1720, 1940, 120);
+  art::addCrate(props, 1720, 1820, 120);
+  art::addCrate(props, 2080, 2020, 130);
   for (double x : {300.0, 760.0, 1400.0, 1960.0, 2700.0})
-    art::addTuft(props, x, 1900 + std::fmod(x, 90), 22, palette::kMeadowDark);
+    art::addTuft(props, x, 2040 + std::fmod(x, 90), 22, palette::kMeadowDark);
   scene->addChild(draw::shape("props", std::move(props)));
 
   engine::NodePtr in = engine::makeSprite(names::kBonusTargets);
   const Color bands[] = {palette::kCanRed,    palette::kCanBlue, palette::kCanGreen,
                          palette::kCanYellow, palette::kCanRed,  palette::kCanBlue};
-  const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, 900}, {1900, kCap}};
+  const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, kShelf1}, {1900, kCap}};
   for (int i = 0; i < 6; ++i) {
     CanDef can{.name = std::string(names::kNumberedTargets[i]),
                .x = cans[i].x,
@@ -95,7 +97,7 @@ engine::NodePtr makeFenceScene() {
                .lean = i % 2 == 0 ? 1.0 : -1.0};
     in->addChild(makeCan(can));
   }
-  const Vec2 bottles[] = {{1060, 1660}, {1720, 1560}, {1450, 820}};
+  const Vec2 bottles[] = {{1060, 1800}, {1720, 1700}, {1450, kShelf2}};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
   for (int i = 0; i < 3; ++i) {
     BottleDef bottle{.name = std::string(names::kBottles[i]),
@@ -108,8 +110,8 @@ engine::NodePtr makeFenceScene() {
   scene->addChild(std::move(in));
 
   std::vector<DrawItem> fence = boardFence(size.x, kCap, kFoot);
-  addShelfPost(fence, 1180, 900, kFoot);
-  addShelfPost(fence, 1450, 820, kFoot);
+  addShelfPost(fence, 1180, kShelf1, kFoot);
+  addShelfPost(fence, 1450, kShelf2, kFoot);
   scene->addChild(draw::shape("fence", std::move(fence)));
   scene->addChild(bleed::shape("wide", std::move(wide)));
   return scene;

@@ -49,8 +49,12 @@ engine::NodePtr makeScopeRim() {
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 26), palette::kScopeDark.withAlpha(0.35)));
   items.push_back(draw::band(draw::ring(c.x, c.y, r, r - 10), palette::kScopeDark.withAlpha(0.45)));
   rim->addChild(draw::shape("housing", std::move(items)));
-  rim->addChild(bleed::shape(
-      "wide", {draw::solid(bleed::sides(0, layout::kScreenWidth, 0, layout::kScreenHeight), palette::kScopeDark)}));
+  engine::Path around = bleed::sides(0, layout::kScreenWidth, 0, layout::kScreenHeight);
+  around.rect(-bleed::kReach, -bleed::kTopReach, layout::kScreenWidth + 2 * bleed::kReach,
+              bleed::kTopReach + bleed::kTuck);
+  around.rect(-bleed::kReach, layout::kScreenHeight - bleed::kTuck, layout::kScreenWidth + 2 * bleed::kReach,
+              bleed::kTopReach + bleed::kTuck);
+  rim->addChild(bleed::shape("wide", {draw::solid(std::move(around), palette::kScopeDark)}));
   return rim;
 }
 

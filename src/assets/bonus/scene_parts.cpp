@@ -84,6 +84,7 @@ std::vector<DrawItem> farmGroundBleed(double width, double horizon, double botto
   }
   items.push_back(
       draw::gradient(bleed::sides(0, width, horizon + 204, bottom), palette::kMeadow, palette::kMeadowDark));
+  items.push_back(draw::solid(bleed::below(0, width, bottom), palette::kMeadowDark));
   Path trees;
   for (double x : bleed::beyond(40, 70, 0, width))
     trees.circle(x, horizon - 6 + 8 * std::sin(x * 0.02), 30 + 8 * std::sin(x * 0.05));

@@ -79,6 +79,7 @@ engine::NodePtr makeTableScene() {
   bleed::addSides(wideHedge, 0, size.x, 700, 780);
   wide.push_back(draw::solid(std::move(wideHedge), palette::kDuskTrees));
   wide.push_back(draw::gradient(bleed::sides(0, size.x, 760, size.y), palette::kDuskGroundLight, palette::kDuskGround));
+  wide.push_back(draw::solid(bleed::below(0, size.x, size.y), palette::kDuskGround));
   scene->addChild(draw::shape("garden", std::move(ground)));
   scene->addChild(draw::shape("lights", gardenLights(520, 1700, 560)));
 

@@ -66,7 +66,8 @@ engine::NodePtr makeValleyScene() {
     bool can;
     int kind;  // 0 rock, 1 post, 2 stump, 3 crate
   };
-  const Perch perches[7] = {{760, 560, false, 0},  {1010, 930, true, 1}, {1260, 660, false, 0}, {1500, 1050, true, 2},
+  // The first stands inside the scope at the start, a little off the crosshair: found, not given.
+  const Perch perches[7] = {{1170, 700, false, 0}, {1010, 930, true, 1}, {760, 560, false, 0},  {1500, 1050, true, 2},
                             {1710, 780, false, 1}, {1860, 480, true, 0}, {1130, 1080, false, 3}};
   std::vector<DrawItem> perchItems;
   for (const Perch& p : perches) {

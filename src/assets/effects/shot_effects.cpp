@@ -118,7 +118,8 @@ void settlePending(State& s, const engine::Node& root) {
   for (const PendingHit& hit : s.pending) {
     if (!due(hit)) continue;
     const int gained = numberIn(root.child(s.def.scoreText)) - hit.scoreBefore;
-    if (gained > 0) *freeSlot(s.floaters, kFloaters) = {Kind::Points, hit.scenePoint, 0, kPointsLife, false, gained};
+    // A hit outside the rings scores nothing, and says so.
+    *freeSlot(s.floaters, kFloaters) = {Kind::Points, hit.scenePoint, 0, kPointsLife, false, std::max(gained, 0)};
   }
   std::erase_if(s.pending, due);
 }
@@ -166,7 +167,7 @@ void showSpark(engine::Node& node, const Effect& e, Vec2 at) {
 
 void showPoints(engine::Node& node, const Effect& e, Vec2 at) {
   const double t = static_cast<double>(e.age) / e.life;
-  const std::string text = "+" + std::to_string(e.variant);
+  const std::string text = e.variant > 0 ? "+" + std::to_string(e.variant) : "0";
   for (const engine::NodePtr& c : node.children()) {
     if (engine::Text* label = engine::asText(c.get()); label && label->text != text) label->text = text;
   }

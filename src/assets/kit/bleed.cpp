@@ -23,6 +23,24 @@ void addSides(engine::Path& path, double left, double right, double top, double 
   path.rect(right - tuck, top, reach + tuck, bottom - top);
 }
 
+engine::Path around(double left, double right, double top, double bottom) {
+  engine::Path p;
+  p.rect(left - kReach, top - kTopReach, right - left + 2 * kReach, bottom - top + 2 * kTopReach);
+  return p;
+}
+
+engine::Path above(double left, double right, double top, double tuck) {
+  engine::Path p;
+  p.rect(left - kReach, top - kTopReach, right - left + 2 * kReach, kTopReach + tuck);
+  return p;
+}
+
+engine::Path below(double left, double right, double bottom, double tuck) {
+  engine::Path p;
+  p.rect(left - kReach, bottom - tuck, right - left + 2 * kReach, kTopReach + tuck);
+  return p;
+}
+
 std::vector<double> beyond(double first, double step, double left, double right, double reach) {
   std::vector<double> out;
   for (double x = first - step; x >= left - reach; x -= step) out.push_back(x);

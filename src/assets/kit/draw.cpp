@@ -91,6 +91,12 @@ engine::DrawItem gradient(Path path, engine::Color top, engine::Color bottom) {
   return item;
 }
 
+engine::DrawItem gradient(Path path, double y0, double y1, engine::Color top, engine::Color bottom) {
+  engine::DrawItem item = engine::filled(std::move(path), bottom);
+  item.fill->gradient = engine::LinearGradient{{0, y0}, {0, y1}, top, bottom};
+  return item;
+}
+
 engine::DrawItem line(double x1, double y1, double x2, double y2, engine::Color color, double width) {
   Path p;
   p.moveTo(x1, y1).lineTo(x2, y2);

@@ -31,6 +31,9 @@ engine::DrawItem solid(engine::Path path, engine::Color color);
 engine::DrawItem band(engine::Path path, engine::Color color);
 // A fill running from `top` at the path's top edge to `bottom` at its bottom edge.
 engine::DrawItem gradient(engine::Path path, engine::Color top, engine::Color bottom);
+// The same gradient running from y0 to y1 whatever the path's extent; past them it keeps their
+// colours, so a shape beyond the art it continues matches it where the two meet.
+engine::DrawItem gradient(engine::Path path, double y0, double y1, engine::Color top, engine::Color bottom);
 // A straight stroke with round ends.
 engine::DrawItem line(double x1, double y1, double x2, double y2, engine::Color color, double width);
 // The path's edge stroked, nothing filled.

@@ -23,14 +23,18 @@ engine::NodePtr makePanel(const PanelDef& def) {
 
   const double w = def.width, h = def.height, r = def.radius;
   if (def.veilAt) {
-    // The veil takes the taps over the screen; what dims is one piece with the margins beside
+    // The veil takes the taps over the screen; what dims is one piece with the margins around
     // it, since two translucent pieces would show their seam.
     const double left = -def.veilAt->x, top = -def.veilAt->y;
     engine::Path veil;
     veil.rect(left, top, layout::kScreenWidth, layout::kScreenHeight);
     panel->addChild(draw::shape("veil", {draw::solid(std::move(veil), palette::kClear)}));
+    // Above and below it reaches just the tallest window's margin and no further: a panel hidden
+    // below the screen (the profile at y 1400) must not dim the foot of that margin.
+    constexpr double kAbove = engine::kTopMargin - 1;
     engine::Path dim;
-    dim.rect(left - bleed::kReach, top, layout::kScreenWidth + 2 * bleed::kReach, layout::kScreenHeight);
+    dim.rect(left - bleed::kReach, top - kAbove, layout::kScreenWidth + 2 * bleed::kReach,
+             layout::kScreenHeight + 2 * kAbove);
     panel->addChild(bleed::shape("dim", {draw::solid(std::move(dim), palette::kNavyDeep.withAlpha(0.55))}));
   }
   std::vector<engine::DrawItem> items;

@@ -187,12 +187,28 @@ engine::NodePtr makeCategoryLock(int category) {
   return makeLockOverlay(def);
 }
 
+// Over the back button, which here leads to this very screen and only clicks: drawn flat and
+// greyed, as a button that goes nowhere. It takes no input, so the button still hears its taps.
+engine::NodePtr makeBackCover() {
+  engine::NodePtr cover = draw::untouchable("lmenu_back_cover", layout::kBackButton);
+  std::vector<DrawItem> items;
+  items.push_back(draw::solid(draw::roundRect(0, 2, 156, 70, 24), palette::kNavyDeep));
+  items.push_back(draw::solid(draw::roundRect(0, 0, 148, 60, 20), palette::kNavy));
+  items.push_back(draw::outline(draw::roundRect(0, 0, 146, 58, 19), palette::kMuted.withAlpha(0.5), 2));
+  cover->addChild(draw::shape("plate", std::move(items)));
+  LabelDef label{.text = "BACK", .size = 22, .color = palette::kMuted.withAlpha(0.6)};
+  cover->addChild(makeLabel(label));
+  draw::takeNoInput(*cover);
+  return cover;
+}
+
 }  // namespace
 
 void addCategoryMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   const std::vector<int> menu = {screen::kCategories};
   defs.push_back({"lmenu_back", [] { return makeMenuBackdrop("lmenu_back"); }, menu, 0, {}});
   defs.push_back({"lmenu_title", makeTitle, menu, 10, {}});
+  defs.push_back({"lmenu_back_cover", makeBackCover, menu, 31, {}});
   for (int c = 1; c <= 4; ++c) {
     defs.push_back({"kateg" + std::to_string(c), [c] { return makeCategoryCard(c); }, menu, 30, {}});
   }

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kTitleFrames = 26;
 constexpr double kPlayButtonReadyAlpha = 0.7;
+// The play button as a player must see it, at full strength over the game's own, which the
+// game leaves at 0.7: pale, it read as disabled.
+constexpr char kPlayFace[] = "play_face";
 
 // Back ease-out, as the game's tweens use it, for the title's landing.
 engine::NodePtr makeRibbon() {
@@ -76,6 +79,7 @@ engine::NodePtr makeTitleAnimation() {
     c.stop();
     if (engine::Node* root = c.parent()) {
       if (engine::Node* play = root->child(names::kPlayButton)) play->alpha = kPlayButtonReadyAlpha;
+      if (engine::Node* face = root->child(kPlayFace)) face->alpha = 1;
     }
   });
   return clip;
@@ -100,18 +104,30 @@ engine::NodePtr makePlayPlate() {
   return plate;
 }
 
-engine::NodePtr makePlayButton() {
-  ButtonDef def{.name = names::kPlayButton,
-                .label = "PLAY",
-                .x = layout::kPlayButton.x,
-                .y = layout::kPlayButton.y,
-                .width = 330,
-                .height = 100,
-                .radius = 50,
-                .labelSize = 46,
-                .style = buttons::kGreen,
-                .icon = Icon::Play};
-  return makeButton(def);
+ButtonDef playButtonDef() {
+  return {.name = names::kPlayButton,
+          .label = "PLAY",
+          .x = layout::kPlayButton.x,
+          .y = layout::kPlayButton.y,
+          .width = 330,
+          .height = 100,
+          .radius = 50,
+          .labelSize = 46,
+          .style = buttons::kGreen,
+          .icon = Icon::Play};
+}
+
+engine::NodePtr makePlayButton() { return makeButton(playButtonDef()); }
+
+// It takes no input, so every touch on it reaches the button under it.
+engine::NodePtr makePlayFace() {
+  ButtonDef def = playButtonDef();
+  def.name = kPlayFace;
+  engine::NodePtr face = makeButton(def);
+  draw::takeNoInput(*face);
+  face->mouseChildren = false;
+  face->alpha = 0;
+  return face;
 }
 
 }  // namespace
@@ -156,6 +172,7 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add(names::kFireButtonClip, makeFireButton, 30);
   add("play_plate", makePlayPlate, 30);
   add(names::kPlayButton, makePlayButton, 30);
+  add(kPlayFace, makePlayFace, 31);
 }
 
 }  // namespace assets

@@ -51,6 +51,19 @@ engine::NodePtr makeRankText() {
   return makeLabel(def);
 }
 
+engine::NodePtr makeNextRankText() {
+  LabelDef def{.name = names::kNextRankText,
+               .text = "10 MORE MEDALS FOR ADVANCED",
+               .x = layout::kScreenWidth / 2,
+               .y = kRankY + 42,
+               .width = 520,
+               .size = 21,
+               .color = palette::kCream};
+  engine::TextPtr t = makeLabel(def);
+  t->mouseEnabled = false;
+  return t;
+}
+
 engine::NodePtr makeMenuButton(const std::string& name, const std::string& label, Icon icon, ButtonStyle style,
                                double x, double y, double width, double height, double size) {
   ButtonDef def{.name = name,
@@ -149,6 +162,7 @@ void addMainMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
       "gmenu_back", [] { return makeMenuBackdrop("gmenu_back"); }, 0);
   add("gmenu_title", makeTitle, 10);
   add(names::kRankText, makeRankText, 11);
+  add(names::kNextRankText, makeNextRankText, 11);
   add(
       names::kStagesButton,
       [] { return makeMenuButton(names::kStagesButton, "PLAY", Icon::Play, buttons::kGreen, 667, 340, 440, 112, 48); },

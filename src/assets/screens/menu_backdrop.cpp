@@ -21,14 +21,18 @@ constexpr engine::Color kSkyLow = engine::Color::hex(0x2d5f8a);
 constexpr engine::Color kFarHills = engine::Color::hex(0x1f4366);
 constexpr engine::Color kNearHills = engine::Color::hex(0x152f4a);
 
+// The far hills' ridge, one smooth line at any x, so it runs on into the margins unbroken.
+double ridgeY(double x) { return 626 + 16 * std::sin(x * 0.0052 + 0.4) + 9 * std::sin(x * 0.0131 + 1.3); }
+
 std::vector<DrawItem> skyItems() {
   std::vector<DrawItem> items;
   Path sky;
   sky.rect(0, 0, kW, kH);
-  items.push_back(draw::gradient(std::move(sky), kSkyTop, kSkyLow));
+  items.push_back(draw::gradient(std::move(sky), 0, kH, kSkyTop, kSkyLow));
+  // The rays and rings are drawn whole, past the screen's edges, over the bleed's sky.
   for (int i = 0; i < 9; ++i) {
     const double a0 = (38 + i * 13) * engine::kPi / 180, a1 = a0 + 6 * engine::kPi / 180;
-    const double cx = kW / 2, cy = -120, r = 1300;
+    const double cx = kW / 2, cy = -120, r = 1500;
     items.push_back(draw::solid(
         draw::polygon(
             {{cx, cy}, {cx + r * std::cos(a0), cy + r * std::sin(a0)}, {cx + r * std::cos(a1), cy + r * std::sin(a1)}}),
@@ -45,19 +49,24 @@ std::vector<DrawItem> skyItems() {
   return items;
 }
 
-std::vector<DrawItem> landItems() {
+// The land from `left` to `right`, down to `bottom`.
+std::vector<DrawItem> landItems(double left, double right, double bottom) {
   std::vector<DrawItem> items;
   Path far;
-  far.moveTo(0, kH).lineTo(0, 640);
-  far.cubicTo(180, 600, 360, 610, 520, 636)
-      .cubicTo(700, 664, 880, 596, 1080, 612)
-      .cubicTo(1200, 622, 1280, 640, kW, 630);
-  far.lineTo(kW, kH).close();
+  far.moveTo(left, bottom).lineTo(left, ridgeY(left));
+  for (double x = left + 16; x < right; x += 16) far.lineTo(x, ridgeY(x));
+  far.lineTo(right, ridgeY(right)).lineTo(right, bottom).close();
   items.push_back(draw::solid(std::move(far), kFarHills));
   Path trees;
-  for (double x = 0; x <= kW; x += 38) trees.circle(x, 690 - 10 * std::sin(x * 0.013), 26);
-  trees.rect(0, 690, kW, kH - 690);
+  for (double x = std::floor(left / 38) * 38; x <= right + 38; x += 38)
+    trees.circle(x, 690 - 10 * std::sin(x * 0.013), 26);
+  trees.rect(left, 690, right - left, bottom - 690);
   items.push_back(draw::solid(std::move(trees), kNearHills));
+  return items;
+}
+
+std::vector<DrawItem> postItems() {
+  std::vector<DrawItem> items;
   for (double x : {190.0, 1150.0}) {
     items.push_back(draw::solid(draw::roundRect(x, 640, 64, 64, 6), kNearHills));
     items.push_back(draw::solid(draw::roundRect(x - 22, 690, 8, 60, 3), kNearHills));
@@ -67,42 +76,33 @@ std::vector<DrawItem> landItems() {
   return items;
 }
 
-// The same sky and land on past the screen's sides, for wide windows.
-std::vector<DrawItem> bleedItems() {
+// The sky on around the screen, for wide and tall windows: under the screen's own sky, so the
+// rays drawn over both run on.
+std::vector<DrawItem> wideSkyItems() {
   const double reach = bleed::kReach;
   std::vector<DrawItem> items;
-  items.push_back(draw::gradient(bleed::sides(0, kW, 0, kH), kSkyTop, kSkyLow));
-  for (int i = 0; i < 12; ++i) {
+  items.push_back(draw::gradient(bleed::around(0, kW, 0, kH), 0, kH, kSkyTop, kSkyLow));
+  for (int i = 0; i < 16; ++i) {
     const double x = i % 2 == 0 ? -std::fmod(i * 71.3, reach) : kW + std::fmod(i * 53.9, reach);
-    items.push_back(draw::solid(draw::circle(x, std::fmod(i * 113.1, kH * 0.45), i % 3 == 0 ? 2.2 : 1.4),
+    items.push_back(draw::solid(draw::circle(x, std::fmod(i * 113.1, kH * 0.6) - 150, i % 3 == 0 ? 2.2 : 1.4),
                                 palette::kWhite.withAlpha(0.35)));
   }
-  Path far;
-  far.moveTo(-reach, kH)
-      .lineTo(-reach, 622)
-      .cubicTo(-160, 610, -80, 634, bleed::kTuck, 640)
-      .lineTo(bleed::kTuck, kH)
-      .close();
-  far.moveTo(kW - bleed::kTuck, kH)
-      .lineTo(kW - bleed::kTuck, 630)
-      .cubicTo(kW + 70, 622, kW + 150, 646, kW + reach, 628);
-  far.lineTo(kW + reach, kH).close();
-  items.push_back(draw::solid(std::move(far), kFarHills));
-  Path trees;
-  for (double x : bleed::beyond(0, 38, 0, kW)) trees.circle(x, 690 - 10 * std::sin(x * 0.013), 26);
-  bleed::addSides(trees, 0, kW, 690, kH);
-  items.push_back(draw::solid(std::move(trees), kNearHills));
   return items;
 }
 
 }  // namespace
 
 engine::NodePtr makeMenuBackdrop(const std::string& name) {
-  return draw::backdrop(name, {
-                                  draw::shape("sky", skyItems()),
-                                  draw::shape("land", landItems()),
-                                  bleed::shape("wide", bleedItems()),
-                              });
+  // The land in the margins is the screen's land drawn wider over it, in the same colours, so
+  // no edge shows where the two meet; it covers the rays beyond the screen as the land does.
+  return draw::backdrop(name,
+                        {
+                            bleed::shape("wide_sky", wideSkyItems()),
+                            draw::shape("sky", skyItems()),
+                            draw::shape("land", landItems(0, kW, kH)),
+                            bleed::shape("wide", landItems(-bleed::kReach, kW + bleed::kReach, kH + bleed::kTopReach)),
+                            draw::shape("posts", postItems()),
+                        });
 }
 
 }  // namespace assets

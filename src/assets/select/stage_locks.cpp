@@ -15,15 +15,23 @@ namespace {
 
 // The tile's size (select_parts.cpp): the card under it must not show around its edges.
 constexpr double kTileW = 176, kTileH = 150;
+// From a tile's centre to its best score's plate (stage_select.cpp), which a closed tile's
+// reason covers: a closed stage has no score to show.
+constexpr double kScoreDrop = 98;
 
 void followTiles(engine::Clip& locks) {
-  const engine::Node* root = locks.parent();
+  engine::Node* root = locks.parent();
   for (int stage = 2; stage <= 10; ++stage) {
     engine::Node* lock = locks.child("lock" + std::to_string(stage));
     if (!lock) continue;
-    const engine::Node* tile = root ? root->child(names::stageButton(stage)) : nullptr;
+    engine::Node* tile = root ? root->child(names::stageButton(stage)) : nullptr;
     const bool closed = tile && tile->alpha < 1;
     if (lock->visible != closed) lock->visible = closed;
+    // The empty medal slot would show its ribbon's corners around the padlock.
+    if (engine::Node* slot = tile ? tile->child("slot") : nullptr) {
+      const double alpha = closed ? 0 : 1;
+      if (slot->alpha != alpha) slot->alpha = alpha;
+    }
   }
 }
 
@@ -36,10 +44,10 @@ engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
   padlock->x = 54;
   padlock->y = -2;
   lock->addChild(std::move(padlock));
-  const double y = 48;
+  const double y = kScoreDrop;
   std::vector<engine::DrawItem> pill;
-  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 16, 30, 15), palette::kNavyDeep));
-  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 18, 28, 14), palette::kGold.withAlpha(0.6), 2));
+  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 16, 40, 20), palette::kNavyDeep));
+  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 18, 38, 19), palette::kGold.withAlpha(0.6), 2));
   lock->addChild(draw::shape("pill", std::move(pill)));
   LabelDef reason{.text = "30 PTS ON STAGE " + std::to_string(stage - 1),
                   .y = y,

@@ -53,14 +53,15 @@ engine::NodePtr makeBackground(int category) {
   scene->x = -kBackdropAim.x;
   scene->y = -kBackdropAim.y;
   back->addChild(std::move(scene));
-  // One piece with the margins beside the screen: two translucent pieces would show their seam.
-  const double reach = bleed::kReach;
+  // One piece with the margins around the screen: two translucent pieces would show their seam.
+  const double reach = bleed::kReach, tall = bleed::kTopReach;
   std::vector<DrawItem> veil;
-  veil.push_back(draw::gradient(stages::box(-reach, 0, layout::kScreenWidth + 2 * reach, layout::kScreenHeight),
-                                palette::kNavyDeep.withAlpha(0.82), palette::kNavyDeep.withAlpha(0.55)));
+  veil.push_back(draw::gradient(bleed::around(0, layout::kScreenWidth, 0, layout::kScreenHeight), 0,
+                                layout::kScreenHeight, palette::kNavyDeep.withAlpha(0.82),
+                                palette::kNavyDeep.withAlpha(0.55)));
   if (stages::categoryArt(category).scope) {
-    engine::Path scope =
-        stages::box(-reach - 10, -10, layout::kScreenWidth + 2 * reach + 20, layout::kScreenHeight + 20);
+    engine::Path scope = stages::box(-reach - 10, -tall - 10, layout::kScreenWidth + 2 * reach + 20,
+                                     layout::kScreenHeight + 2 * tall + 20);
     scope.circle(layout::kScreenWidth / 2, 420, 520);
     veil.push_back(draw::band(std::move(scope), palette::kScopeBlack.withAlpha(0.55)));
   }

@@ -158,11 +158,13 @@ std::vector<DrawItem> fireflyItems() {
   return items;
 }
 
-// The dusk sky and the hills on past the backdrop's sides, for wide windows.
+// The dusk sky and the hills on past the backdrop's sides, for wide windows, and the sky above
+// it for tall ones.
 std::vector<DrawItem> skyBleedItems() {
   constexpr double l = -120, r = 2000, t = bleed::kTuck, reach = bleed::kReach;
   std::vector<DrawItem> items;
   items.push_back(draw::gradient(bleed::sides(l, r, -120, 460), palette::kDuskTop, palette::kDuskMid));
+  items.push_back(draw::solid(bleed::above(l, r, -120), palette::kDuskTop));
   items.push_back(draw::gradient(bleed::sides(l, r, 459, 759), palette::kDuskMid, palette::kDuskLow));
   items.push_back(draw::solid(bleed::sides(l, r, 758, 1300), palette::kDuskLow));
   for (int i = 0; i < 10; ++i) {
@@ -185,7 +187,8 @@ std::vector<DrawItem> skyBleedItems() {
   return items;
 }
 
-// The berm, the grass and the bench on past the scene's sides, for wide windows.
+// The berm, the grass and the bench on past the scene's sides, for wide windows, and the bench
+// below it for tall ones.
 std::vector<DrawItem> sceneBleedItems() {
   constexpr double t = bleed::kTuck, reach = bleed::kReach;
   std::vector<DrawItem> items;
@@ -207,6 +210,7 @@ std::vector<DrawItem> sceneBleedItems() {
     items.push_back(draw::solid(draw::circle(x, 760, 5), palette::kLampLight));
   }
   items.push_back(draw::solid(bleed::sides(0, kSceneW, 1386, kSceneH), palette::kWoodDark));
+  items.push_back(draw::solid(bleed::below(0, kSceneW, kSceneH), palette::kWoodDark));
   items.push_back(draw::solid(bleed::sides(0, kSceneW, 1386, 1394), palette::kLampLight.withAlpha(0.3)));
   return items;
 }

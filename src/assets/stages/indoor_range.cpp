@@ -198,10 +198,11 @@ engine::NodePtr makeLaneSign(const StageArt& stage) {
   return sign;
 }
 
-// The ceiling on past the backdrop's sides, for wide windows.
+// The ceiling on past the backdrop's sides and top, for wide and tall windows.
 std::vector<DrawItem> ceilingBleedItems() {
   std::vector<DrawItem> items;
   items.push_back(draw::gradient(bleed::sides(-120, 2000, -120, 1300), palette::kCeiling, palette::kCeilingLow));
+  items.push_back(draw::solid(bleed::above(-120, 2000, -120), palette::kCeiling));
   for (double y : {40.0, 200.0, 350.0, 520.0}) {
     items.push_back(draw::solid(bleed::sides(-180, 2060, y - 13, y + 13), palette::kBaffleDark));
   }
@@ -209,7 +210,8 @@ std::vector<DrawItem> ceilingBleedItems() {
   return items;
 }
 
-// The baffles and the next lanes' partitions on past the scene's sides, for wide windows.
+// The baffles and the next lanes' partitions on past the scene's sides, for wide windows, and
+// the floor below it for tall ones.
 std::vector<DrawItem> sceneBleedItems() {
   std::vector<DrawItem> items;
   for (const Band& b : kBaffles) {
@@ -220,6 +222,9 @@ std::vector<DrawItem> sceneBleedItems() {
   }
   items.push_back(draw::solid(bleed::sides(0, kSceneW, 300, kSceneH), palette::kPartition));
   items.push_back(draw::solid(bleed::sides(0, kSceneW, 300, 312), palette::kPartitionDark));
+  // The floor runs on below the scene between the partitions.
+  items.push_back(draw::solid(bleed::below(0, kSceneW, kSceneH), palette::kFloor));
+  items.push_back(draw::solid(bleed::sides(0, kSceneW, kSceneH, kSceneH + bleed::kTopReach), palette::kPartition));
   return items;
 }
 

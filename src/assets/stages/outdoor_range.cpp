@@ -241,11 +241,13 @@ engine::NodePtr makeStand(const TargetDef& t) {
 constexpr double kReach = bleed::kReach;
 constexpr double kTuck = bleed::kTuck;
 
-// The sky and the land on past the backdrop's sides, for wide windows.
+// The sky and the land on past the backdrop's sides, for wide windows, and the sky above it
+// for tall ones.
 std::vector<DrawItem> backBleedItems() {
   const double w = kBackWidth, r = kReach;
   std::vector<DrawItem> items;
   items.push_back(draw::gradient(bleed::sides(0, w, 0, kBackHeight), palette::kSkyTop, palette::kSkyLow));
+  items.push_back(draw::solid(bleed::above(0, w, 0), palette::kSkyTop));
   addCloud(items, -130, 280, 0.8);
   addCloud(items, w + 120, 200, 0.75);
   Path range;
@@ -281,7 +283,8 @@ std::vector<DrawItem> backBleedItems() {
   return items;
 }
 
-// The berm, the grass and the gravel on past the scene's sides, for wide windows.
+// The berm, the grass and the gravel on past the scene's sides, for wide windows, and the
+// gravel below it for tall ones.
 std::vector<DrawItem> sceneBleedItems() {
   const double w = layout::kSceneSize.x, h = layout::kSceneSize.y, r = kReach;
   std::vector<DrawItem> items;
@@ -299,6 +302,7 @@ std::vector<DrawItem> sceneBleedItems() {
   }
   items.push_back(draw::solid(bleed::sides(0, w, 700, 712), palette::kGrassDark.withAlpha(0.6)));
   items.push_back(draw::solid(bleed::sides(0, w, 1392, h), palette::kSandLight));
+  items.push_back(draw::solid(bleed::below(0, w, h), palette::kSandLight));
   items.push_back(draw::solid(bleed::sides(0, w, 1384, 1394), palette::kWhite.withAlpha(0.85)));
   for (double x : bleed::beyond(150, 380, 0, w)) {
     items.push_back(draw::solid(draw::roundRect(x, 738, 16, 64, 4), palette::kWhite));

@@ -104,9 +104,13 @@ engine::NodePtr makeScopeReticle() {
   }
   items.push_back(draw::solid(draw::circle(0, 0, 2.4), palette::kRed));
   reticle->addChild(draw::shape("view", std::move(items)));
-  reticle->addChild(bleed::shape("wide", {draw::solid(bleed::sides(-c.x - 40, layout::kScreenWidth - c.x + 40,
-                                                                   -c.y - 40, layout::kScreenHeight - c.y + 40),
-                                                      palette::kScopeBlack)}));
+  engine::Path around =
+      bleed::sides(-c.x - 40, layout::kScreenWidth - c.x + 40, -c.y - 40, layout::kScreenHeight - c.y + 40);
+  around.rect(-c.x - bleed::kReach, -c.y - bleed::kTopReach, layout::kScreenWidth + 2 * bleed::kReach,
+              bleed::kTopReach - 38);
+  around.rect(-c.x - bleed::kReach, layout::kScreenHeight - c.y + 38, layout::kScreenWidth + 2 * bleed::kReach,
+              bleed::kTopReach - 38);
+  reticle->addChild(bleed::shape("wide", {draw::solid(std::move(around), palette::kScopeBlack)}));
   return reticle;
 }
 

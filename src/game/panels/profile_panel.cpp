@@ -42,6 +42,16 @@ std::string rankText(std::uint32_t medals) {
   return "RANK: Novice";
 }
 
+std::string nextRankText(std::uint32_t medals) {
+  constexpr std::pair<std::uint32_t, const char*> kNext[] = {{10, "ADVANCED"}, {20, "EXPERT"}, {30, "MASTER"}};
+  for (const auto& [takes, rank] : kNext) {
+    if (medals >= takes) continue;
+    const std::uint32_t more = takes - medals;
+    return std::to_string(more) + (more == 1 ? " MORE MEDAL" : " MORE MEDALS") + " FOR " + rank;
+  }
+  return "MASTER IS THE TOP RANK";
+}
+
 void fillProfilePanel(GameRoot& game) {
   std::uint32_t bronze = 0, silver = 0, gold = 0;
   for (int category = 1; category <= 4; ++category) {
@@ -64,6 +74,7 @@ void fillProfilePanel(GameRoot& game) {
   if (hits != 0) setText(game, paths::kAccuracy, "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
   const std::string rank = rankText(bronze + silver + gold);
   setText(game, assets::names::kRankText, rank);
+  setText(game, assets::names::kNextRankText, nextRankText(bronze + silver + gold));
   setText(game, paths::kProfileRank, rank);
 }
 

@@ -12,5 +12,7 @@ void fillProfilePanel(GameRoot& game);
 std::int64_t accuracyPercent(double hits, double misses);
 // The rank text for a number of medals held.
 std::string rankText(std::uint32_t medals);
+// What the next rank takes, for the line under the rank.
+std::string nextRankText(std::uint32_t medals);
 
 }  // namespace game

@@ -63,6 +63,8 @@ void HouseAds::advance(double ms) {
     emit(event(engine::AdEventKind::ReceivedAd, "interstitial"));
   }
   if (!showing()) return;
+  // The video waits while the player is asked whether to give it up.
+  if (askingToLeave_) cardOpened_ += ms;
   updateProgress();
   if (card_ == Card::Video && now_ - cardOpened_ >= settings_.videoMs) {
     emit({engine::AdEventKind::Rewarded, "", settings_.rewardType, settings_.rewardAmount});
@@ -71,21 +73,50 @@ void HouseAds::advance(double ms) {
 }
 
 void HouseAds::tap(engine::Vec2 point) {
-  if (!showing() || now_ - cardOpened_ < settings_.closableAfterMs) return;
-  const engine::Node* button = engine::findPath(*overlay_, "houseAd/close");
-  if (button && engine::pointTest(*button, point)) close();
+  const auto on = [this, point](const char* path) {
+    const engine::Node* button = engine::findPath(*overlay_, path);
+    return button && engine::pointTest(*button, point);
+  };
+  if (askingToLeave_) {
+    if (on("forfeit/leave")) {
+      close();
+    } else if (on("forfeit/keep")) {
+      askingToLeave_ = false;
+      rebuildOverlay();
+    }
+    return;
+  }
+  if (!showing() || now_ - cardOpened_ < settings_.closableAfterMs || !on("houseAd/close")) return;
+  if (card_ == Card::Video) {
+    askingToLeave_ = true;
+    rebuildOverlay();
+    return;
+  }
+  close();
+}
+
+assets::AdOffer HouseAds::nextOffer() {
+  std::vector<assets::AdOffer> offers;
+  if (offers_) offers = offers_();
+  if (offers.empty()) {
+    offers = {assets::AdOffer::LongRange, assets::AdOffer::BonusRange, assets::AdOffer::Gold,
+              assets::AdOffer::DuskRange};
+  }
+  return offers[static_cast<std::size_t>(adIndex_) % offers.size()];
 }
 
 void HouseAds::open(Card card) {
   card_ = card;
   cardOpened_ = now_;
   ++adIndex_;
+  offer_ = nextOffer();
   rebuildOverlay();
 }
 
 void HouseAds::close() {
   const bool video = card_ == Card::Video;
   card_ = Card::None;
+  askingToLeave_ = false;
   rebuildOverlay();
   if (video) emit(event(engine::AdEventKind::VideoClosed));
 }
@@ -93,7 +124,8 @@ void HouseAds::close() {
 void HouseAds::rebuildOverlay() {
   overlay_->removeAllChildren();
   if (card_ == Card::None) return;
-  overlay_->addChild(card_ == Card::Video ? assets::makeVideoCard(adIndex_) : assets::makeInterstitialCard(adIndex_));
+  overlay_->addChild(card_ == Card::Video ? assets::makeVideoCard(offer_) : assets::makeInterstitialCard(offer_));
+  if (askingToLeave_) overlay_->addChild(assets::makeForfeitQuestion());
   updateProgress();
 }
 

@@ -2,12 +2,16 @@
 // The house-ad service of the desktop and the web: the game's own cards stand in for an ad
 // network. Loads answer after about a second; an interstitial is a full-screen card with a
 // close button, at most one a minute; a rewarded video is a five-second card with a progress
-// bar that pays its reward and closes. While a card is up it takes all input and the back end
-// does not tick the game.
+// bar that pays its reward and closes, and its close button asks first, since closing early
+// forfeits the reward. While a card is up it takes all input and the back end does not tick the
+// game.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "assets/ads/house_ad_cards.h"
 #include "engine/node.h"
 #include "game/kernel/ad_service.h"
 
@@ -42,6 +46,9 @@ class HouseAds final : public game::AdService {
   const engine::Node& overlay() const { return *overlay_; }
   // A touch lifted at a logical point while a card is up.
   void tap(engine::Vec2 point);
+  // What the cards may promote, asked afresh for each card (the game's own offers: never what
+  // the player has already opened); every offer until set.
+  void setOffers(std::function<std::vector<assets::AdOffer>()> offers) { offers_ = std::move(offers); }
 
  private:
   enum class Card { None, Interstitial, Video };
@@ -50,6 +57,7 @@ class HouseAds final : public game::AdService {
   void close();
   void rebuildOverlay();
   void updateProgress();
+  assets::AdOffer nextOffer();
 
   HouseAdsSettings settings_;
   double now_ = 0;
@@ -61,6 +69,10 @@ class HouseAds final : public game::AdService {
   Card card_ = Card::None;
   double cardOpened_ = 0;
   int adIndex_ = 0;
+  assets::AdOffer offer_ = assets::AdOffer::Gold;
+  // Asking whether to close the video early; the video stands still meanwhile.
+  bool askingToLeave_ = false;
+  std::function<std::vector<assets::AdOffer>()> offers_;
   engine::NodePtr overlay_;
 };
 

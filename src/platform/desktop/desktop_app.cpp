@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/sounds/sound_library.h"
+#include "game/economy/house_ad_offers.h"
 #include "game/wiring/game.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
@@ -70,6 +71,8 @@ bool DesktopApp::start() {
   services.log = &log_;
   services.random = &random_;
   game_ = game::makeGame(*runtime_, services);
+  // The house cards promote only what the player has not opened yet.
+  ads_->setOffers([this] { return game_ ? game::houseAdOffers(*game_) : std::vector<assets::AdOffer>{}; });
   game_->launch();
   runtime_->deliverDeferred();
   return true;

@@ -7,6 +7,7 @@
 #include "assets/object_names.h"
 #include "engine/node_path.h"
 #include "engine/render.h"
+#include "game/economy/house_ad_offers.h"
 #include "game/wiring/game.h"
 #include "platform/seam/queries.h"
 
@@ -58,6 +59,8 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   runtime_ = std::make_unique<engine::Runtime>();
   input_ = std::make_unique<WebInput>(*runtime_);
   game_ = game::makeGame(*runtime_, services);
+  // The house cards promote only what the player has not opened yet.
+  ads_->setOffers([this] { return game_ ? game::houseAdOffers(*game_) : std::vector<assets::AdOffer>{}; });
   game_->launch();
   runtime_->deliverDeferred();
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/bounds.h"
 #include "engine/clip.h"
@@ -117,6 +118,44 @@ TEST_P(BonusScene, TheRifleHidesNoTargetWhileAnotherIsAimedAt) {
                                  << " is aimed at (frame " << frame << ")";
           }
         }
+      }
+    }
+  }
+}
+
+// The view a stage opens on shows its first target whole, where the crosshair can be brought to
+// it at a glance (through the scope, on the long shot), and no target stands under the top
+// bar's plates. The toss stage's bottles are looked at over their whole flight.
+TEST_P(BonusScene, OpensOnItsFirstTargetWithNoneUnderTheTopBar) {
+  const SceneCase& c = GetParam();
+  enterStage(c.stage);
+  headless.tick();
+  const auto targets = counted();
+  std::vector<engine::Rect> plates;
+  for (const char* name : {"menu1", "timer1", "brojac1", "brojac2", "brojac3", "hits_plate"}) {
+    if (engine::Node* plate = find(name)) plates.push_back(engine::screenBounds(*plate));
+  }
+  ASSERT_GE(plates.size(), 3u);
+  const auto inView = [&c](const engine::Rect& b) {
+    if (c.stage == 4) {
+      const double reach = std::hypot(b.width, b.height) / 2;
+      return std::hypot(b.centre().x - c.crosshair.x, b.centre().y - c.crosshair.y) + reach < 330;
+    }
+    return b.x >= 0 && b.right() <= 1334 && b.y >= 0 && b.bottom() <= 750;
+  };
+  engine::Clip* first = engine::asClip(&object(targets.front()));
+  if (c.stage == 2) first->gotoAndStop(10);
+  EXPECT_TRUE(inView(engine::screenBounds(object(drawnPart(targets.front()))))) << targets.front();
+  for (const std::string& target : targets) {
+    engine::Clip* clip = engine::asClip(&object(target));
+    const int frames = c.stage == 2 ? clip->totalFrames() : 1;
+    for (int frame = 1; frame <= frames; ++frame) {
+      if (c.stage == 2) clip->gotoAndStop(frame);
+      const engine::Rect b = engine::screenBounds(object(drawnPart(target)));
+      // Through the scope only what stands in its glass is seen at all.
+      if (c.stage == 4 && !inView(b)) continue;
+      for (const engine::Rect& plate : plates) {
+        EXPECT_FALSE(b.overlaps(plate)) << target << " under the top bar, frame " << frame;
       }
     }
   }

@@ -75,6 +75,29 @@ TEST_F(HitsStage, ARestingBottleIsOutOfReach) {
   }
 }
 
+// A flight lasts 18 frames, under a third of a second: from the view the stage opens on, each
+// bottle must be seen for most of them and hang on the crosshair long enough to be hit.
+TEST_F(HitsStage, EachTossFliesInViewAndHangsOnTheOpeningCrosshair) {
+  headless.tick();
+  constexpr int kFirst = 2, kLast = 19;
+  for (const char* path : {"mc_scene/in1/b1", "mc_scene/in1/b2"}) {
+    engine::Clip& bottle = clip(path);
+    int seen = 0, onCrosshair = 0;
+    for (int frame = kFirst; frame <= kLast; ++frame) {
+      bottle.gotoAndStop(frame);
+      const engine::Rect b = engine::screenBounds(object(std::string(path) + "/glass"));
+      // Wholly above the wall's top or not, a bottle half in the view is one the player sees.
+      if (b.x >= 0 && b.right() <= 1334 && b.y >= 0 && b.centre().y <= 750) ++seen;
+      if (engine::pointTest(bottle, {667, 506})) ++onCrosshair;
+    }
+    EXPECT_GE(seen, 15) << path;
+    EXPECT_GE(onCrosshair, 4) << path;
+    // A hit replays the flight from its third frame, which is in view as well.
+    bottle.gotoAndStop(3);
+    EXPECT_LT(engine::screenBounds(object(std::string(path) + "/glass")).y, 750) << path;
+  }
+}
+
 TEST_F(HitsStage, ClosingTheMenuHereRunsOnlyTheMenuClose) {
   tap("menu1");
   EXPECT_EQ(object("menu99").x, 667);

@@ -37,6 +37,16 @@ TEST(Rank, BoundariesByMedalsHeld) {
   EXPECT_EQ(game::rankText(40), "RANK: Master");
 }
 
+// The line under the rank counts down to the next rank and never names one already held.
+TEST(Rank, TheNextRankLineSaysWhatItTakes) {
+  const std::pair<std::uint32_t, const char*> cases[] = {
+      {0, "10 MORE MEDALS FOR ADVANCED"}, {5, "5 MORE MEDALS FOR ADVANCED"}, {9, "1 MORE MEDAL FOR ADVANCED"},
+      {10, "10 MORE MEDALS FOR EXPERT"},  {29, "1 MORE MEDAL FOR MASTER"},   {30, "MASTER IS THE TOP RANK"},
+      {40, "MASTER IS THE TOP RANK"},
+  };
+  for (const auto& [medals, line] : cases) EXPECT_EQ(game::nextRankText(medals), line) << medals;
+}
+
 class ProfilePanel : public StageFixture {};
 
 TEST_F(ProfilePanel, AFreshStoreShowsZerosAndKeepsTheAccuracyText) {
@@ -66,6 +76,7 @@ TEST_F(ProfilePanel, CountsEachStageOnceByItsMedalAndLeavesTheBonusOut) {
   EXPECT_EQ(text("profile1b/sm1"), "Shots missed: 7");
   EXPECT_EQ(text("profile1b/acc1"), "Accuracy: 13%");
   EXPECT_EQ(text("rank1a"), "RANK: Advanced");
+  EXPECT_EQ(text("rank_next"), "10 MORE MEDALS FOR EXPERT");
 }
 
 TEST_F(ProfilePanel, CountsPastThirtyTwoBitsShowWhole) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/bounds.h"
 #include "engine/node_path.h"
+#include "engine/text.h"
 #include "platform/ads/house_ads.h"
 
 namespace {
@@ -23,6 +26,13 @@ class HouseAdsTest : public ::testing::Test {
     for (const auto& e : events) out.push_back(e.kind);
     events.clear();
     return out;
+  }
+  engine::Node* node(const std::string& path) {
+    return engine::findPath(const_cast<engine::Node&>(ads.overlay()), path);
+  }
+  void tapOn(const std::string& path) {
+    ASSERT_NE(node(path), nullptr) << path;
+    ads.tap(engine::screenBounds(*node(path)).centre());
   }
   void tapClose() {
     const engine::Node* close = engine::findPath(const_cast<engine::Node&>(ads.overlay()), "houseAd/close");
@@ -55,15 +65,75 @@ TEST_F(HouseAdsTest, ARewardedVideoArrivesPlaysFiveSecondsPaysFiftyCoinsAndClose
   EXPECT_EQ(events[1].kind, AdEventKind::VideoClosed);
 }
 
-TEST_F(HouseAdsTest, AVideoClosedEarlyPaysNothing) {
+// Closing a video early gives its reward up, so the card asks first; the video waits meanwhile.
+TEST_F(HouseAdsTest, AVideoClosedEarlyAsksFirstAndThenPaysNothing) {
   ads.loadRewardedVideo("unit");
   ads.advance(1000);
   ads.showRewardedVideo();
   kinds();
   ads.advance(2000);
   tapClose();
+  ASSERT_TRUE(ads.showing());
+  ASSERT_NE(node("forfeit/leave"), nullptr);
+  ads.advance(10000);
+  EXPECT_TRUE(ads.showing()) << "the video stands still while the player is asked";
+  EXPECT_THAT(kinds(), ElementsAre());
+  tapOn("forfeit/leave");
   EXPECT_FALSE(ads.showing());
   EXPECT_THAT(kinds(), ElementsAre(AdEventKind::VideoClosed));
+}
+
+TEST_F(HouseAdsTest, KeepingOnWatchingPaysWhenTheVideoEnds) {
+  ads.loadRewardedVideo("unit");
+  ads.advance(1000);
+  ads.showRewardedVideo();
+  kinds();
+  ads.advance(2000);
+  tapClose();
+  ads.advance(4000);
+  tapOn("forfeit/keep");
+  EXPECT_EQ(node("forfeit"), nullptr);
+  ads.advance(2900);
+  EXPECT_TRUE(ads.showing()) << "three of the five seconds were played before the question";
+  ads.advance(100);
+  EXPECT_FALSE(ads.showing());
+  EXPECT_THAT(kinds(), ElementsAre(AdEventKind::Rewarded, AdEventKind::VideoClosed));
+}
+
+// The cards take turns over what the game still offers, and never promote anything else.
+TEST_F(HouseAdsTest, CardsPromoteOnlyTheOffersTheGameGives) {
+  ads.setOffers([] { return std::vector<assets::AdOffer>{assets::AdOffer::Gold, assets::AdOffer::DuskRange}; });
+  std::vector<std::string> headlines;
+  for (int card = 0; card < 4; ++card) {
+    ads.loadRewardedVideo("unit");
+    ads.advance(1000);
+    ads.showRewardedVideo();
+    headlines.push_back(engine::asText(node("houseAd/headline"))->text);
+    ads.advance(5000);
+  }
+  EXPECT_THAT(headlines, ElementsAre("DUSK RANGE", "GO FOR GOLD", "DUSK RANGE", "GO FOR GOLD"));
+}
+
+// Each card's header text reads at 4.5:1 or more against the header.
+TEST(HouseAdCards, HeaderTextsHaveReadableContrast) {
+  const auto luminance = [](engine::Color c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+  };
+  const auto contrast = [&](engine::Color a, engine::Color b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  for (auto offer :
+       {assets::AdOffer::LongRange, assets::AdOffer::BonusRange, assets::AdOffer::Gold, assets::AdOffer::DuskRange}) {
+    engine::NodePtr card = assets::makeInterstitialCard(offer);
+    const engine::Color header = card->child("header")->graphics.front().fill->color;
+    for (const char* text : {"headline", "kicker"}) {
+      const engine::Text* t = engine::asText(card->child(text));
+      ASSERT_NE(t, nullptr);
+      EXPECT_GE(contrast(t->style.color, header), 4.5) << engine::asText(card->child("headline"))->text << " " << text;
+    }
+  }
 }
 
 TEST_F(HouseAdsTest, InterstitialsCloseWithinFiveSecondsAndComeAtMostOnceAMinute) {

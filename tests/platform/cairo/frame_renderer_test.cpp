@@ -37,8 +37,8 @@ engine::NodePtr scene() {
 bool isLetterbox(const raster::Rgb& c) { return c.r < 16 && c.g < 16 && c.b < 16; }
 
 // A window wider than the screen shows the drawing beside it up to the widest aspect and bars
-// beyond; a taller one keeps its bars above and below.
-TEST(RenderFrame, DrawsTheSideMarginsUpToTheWidestAspectAndBarsTheRest) {
+// beyond; a taller one shows it above and below up to the tallest aspect, and bars beyond.
+TEST(RenderFrame, DrawsTheMarginsUpToTheWidestAndTallestAspectsAndBarsTheRest) {
   struct Case {
     int width, height;
     double margin;  // logical units drawn beside each side
@@ -56,7 +56,11 @@ TEST(RenderFrame, DrawsTheSideMarginsUpToTheWidestAspectAndBarsTheRest) {
     EXPECT_TRUE(near(s.at(engine::toDevice(box, {1333, 749})), kWhite));
     if (box.offsetY > 0) {
       const engine::Vec2 above = engine::toDevice(box, {650, -2});
-      EXPECT_TRUE(isLetterbox(s.at(above))) << "nothing spills into the bar: " << s.at(above);
+      EXPECT_TRUE(near(s.at(above), kRed)) << "the drawing above the screen";
+      const engine::Vec2 beyond = engine::toDevice(box, {650, -engine::kTopMargin - 2});
+      if (beyond.y >= 0) {
+        EXPECT_TRUE(isLetterbox(s.at(beyond))) << "a bar past the tallest aspect: " << s.at(beyond);
+      }
       EXPECT_TRUE(isLetterbox(s.at(c.width / 2, c.height - 1)));
     }
     const int left = static_cast<int>(box.offsetX),

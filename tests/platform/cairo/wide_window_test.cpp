@@ -1,7 +1,7 @@
-// A window as wide as 21:9 shows the artwork beyond the logical screen in its margins: every
-// screen's backgrounds, each stage's scene at every corner of its aim, the panels' veils and the
-// scopes' dark surround reach them, so no margin pixel shows the bare background or a bar. A
-// touch there still reaches nothing.
+// A window as wide as 21:9, or as tall as 4:3, shows the artwork beyond the logical screen in its
+// margins: every screen's backgrounds, each stage's scene at every corner of its aim, the panels'
+// veils and the scopes' dark surround reach them, so no margin pixel shows the bare background or
+// a bar, and no hidden panel's veil reaches into them. A touch there still reaches nothing.
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/hit_testing.h"
 #include "engine/letterbox.h"
 #include "engine/node_path.h"
+#include "engine/transform.h"
 #include "platform/cairo/frame_renderer.h"
 #include "platform/cairo/raster.h"
 #include "platform/headless/headless_game.h"
@@ -22,8 +23,13 @@ namespace {
 
 using platform::HeadlessGame;
 
-// 21:9 at the logical screen's own scale: exactly the widest margins, one pixel a unit.
-constexpr int kWidth = 1750, kHeight = 750;
+// 21:9 and 4:3 at the logical screen's own scale: exactly the widest and the tallest margins,
+// one pixel a unit.
+struct Window {
+  int width, height;
+  const char* name;
+};
+constexpr Window kWindows[] = {{1750, 750, "Wide"}, {1334, 1000, "Tall"}};
 constexpr raster::Rgb kBar{6, 6, 7};
 constexpr raster::Rgb kBareBackground{0x1e, 0x23, 0x29};
 
@@ -39,32 +45,6 @@ void tap(HeadlessGame& game, const std::string& path) {
   const engine::Vec2 c = centreOf(game, path);
   game.tapAt(c.x, c.y);
   game.tick(3);
-}
-
-// The margin pixels that show the bare background or a bar, as "x,y" of the first few.
-std::vector<std::string> unfilledMarginPixels(HeadlessGame& game) {
-  raster::Surface s(kWidth, kHeight);
-  platform::renderFrame(game.root(), s.cr(), kWidth, kHeight);
-  const engine::Letterbox box = engine::fitLetterbox(kWidth, kHeight);
-  const int left = static_cast<int>(box.offsetX);
-  const int right = left + static_cast<int>(engine::kScreenWidth);
-  std::vector<std::string> found;
-  for (int x = 0; x < kWidth && found.size() < 5; x += 4) {
-    if (x >= left && x < right) x = right;
-    for (int y = 0; y < kHeight; y += 10) {
-      const raster::Rgb c = s.at(x, y);
-      if (same(c, kBar) || same(c, kBareBackground)) {
-        found.push_back(std::to_string(x - left) + "," + std::to_string(y));
-        break;
-      }
-    }
-  }
-  return found;
-}
-
-void expectFilled(HeadlessGame& game, const std::string& where) {
-  const std::vector<std::string> gaps = unfilledMarginPixels(game);
-  EXPECT_TRUE(gaps.empty()) << where << ": unfilled at logical " << ::testing::PrintToString(gaps);
 }
 
 HeadlessGame& unlocked(HeadlessGame& game) {
@@ -83,16 +63,64 @@ void aimAt(HeadlessGame& game, double x, double y) {
   game.tick(3);
 }
 
-void expectFilledAtEveryAimCorner(HeadlessGame& game, const std::string& where) {
-  for (const double x : {-5000.0, 5000.0}) {
-    for (const double y : {-5000.0, 5000.0}) {
-      aimAt(game, x, y);
-      expectFilled(game, where + " aim " + std::to_string(static_cast<int>(centreOf(game, "mcPlayer").x)));
+class Margins : public ::testing::TestWithParam<Window> {
+ protected:
+  // The margin pixels that show the bare background or a bar, as logical "x,y" of the first few.
+  std::vector<std::string> unfilledMarginPixels(HeadlessGame& game) {
+    const Window w = GetParam();
+    raster::Surface s(w.width, w.height);
+    platform::renderFrame(game.root(), s.cr(), w.width, w.height);
+    const engine::Letterbox box = engine::fitLetterbox(w.width, w.height);
+    const int left = static_cast<int>(box.offsetX), top = static_cast<int>(box.offsetY);
+    const int right = left + static_cast<int>(engine::kScreenWidth);
+    const int bottom = top + static_cast<int>(engine::kScreenHeight);
+    std::vector<std::string> found;
+    for (int x = 0; x < w.width && found.size() < 5; x += 4) {
+      for (int y = 0; y < w.height; y += 10) {
+        if (x >= left && x < right && y >= top && y < bottom) continue;
+        const raster::Rgb c = s.at(x, y);
+        if (same(c, kBar) || same(c, kBareBackground)) {
+          found.push_back(std::to_string(x - left) + "," + std::to_string(y - top));
+          break;
+        }
+      }
+    }
+    return found;
+  }
+
+  void expectFilled(HeadlessGame& game, const std::string& where) {
+    const std::vector<std::string> gaps = unfilledMarginPixels(game);
+    EXPECT_TRUE(gaps.empty()) << where << ": unfilled at logical " << ::testing::PrintToString(gaps);
+    expectNoHiddenVeil(game, where);
+  }
+
+  // A panel or card waiting off the screen draws nothing into the widest or tallest margins.
+  void expectNoHiddenVeil(HeadlessGame& game, const std::string& where) {
+    const engine::Rect shown =
+        engine::Rect::of(-engine::kSideMargin, -engine::kTopMargin, engine::kScreenWidth + 2 * engine::kSideMargin,
+                         engine::kScreenHeight + 2 * engine::kTopMargin);
+    const engine::Rect screen = engine::Rect::of(0, 0, engine::kScreenWidth, engine::kScreenHeight);
+    for (const auto& child : game.root().children()) {
+      if (!child->visible) continue;
+      // Only what stands wholly off the screen is waiting there.
+      if (engine::screenBounds(*child).overlaps(screen)) continue;
+      const engine::Rect drawn = engine::drawnBounds(*child, engine::localTransform(*child));
+      EXPECT_FALSE(drawn.overlaps(shown)) << where << ": " << child->name << " draws into the margins from off screen";
     }
   }
-}
 
-TEST(WideWindow, MenusAndPanelsFillTheMargins) {
+  void expectFilledAtEveryAimCorner(HeadlessGame& game, const std::string& where) {
+    for (const double x : {-5000.0, 5000.0}) {
+      for (const double y : {-5000.0, 5000.0}) {
+        aimAt(game, x, y);
+        expectFilled(game, where + " aim " + std::to_string(static_cast<int>(centreOf(game, "mcPlayer").x)) + "," +
+                               std::to_string(static_cast<int>(centreOf(game, "mcPlayer").y)));
+      }
+    }
+  }
+};
+
+TEST_P(Margins, MenusAndPanelsFillThem) {
   HeadlessGame game;
   game.tick(30);
   expectFilled(game, "intro");
@@ -129,7 +157,7 @@ TEST(WideWindow, MenusAndPanelsFillTheMargins) {
   expectFilled(game, "bonus range");
 }
 
-TEST(WideWindow, EveryRangeFillsTheMarginsAtEveryCornerOfItsAim) {
+TEST_P(Margins, EveryRangeFillsThemAtEveryCornerOfItsAim) {
   for (int category = 1; category <= 4; ++category) {
     SCOPED_TRACE("category " + std::to_string(category));
     HeadlessGame game;
@@ -159,14 +187,18 @@ TEST(WideWindow, EveryRangeFillsTheMarginsAtEveryCornerOfItsAim) {
   }
 }
 
-// Where a wide window shows the options veil and the fire button's surroundings, a touch lands
-// off the logical screen: it opens, closes and fires nothing.
-TEST(WideWindow, ATouchInTheMarginsReachesNothing) {
+INSTANTIATE_TEST_SUITE_P(Windows, Margins, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+
+// Where a wide or tall window shows the options veil and the fire button's surroundings, a touch
+// lands off the logical screen: it opens, closes and fires nothing.
+TEST(MarginTouches, ReachNothing) {
   HeadlessGame game;
   tap(game, "play1");
   unlocked(game);
   tap(game, "opti1");
-  for (const engine::Vec2 p : {engine::Vec2{-100, 375}, engine::Vec2{1434, 375}}) {
+  for (const engine::Vec2 p :
+       {engine::Vec2{-100, 375}, engine::Vec2{1434, 375}, engine::Vec2{667, -60}, engine::Vec2{667, 810}}) {
     EXPECT_EQ(engine::inputTarget(game.root(), p), nullptr) << "the veil's bleed takes no hit";
     game.tapAt(p.x, p.y);
     game.tick(3);
@@ -182,6 +214,7 @@ TEST(WideWindow, ATouchInTheMarginsReachesNothing) {
   game.sound().takeStarted();
   game.tapAt(engine::kScreenWidth + 100, fire.y);
   game.tapAt(-100, fire.y);
+  game.tapAt(fire.x, engine::kScreenHeight + 60);
   game.tick(5);
   EXPECT_TRUE(game.sound().takeStarted().empty()) << "no shot, no click";
   EXPECT_EQ(game.game().state().holes.size(), 0u);

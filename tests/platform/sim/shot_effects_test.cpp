@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/bounds.h"
+#include "engine/hit_test.h"
 #include "engine/node_path.h"
+#include "engine/text.h"
 #include "platform/headless/headless_game.h"
 #include "platform/seam/queries.h"
 
@@ -133,6 +135,55 @@ TEST(ShotEffects, TheGameIsTheSameWithAndWithoutThem) {
       ASSERT_EQ(with.answers[i], without.answers[i]) << "step " << i << "\n" << with.answers[i].dump();
     }
   }
+}
+
+// The text of each floating score pop shown now (each draws its text in layers).
+std::vector<std::string> poppedTexts(platform::HeadlessGame& g) {
+  std::vector<std::string> out;
+  for (const auto& c : g.root().child("shotEffects")->children()) {
+    if (!c->visible) continue;
+    for (const auto& part : c->children()) {
+      if (const engine::Text* t = engine::asText(part.get())) {
+        out.push_back(t->text);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// A hit on the target's board outside every ring scores nothing and says so with a "0"; a ring
+// says what it gave.
+TEST(ShotEffects, AHitPopsWhatItScoredAZeroOutsideTheRings) {
+  platform::HeadlessGame g(seeded(3));
+  for (const char* path : {"play1", "stage1", "kateg1", "start1", "headbanner1/timestart2", "timebanner1/timestart1"}) {
+    tap(g, path);
+  }
+  const engine::Node& board = *engine::findPath(g.root(), "mc_scene/mc_in/t1");
+  const engine::Rect b = engine::screenBounds(board);
+  engine::Vec2 corner{b.x + 6, b.y + 6};
+  for (; corner.x < b.centre().x && !engine::pointTest(board, corner); corner.x += 2, corner.y += 2) {
+  }
+  ASSERT_TRUE(engine::pointTest(board, corner));
+  for (int ring = 7; ring <= 10; ++ring) {
+    const std::string path = "mc_scene/mc_in/t1/bod" + std::to_string(ring);
+    ASSERT_FALSE(engine::pointTest(*engine::findPath(g.root(), path), corner)) << path;
+  }
+  engine::Node& aim = *g.root().child("mcPlayer");
+  const engine::Node& crosshair = *g.root().child("player2");
+  aim.x += corner.x - crosshair.x;
+  aim.y += corner.y - crosshair.y;
+  g.tick();
+  tap(g, "Fbtn_mc/F_btn1");
+  g.tick(4);
+  EXPECT_EQ(g.game().state().stageScore, 0u);
+  EXPECT_EQ(poppedTexts(g), std::vector<std::string>{"0"});
+  g.tick(60);
+  aimAt(g, "mc_scene/mc_in/t1/bod10");
+  g.tick();
+  tap(g, "Fbtn_mc/F_btn1");
+  g.tick(4);
+  EXPECT_EQ(poppedTexts(g), std::vector<std::string>{"+10"});
 }
 
 }  // namespace
