@@ -11,6 +11,7 @@
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
+#include "assets/stages/stage_end.h"
 #include "engine/clip.h"
 #include "engine/hit_test.h"
 #include "engine/node_path.h"
@@ -34,6 +35,8 @@ constexpr int kDustLife = 24;
 constexpr int kBurstLife = 28;
 // The live score shows a hit two ticks after the shot: the resolver's tick, then the handler's.
 constexpr int kScoreDelay = 2;
+// A pop that the result panel would cut off is played faster, to end a tick before it comes.
+constexpr int kShortestPointsLife = 8;
 
 constexpr Color kDust = Color::hex(0xe2d2ae);
 constexpr Color kDustDark = Color::hex(0x9a8058);
@@ -118,7 +121,8 @@ void settlePending(State& s, const engine::Node& root) {
   for (const PendingHit& hit : s.pending) {
     if (!due(hit)) continue;
     const int gained = numberIn(root.child(s.def.scoreText)) - hit.scoreBefore;
-    if (gained > 0) *freeSlot(s.floaters, kFloaters) = {Kind::Points, hit.scenePoint, 0, kPointsLife, false, gained};
+    const int life = std::clamp(stages::ticksToResultPanel(root) - 2, kShortestPointsLife, kPointsLife);
+    if (gained > 0) *freeSlot(s.floaters, kFloaters) = {Kind::Points, hit.scenePoint, 0, life, false, gained};
   }
   std::erase_if(s.pending, due);
 }
