@@ -178,15 +178,15 @@ engine::NodePtr makeHiddenNumber(const std::string& name, int stage) {
 engine::NodePtr makeInfoButton(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   engine::NodePtr button = engine::makeSprite(std::string(names::kInfoButton) + kLetters[stage - 1]);
-  button->x = cardX(stage) + kCardW / 2 - 30;
-  button->y = kCardY - kCardH / 2 + 30;
+  button->x = cardX(stage) + kCardW / 2 - 46;
+  button->y = kCardY - kCardH / 2 + 46;
   button->mouseChildren = false;
   std::vector<DrawItem> items;
-  items.push_back(draw::solid(draw::circle(0, 3, 24), palette::kBlueDark));
-  items.push_back(draw::solid(draw::circle(0, 0, 24), palette::kBlue));
-  items.push_back(draw::outline(draw::circle(0, 0, 24), palette::kWhite.withAlpha(0.8), 3));
+  items.push_back(draw::solid(draw::circle(0, 3, 43), palette::kBlueDark));
+  items.push_back(draw::solid(draw::circle(0, 0, 43), palette::kBlue));
+  items.push_back(draw::outline(draw::circle(0, 0, 43), palette::kWhite.withAlpha(0.8), 3));
   button->addChild(draw::shape("disc", std::move(items)));
-  LabelDef i{.text = "i", .y = -1, .width = 30, .size = 30};
+  LabelDef i{.text = "i", .y = -1, .width = 40, .size = 40};
   button->addChild(makeLabel(i));
   return button;
 }

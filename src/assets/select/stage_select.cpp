@@ -110,8 +110,8 @@ engine::NodePtr makeInfoButton(int category) {
                 .x = kInfoButton.x,
                 .y = kInfoButton.y,
                 .width = 340,
-                .height = 64,
-                .radius = 32,
+                .height = 88,
+                .radius = 36,
                 .labelSize = 24,
                 .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);

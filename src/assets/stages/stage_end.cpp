@@ -30,7 +30,8 @@ bool resultPanelDue(const engine::Node& root) {
 
 int ticksToResultPanel(const engine::Node& root) {
   int ticks = INT_MAX;
-  if (const engine::Clip* counter = clipOf(root, names::kShotCounter); counter && counter->currentFrame() > frames::kShots) {
+  if (const engine::Clip* counter = clipOf(root, names::kShotCounter);
+      counter && counter->currentFrame() > frames::kShots) {
     ticks = frames::kShotCounter - counter->currentFrame();
   }
   if (const engine::Clip* clock = clipOf(root, names::kStageClock); clock && clock->currentFrame() > 1) {
