@@ -168,7 +168,7 @@ engine::NodePtr makeOptionsPanel() {
                  .label = "EXIT TO MENU",
                  .x = layout::kExitButtonX,
                  .y = 246,
-                 .width = 300,
+                 .width = 280,
                  .height = 88,
                  .labelSize = 26,
                  .style = buttons::kRed,

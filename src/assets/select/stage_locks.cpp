@@ -36,15 +36,17 @@ engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
   padlock->x = 54;
   padlock->y = -2;
   lock->addChild(std::move(padlock));
-  const double y = 48;
+  // Two lines, so the reason reads at phone size inside the tile.
+  const double y = 52;
   std::vector<engine::DrawItem> pill;
-  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 16, 30, 15), palette::kNavyDeep));
-  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 18, 28, 14), palette::kGold.withAlpha(0.6), 2));
+  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 12, 54, 16), palette::kNavyDeep));
+  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 14, 52, 15), palette::kGold.withAlpha(0.6), 2));
   lock->addChild(draw::shape("pill", std::move(pill)));
-  LabelDef reason{.text = "30 PTS ON STAGE " + std::to_string(stage - 1),
+  LabelDef reason{.text = "30 PTS ON\nSTAGE " + std::to_string(stage - 1),
                   .y = y,
-                  .width = kTileW - 24,
-                  .size = 13,
+                  .width = kTileW - 20,
+                  .height = 58,
+                  .size = 21,
                   .color = palette::kGoldLight};
   lock->addChild(makeLabel(reason));
   return lock;

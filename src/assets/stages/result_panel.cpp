@@ -167,7 +167,8 @@ engine::NodePtr makeToast(const Tier& tier) {
                  .color = palette::kWhite,
                  .align = engine::TextAlign::Left};
   toast->addChild(makeLabel(title));
-  CoinDisplayDef coins{.amount = "+" + std::to_string(tier.coins),
+  CoinDisplayDef coins{.name = "coins",
+                       .amount = "+" + std::to_string(tier.coins),
                        .x = 138,
                        .radius = 15,
                        .textSize = 28,
