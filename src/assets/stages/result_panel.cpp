@@ -32,7 +32,7 @@ constexpr double kPanelWidth = 640, kPanelHeight = 590;
 constexpr double kMedalY = 56;
 constexpr double kMedalSpacing = 124;
 constexpr double kMedalRadius = 34;
-constexpr double kHintY = -18;  // where a timed stage's time would stand; scored stages have none
+constexpr double kHintY = -22;  // where a timed stage's time would stand; scored stages have none
 constexpr double kCoinsY = 164;
 constexpr double kTitleY = -295 + 42;
 
@@ -326,7 +326,7 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
   panel->addChild(makeBadge());
   panel->addChild(makeStory());
 
-  panel->addChild(makeContinueButton({.y = 248, .height = 78, .labelSize = 30}));
+  panel->addChild(makeContinueButton({.y = 246, .height = 88, .labelSize = 30}));
   return panel;
 }
 
