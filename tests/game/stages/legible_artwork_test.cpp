@@ -66,8 +66,7 @@ TEST_P(LegibleArtwork, EveryTextIsPhoneSizedAndReachableByItsPath) {
   collect(built.root(), built.root(), found);
   for (const Found& f : found) {
     EXPECT_GE(f.size, kSmallestFont - 0.01) << "screen " << GetParam() << ": " << f.path << " \"" << f.text << "\"";
-    EXPECT_TRUE(f.reachable) << "screen " << GetParam() << ": \"" << f.text << "\" has no path of its own: "
-                             << f.path;
+    EXPECT_TRUE(f.reachable) << "screen " << GetParam() << ": \"" << f.text << "\" has no path of its own: " << f.path;
   }
 }
 
