@@ -10,14 +10,16 @@
 namespace assets::stages {
 namespace {
 
-const engine::Clip* clipOf(const engine::Node& root, const char* name) {
-  return engine::asClip(const_cast<engine::Node*>(root.child(name)));
+// Only the scored stages' own clips count: the bonus stages reuse the clock's name.
+const engine::Clip* clipOf(const engine::Node& root, const char* name, int length) {
+  const engine::Clip* clip = engine::asClip(const_cast<engine::Node*>(root.child(name)));
+  return clip && clip->totalFrames() == length ? clip : nullptr;
 }
 
 }  // namespace
 
 int shotsFired(const engine::Node& root) {
-  const engine::Clip* counter = clipOf(root, names::kShotCounter);
+  const engine::Clip* counter = clipOf(root, names::kShotCounter, frames::kShotCounter);
   if (!counter) return 0;
   return std::clamp(counter->currentFrame() - 1, 0, frames::kShots);
 }
@@ -30,11 +32,12 @@ bool resultPanelDue(const engine::Node& root) {
 
 int ticksToResultPanel(const engine::Node& root) {
   int ticks = INT_MAX;
-  if (const engine::Clip* counter = clipOf(root, names::kShotCounter);
+  if (const engine::Clip* counter = clipOf(root, names::kShotCounter, frames::kShotCounter);
       counter && counter->currentFrame() > frames::kShots) {
     ticks = frames::kShotCounter - counter->currentFrame();
   }
-  if (const engine::Clip* clock = clipOf(root, names::kStageClock); clock && clock->currentFrame() > 1) {
+  if (const engine::Clip* clock = clipOf(root, names::kStageClock, frames::kStageClock);
+      clock && clock->currentFrame() > 1) {
     ticks = std::min(ticks, frames::kStageClock - clock->currentFrame());
   }
   return ticks;

@@ -562,14 +562,23 @@ TEST_F(StageArtworkInPlay, AMedalOnTheLastShotShowsInThePanelAndNothingElseCover
   EXPECT_EQ(object("finish1/med1").alpha, 1);
 }
 
-// The cards stand clear of the crosshair and the target they would hide.
+// The cards stand clear of the crosshair and the target they would hide, in every category:
+// on the long range the crosshair is the scope's middle.
 TEST_F(StageArtworkInPlay, TheCardsBeforeTheClockLeaveTheTargetAndCrosshairInView) {
-  playStage(1, 1);
-  const engine::Rect target = engine::screenBounds(object("mc_scene/mc_in/t1"));
-  for (const char* card : {"headbanner1/card", "timebanner1/card"}) {
-    const engine::Rect c = engine::screenBounds(object(card));
-    EXPECT_FALSE(c.overlaps(target)) << card;
-    EXPECT_FALSE(c.overlaps(engine::screenBounds(object("player2")))) << card;
+  for (int category = 1; category <= 4; ++category) {
+    SCOPED_TRACE(category);
+    playStage(category, 1);
+    const engine::Rect target = engine::screenBounds(object("mc_scene/mc_in/t1"));
+    const Vec2 aim = category == 4 ? Vec2{667, 375} : Vec2{667, 506};
+    const engine::Rect crosshair = Rect::of(aim.x - 62, aim.y - 62, 124, 124);
+    for (const char* card : {"headbanner1/card", "timebanner1/card"}) {
+      const engine::Rect c = engine::screenBounds(object(card));
+      EXPECT_FALSE(c.overlaps(target)) << card;
+      EXPECT_FALSE(c.overlaps(crosshair)) << card;
+    }
+    tap("menu1");
+    tap("menu99/Mmenu1");
+    reachMainMenu();
   }
 }
 
