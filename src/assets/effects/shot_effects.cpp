@@ -1,7 +1,6 @@
 #include "assets/effects/shot_effects.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -71,13 +70,7 @@ struct State {
   int shots = 0;
 };
 
-int numberIn(const engine::Node* node) {
-  const engine::Text* text = engine::asText(const_cast<engine::Node*>(node));
-  if (!text) return 0;
-  int value = 0;
-  std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
-  return value;
-}
+int numberIn(const engine::Node* node) { return numberShown(node).value_or(0); }
 
 Effect* freeSlot(Effect* slots, int count) {
   Effect* oldest = &slots[0];

@@ -1,6 +1,7 @@
 #include "assets/kit/label.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -28,6 +29,15 @@ std::string pathName(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<int> numberShown(const engine::Node* node) {
+  const engine::Text* text = engine::asText(const_cast<engine::Node*>(node));
+  if (!text) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
 
 double textWidth(std::string_view text, double size) {
   double units = 0;

@@ -1,8 +1,8 @@
 #include "assets/stages/result_panel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,7 @@ constexpr double kMedalSpacing = 124;
 constexpr double kMedalRadius = 34;
 constexpr double kHintY = -22;  // where a timed stage's time would stand; scored stages have none
 constexpr double kCoinsY = 164;
-constexpr double kTitleY = -295 + 42;
+constexpr double kTitleY = -kPanelHeight / 2 + 42;  // the middle of the title band
 
 struct Tier {
   MedalTier tier;
@@ -224,20 +224,12 @@ void poseToast(engine::Clip& clip, int sequence, int t) {
 
 constexpr const char* kTenOfTen = "TEN OF TEN SHOTS";
 
-int numberIn(const engine::Node* node) {
-  const engine::Text* text = engine::asText(const_cast<engine::Node*>(node));
-  if (!text) return -1;
-  int value = -1;
-  std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
-  return value;
-}
-
 void setText(engine::Node& panel, const char* name, const std::string& text) {
   if (engine::Text* t = engine::asText(panel.child(name)); t && t->text != text) t->text = text;
 }
 
 struct Story {
-  int totalAtStart = -1;  // cash1 as the run found it
+  std::optional<int> totalAtStart;  // cash1 as the run found it
 };
 
 std::string endTitle(int shots) {
@@ -256,12 +248,12 @@ void tellStory(engine::Clip& clip, Story& story) {
   setText(*panel, "endTitle", title);
   setText(*panel, "endTitleShade", title);
 
-  const int total = numberIn(panel->child(names::kEarningsText));
-  if (total >= 0 && story.totalAtStart < 0) story.totalAtStart = total;
-  const int paid = total >= 0 && story.totalAtStart >= 0 ? total - story.totalAtStart : 0;
+  const std::optional<int> total = numberShown(panel->child(names::kEarningsText));
+  if (total && !story.totalAtStart) story.totalAtStart = total;
+  const int paid = total && story.totalAtStart ? *total - *story.totalAtStart : 0;
   setText(*panel, "runPaid", "+" + std::to_string(paid));
 
-  const int score = std::max(0, numberIn(panel->child(names::kFinalScoreText)));
+  const int score = numberShown(panel->child(names::kFinalScoreText)).value_or(0);
   // Payments climb the tiers in order, so what this run paid is the top of the tiers reached.
   int unpaid = paid;
   for (int i = 2; i >= 0; --i) {
