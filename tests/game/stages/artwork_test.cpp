@@ -534,8 +534,10 @@ TEST_F(StageArtworkInPlay, AMedalOnTheLastShotShowsInThePanelAndNothingElseCover
     fireWithoutKickNoise();
   }
   bool panelSeen = false;
+  bool popSeen = false;
   for (int tick = 0; tick < 60; ++tick) {
     const bool panelUp = object("finish1").y == 375;
+    for (int i = 1; i <= 4; ++i) popSeen = popSeen || object("shotEffects/points" + std::to_string(i)).visible;
     if (panelUp) {
       panelSeen = true;
       for (const char* tier : {"bronze", "silver", "gold"}) {
@@ -554,6 +556,7 @@ TEST_F(StageArtworkInPlay, AMedalOnTheLastShotShowsInThePanelAndNothingElseCover
     headless.tick();
   }
   ASSERT_TRUE(panelSeen);
+  EXPECT_TRUE(popSeen) << "the last shot's points show before the panel comes";
   EXPECT_EQ(state().stageScore, 30u);
   EXPECT_EQ(text("finish1/endTitle"), "TEN OF TEN SHOTS");
   EXPECT_EQ(text("finish1/runPaid"), "+25");
