@@ -69,13 +69,13 @@ void addStep(engine::Node& banner, int step, double y, const std::string& text) 
 engine::NodePtr makeGiveWay() {
   engine::ClipPtr watch = draw::everyTick("giveWay");
   watch->mouseEnabled = false;
-  watch->setPose([](engine::Clip& clip, int) {
+  watch->setPose([shown = true](engine::Clip& clip, int) mutable {
     engine::Node* banner = clip.parent();
     const engine::Node* root = banner ? banner->parent() : nullptr;
-    if (!root) return;
-    const bool show = !resultPanelDue(*root);
+    if (!root || shown == !resultPanelDue(*root)) return;
+    shown = !shown;
     for (const engine::NodePtr& c : banner->children()) {
-      if (c.get() != &clip && c->visible != show) c->visible = show;
+      if (c.get() != &clip) c->visible = shown;
     }
   });
   return watch;

@@ -229,7 +229,8 @@ void setText(engine::Node& panel, const char* name, const std::string& text) {
 }
 
 struct Story {
-  std::optional<int> totalAtStart;  // cash1 as the run found it
+  std::optional<int> totalAtStart;         // cash1 as the run found it
+  int shots = -1, total = -1, score = -1;  // what the lines were last told from
 };
 
 std::string endTitle(int shots) {
@@ -244,16 +245,21 @@ void tellStory(engine::Clip& clip, Story& story) {
   engine::Node* panel = clip.parent();
   const engine::Node* root = panel ? panel->parent() : nullptr;
   if (!root) return;
-  const std::string title = endTitle(shotsFired(*root));
+  const int shots = shotsFired(*root);
+  const std::optional<int> total = numberShown(panel->child(names::kEarningsText));
+  const int score = numberShown(panel->child(names::kFinalScoreText)).value_or(0);
+  if (shots == story.shots && total.value_or(-1) == story.total && score == story.score) return;
+  story.shots = shots;
+  story.total = total.value_or(-1);
+  story.score = score;
+
+  const std::string title = endTitle(shots);
   setText(*panel, "endTitle", title);
   setText(*panel, "endTitleShade", title);
-
-  const std::optional<int> total = numberShown(panel->child(names::kEarningsText));
   if (total && !story.totalAtStart) story.totalAtStart = total;
   const int paid = total && story.totalAtStart ? *total - *story.totalAtStart : 0;
   setText(*panel, "runPaid", "+" + std::to_string(paid));
 
-  const int score = numberShown(panel->child(names::kFinalScoreText)).value_or(0);
   // Payments climb the tiers in order, so what this run paid is the top of the tiers reached.
   int unpaid = paid;
   for (int i = 2; i >= 0; --i) {
