@@ -14,7 +14,7 @@ namespace {
 
 // The session's digest as the game plays it today. A change of behaviour that is meant updates
 // it in the same commit, and the commit says why.
-constexpr std::uint64_t kPinnedDigest = 0xcbdc17af5ee3fb30ull;
+constexpr std::uint64_t kPinnedDigest = 0xf5b75ec0ee680f24ull;
 
 // FNV-1a: a digest of the bytes alone, so it moves only when the session's answers do.
 std::uint64_t fnv1a(const std::string& text) {

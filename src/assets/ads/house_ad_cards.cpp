@@ -167,9 +167,9 @@ engine::NodePtr makeCard(const Pitch& p, const char* kicker) {
                            .label = "",
                            .x = 1058,
                            .y = 160,
-                           .width = 64,
-                           .height = 64,
-                           .radius = 32,
+                           .width = 88,
+                           .height = 88,
+                           .radius = 44,
                            .style = buttons::kSteel,
                            .icon = Icon::Close});
   card->addChild(close);

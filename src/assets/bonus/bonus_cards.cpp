@@ -61,7 +61,7 @@ void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
     LabelDef def{.text = *takes[i],
                  .x = x - 40,
                  .y = y + 4,
-                 .size = 17,
+                 .size = 21,
                  .color = palette::kCream,
                  .align = engine::TextAlign::Left};
     engine::TextPtr t = makeLabel(def);

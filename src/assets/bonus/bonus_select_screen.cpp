@@ -138,8 +138,8 @@ engine::NodePtr makeStageCard(int stage) {
   LabelDef title{.text = s.title, .y = 26, .size = 26, .color = palette::kInk};
   card->addChild(makeLabel(title));
   LabelDef kind{.text = stage == 2 ? "HITS - 2 TOSSES" : "TIMED - " + std::to_string(s.targets) + " TARGETS",
-                .y = 54,
-                .size = 16,
+                .y = 56,
+                .size = 21,
                 .color = palette::kSteelDark};
   card->addChild(makeLabel(kind));
 
@@ -179,15 +179,15 @@ engine::NodePtr makeHiddenNumber(const std::string& name, int stage) {
 engine::NodePtr makeInfoButton(int stage) {
   static const char* const kLetters[] = {"b", "c", "d", "e"};
   engine::NodePtr button = engine::makeSprite(std::string(names::kInfoButton) + kLetters[stage - 1]);
-  button->x = cardX(stage) + kCardW / 2 - 30;
-  button->y = kCardY - kCardH / 2 + 30;
+  button->x = cardX(stage) + kCardW / 2 - 46;
+  button->y = kCardY - kCardH / 2 + 46;
   button->mouseChildren = false;
   std::vector<DrawItem> items;
-  items.push_back(draw::solid(draw::circle(0, 3, 24), palette::kBlueDark));
-  items.push_back(draw::solid(draw::circle(0, 0, 24), palette::kBlue));
-  items.push_back(draw::outline(draw::circle(0, 0, 24), palette::kWhite.withAlpha(0.8), 3));
+  items.push_back(draw::solid(draw::circle(0, 3, 43), palette::kBlueDark));
+  items.push_back(draw::solid(draw::circle(0, 0, 43), palette::kBlue));
+  items.push_back(draw::outline(draw::circle(0, 0, 43), palette::kWhite.withAlpha(0.8), 3));
   button->addChild(draw::shape("disc", std::move(items)));
-  LabelDef i{.text = "i", .y = -1, .width = 30, .size = 30};
+  LabelDef i{.text = "i", .y = -1, .width = 40, .size = 40};
   button->addChild(makeLabel(i));
   return button;
 }
@@ -223,20 +223,20 @@ engine::NodePtr makeInfoPanel(int stage) {
   }
   const bool timed = stage != 2;
   line(timed ? "The stopwatch starts when you tap the banner." : "Every hit scores: 5 hits in 2 tosses is gold.",
-       y + 14, 20, palette::kMuted);
-  line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 20, palette::kMuted);
+       y + 14, 21, palette::kMuted);
+  line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 21, palette::kMuted);
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
   const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
   const char* names[] = {"BRONZE", "SILVER", "GOLD"};
   for (int i = 0; i < 3; ++i) {
     const double x = (i - 1) * 240;
     panel->addChild(makeMedal({"", tiers[i], x, y + 132, 26}));
-    line(names[i], y + 176, 18, palette::kGoldLight);
+    line(names[i], y + 176, 21, palette::kGoldLight);
     panel->children().back()->x += x;
-    line(*takes[i], y + 202, 20, palette::kCream);
+    line(*takes[i], y + 204, 21, palette::kCream);
     panel->children().back()->x += x;
   }
-  line("TAP TO CLOSE", def.height / 2 - 26, 16, palette::kMuted);
+  line("TAP TO CLOSE", def.height / 2 - 26, 21, palette::kMuted);
   return panel;
 }
 
@@ -244,7 +244,7 @@ engine::NodePtr makeTitle() {
   LabelDef hint{.text = "All four stages are open: beat your best for a better medal.",
                 .x = layout::kScreenWidth / 2,
                 .y = 672,
-                .size = 20,
+                .size = 21,
                 .color = palette::kMuted};
   return makeScreenTitle({.name = "kateg5_title", .text = "BONUS RANGE", .y = 146}, {makeLabel(hint)});
 }

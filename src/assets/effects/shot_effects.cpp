@@ -1,7 +1,6 @@
 #include "assets/effects/shot_effects.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -11,6 +10,7 @@
 #include "assets/kit/palette.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
+#include "assets/stages/stage_end.h"
 #include "engine/clip.h"
 #include "engine/hit_testing.h"
 #include "engine/node_path.h"
@@ -34,6 +34,8 @@ constexpr int kDustLife = 24;
 constexpr int kBurstLife = 28;
 // The live score shows a hit two ticks after the shot: the resolver's tick, then the handler's.
 constexpr int kScoreDelay = 2;
+// A pop that the result panel would cut off is played faster, to end a tick before it comes.
+constexpr int kShortestPointsLife = 8;
 
 constexpr Color kDust = Color::hex(0xe2d2ae);
 constexpr Color kDustDark = Color::hex(0x9a8058);
@@ -68,13 +70,7 @@ struct State {
   int shots = 0;
 };
 
-int numberIn(const engine::Node* node) {
-  const engine::Text* text = engine::asText(const_cast<engine::Node*>(node));
-  if (!text) return 0;
-  int value = 0;
-  std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
-  return value;
-}
+int numberIn(const engine::Node* node) { return numberShown(node).value_or(0); }
 
 Effect* freeSlot(Effect* slots, int count) {
   Effect* oldest = &slots[0];
@@ -118,8 +114,9 @@ void settlePending(State& s, const engine::Node& root) {
   for (const PendingHit& hit : s.pending) {
     if (!due(hit)) continue;
     const int gained = numberIn(root.child(s.def.scoreText)) - hit.scoreBefore;
+    const int life = std::clamp(stages::ticksToResultPanel(root) - 2, kShortestPointsLife, kPointsLife);
     // A hit outside the rings scores nothing, and says so.
-    *freeSlot(s.floaters, kFloaters) = {Kind::Points, hit.scenePoint, 0, kPointsLife, false, std::max(gained, 0)};
+    *freeSlot(s.floaters, kFloaters) = {Kind::Points, hit.scenePoint, 0, life, false, std::max(gained, 0)};
   }
   std::erase_if(s.pending, due);
 }

@@ -1,7 +1,9 @@
 #include "assets/kit/label.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace assets {
 namespace {
@@ -18,7 +20,24 @@ constexpr int kAdvance[95] = {348,  456, 521, 838, 696, 1002, 872, 306,  457, 45
 // The font's ascent plus descent per unit of size.
 constexpr double kLineHeight = 1.164;
 
+// A label the game never looks up still gets a name, so a walk down the tree by paths (the
+// page's test seam) reaches every word on the screen; the words themselves name it.
+std::string pathName(std::string_view text) {
+  std::string name = "text:";
+  for (const char c : text) name += (c == '/' || c == '\n') ? ' ' : c;
+  return name;
+}
+
 }  // namespace
+
+std::optional<int> numberShown(const engine::Node* node) {
+  const engine::Text* text = engine::asText(const_cast<engine::Node*>(node));
+  if (!text) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text->text.data(), text->text.data() + text->text.size(), value);
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
 
 double textWidth(std::string_view text, double size) {
   double units = 0;
@@ -41,7 +60,7 @@ engine::TextPtr makeLabel(const LabelDef& def) {
   style.color = def.color;
   style.align = def.align;
   style.bold = true;
-  auto text = std::make_shared<engine::Text>(def.name, def.text, w, h, style);
+  auto text = std::make_shared<engine::Text>(def.name.empty() ? pathName(def.text) : def.name, def.text, w, h, style);
   switch (def.align) {
     case engine::TextAlign::Left:
       text->x = def.x;

@@ -1,6 +1,7 @@
 #pragma once
 // Labels: the artwork's real text, always the game's one bold font, placed by an anchor point.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ struct LabelDef {
 
 // A text node whose box stands around the anchor as the alignment says.
 engine::TextPtr makeLabel(const LabelDef& def);
+// The whole number a text node shows, read as the artwork reads what the game writes.
+std::optional<int> numberShown(const engine::Node* node);
 // The width the bold font gives the text at that size (one line).
 double textWidth(std::string_view text, double size);
 // The label over a darker copy set `drop` lower, for fixed text (the copy keeps its words).

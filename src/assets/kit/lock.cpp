@@ -132,8 +132,8 @@ engine::NodePtr makeContent(const LockDef& def) {
 
 engine::NodePtr makeRefusalTag(const LockDef& def) {
   const std::string text = "NOT ENOUGH COINS";
-  const double size = 18;
-  const double w = textWidth(text, size) + 34, h = 34;
+  const double size = 21;
+  const double w = textWidth(text, size) + 34, h = 38;
   // It takes the caption's place, inside the card, so no neighbour can hide it.
   const double y = def.caption.empty() ? -def.height / 2 + h / 2 + 8 : -def.height * 0.22;
   engine::NodePtr tag = engine::makeSprite("refusal");
@@ -202,7 +202,7 @@ engine::ClipPtr makePayableTag(const LockDef& def) {
   tag->visible = false;
   const double y = def.caption.empty() ? 0 : def.height * 0.15;
   const std::string text = "BUY";
-  const double size = std::min(20.0, def.height * 0.16);
+  const double size = 21;
   const double w = textWidth(text, size) + 30, h = size + 14;
   const double x = def.width / 2 - w / 2 - std::max(18.0, def.radius * 0.6);
   std::vector<engine::DrawItem> items;

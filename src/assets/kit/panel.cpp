@@ -53,7 +53,12 @@ engine::NodePtr makePanel(const PanelDef& def) {
   panel->addChild(draw::shape("card", std::move(items)));
 
   if (def.headerHeight > 0 && !def.title.empty()) {
-    LabelDef title{.name = "title", .text = def.title, .y = -h / 2 + def.headerHeight / 2, .size = def.titleSize};
+    // The title's box stays inside the card, so the card alone sets the panel's bounds.
+    LabelDef title{.name = "title",
+                   .text = def.title,
+                   .y = -h / 2 + def.headerHeight / 2,
+                   .width = std::min(textWidth(def.title, def.titleSize) * 1.25 + def.titleSize, def.width - 24),
+                   .size = def.titleSize};
     addShadowedLabel(*panel, title, def.headerLip, 3);
   }
   return panel;

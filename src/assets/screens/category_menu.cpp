@@ -153,8 +153,8 @@ engine::NodePtr makeCategoryCard(int category) {
   LabelDef stages{.text = "10 STAGES",
                   .x = textX,
                   .y = 14,
-                  .width = 130,
-                  .size = 18,
+                  .width = 140,
+                  .size = 21,
                   .color = palette::kSteelDark,
                   .align = engine::TextAlign::Left};
   card->addChild(makeLabel(stages));

@@ -137,7 +137,7 @@ engine::NodePtr makeProfilePanel() {
   std::vector<DrawItem> icon = iconItems(Icon::Target, 200, 92, 96, palette::kPanelLine);
   panel->addChild(draw::shape("statsIcon", std::move(icon)));
 
-  LabelDef hint{.text = "TAP TO CLOSE", .y = 224, .size = 20, .color = palette::kMuted};
+  LabelDef hint{.text = "TAP TO CLOSE", .y = 224, .size = 21, .color = palette::kMuted};
   panel->addChild(makeLabel(hint));
   return panel;
 }

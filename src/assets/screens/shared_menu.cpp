@@ -52,13 +52,14 @@ engine::NodePtr makeScale() {
         draw::line(kScaleX - 26 + (major ? 0 : 6), kScaleY[i], kScaleX - 13, kScaleY[i], palette::kMuted, 3));
   }
   scale->addChild(draw::shape("ticks", std::move(items)));
-  for (int i = 0; i < 9; ++i) {
-    LabelDef number{.text = std::to_string(kScaleValues[i]),
+  // The steps stand too close for a number each at phone size: the ends and the middle say it.
+  for (int i = 0; i < 9; i += 4) {
+    LabelDef number{.name = "scale" + std::to_string(kScaleValues[i]),
+                    .text = std::to_string(kScaleValues[i]),
                     .x = kScaleX - 32,
                     .y = kScaleY[i],
-                    .width = 30,
-                    .height = 18,
-                    .size = 15,
+                    .width = 40,
+                    .size = 21,
                     .color = palette::kMuted,
                     .align = engine::TextAlign::Right};
     scale->addChild(makeLabel(number));
@@ -102,9 +103,9 @@ void addSensitivity(engine::Node& panel) {
   ButtonDef step{.name = names::kSensitivityDown,
                  .x = wellX - 105,
                  .y = kSensRowY,
-                 .width = 78,
-                 .height = 78,
-                 .radius = 39,
+                 .width = 88,
+                 .height = 88,
+                 .radius = 44,
                  .style = buttons::kBlue,
                  .icon = Icon::Minus,
                  .iconSize = 40};
@@ -114,7 +115,12 @@ void addSensitivity(engine::Node& panel) {
   step.x = wellX + 105;
   panel.addChild(makeButton(step));
 
-  LabelDef caption{.text = "joystick speed", .x = wellX, .y = kSensRowY + 70, .size = 18, .color = palette::kMuted};
+  LabelDef caption{.name = "speedCaption",
+                   .text = "joystick speed",
+                   .x = wellX,
+                   .y = kSensRowY + 72,
+                   .size = 21,
+                   .color = palette::kMuted};
   panel.addChild(makeLabel(caption));
 }
 
@@ -123,18 +129,18 @@ void addSwitch(engine::Node& panel, const std::string& heading, const std::strin
   addHeading(panel, heading, x, kSwitchHeadingY);
   ButtonDef b{.name = on,
               .label = "ON",
-              .x = x - 82,
-              .y = kSwitchHeadingY + 60,
-              .width = 150,
-              .height = 64,
-              .radius = 32,
-              .labelSize = 26,
+              .x = x - 92,
+              .y = kSwitchHeadingY + 62,
+              .width = 170,
+              .height = 88,
+              .radius = 36,
+              .labelSize = 28,
               .style = buttons::kGreen};
   panel.addChild(makeButton(b));
   b.name = off;
   b.label = "OFF";
   b.style = buttons::kRed;
-  b.x = x + 82;
+  b.x = x + 92;
   panel.addChild(makeButton(b));
 }
 
@@ -161,10 +167,10 @@ engine::NodePtr makeOptionsPanel() {
   ButtonDef exit{.name = names::kExitButton,
                  .label = "EXIT TO MENU",
                  .x = layout::kExitButtonX,
-                 .y = 248,
+                 .y = 246,
                  .width = 280,
-                 .height = 70,
-                 .labelSize = 24,
+                 .height = 88,
+                 .labelSize = 26,
                  .style = buttons::kRed,
                  .icon = Icon::Home};
   panel->addChild(makeButton(exit));
@@ -184,10 +190,10 @@ engine::NodePtr makeRewardButton() {
                 .label = "FREE COINS",
                 .x = layout::kRewardMainMenuX,
                 .y = layout::kTopBarY,
-                .width = 176,
-                .height = 58,
-                .radius = 29,
-                .labelSize = 19,
+                .width = 196,
+                .height = 88,
+                .radius = 30,
+                .labelSize = 21,
                 .style = buttons::kGold,
                 .icon = Icon::Play,
                 .iconSize = 22};
@@ -280,9 +286,9 @@ engine::NodePtr makeNavButton(const std::string& name, const std::string& label,
                 .x = at.x,
                 .y = at.y,
                 .width = 148,
-                .height = 60,
-                .radius = 20,
-                .labelSize = 22,
+                .height = 88,
+                .radius = 24,
+                .labelSize = 24,
                 .style = buttons::kBlue,
                 .icon = icon,
                 .iconSize = 26};

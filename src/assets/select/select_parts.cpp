@@ -66,18 +66,18 @@ void addMedals(engine::Node& tile) {
 
 void addGoldTag(engine::Node& tile) {
   const double y = 50;
-  std::vector<DrawItem> items = {draw::solid(draw::roundRect(22, y, 104, 24, 12), palette::kGoldDark),
-                                 draw::solid(draw::roundRect(22, y - 1, 100, 21, 10), palette::kGold),
-                                 draw::solid(draw::circle(-18, y - 1, 6), palette::kGoldLight),
-                                 draw::band(draw::ring(-18, y - 1, 6, 3), palette::kGoldDark)};
+  std::vector<DrawItem> items = {draw::solid(draw::roundRect(8, y, 164, 32, 16), palette::kGoldDark),
+                                 draw::solid(draw::roundRect(8, y - 1, 160, 29, 14), palette::kGold),
+                                 draw::solid(draw::circle(-56, y - 1, 8), palette::kGoldLight),
+                                 draw::band(draw::ring(-56, y - 1, 8, 4), palette::kGoldDark)};
   tile.addChild(draw::shape("goldTag", std::move(items)));
-  LabelDef label{.text = "GOLD MARK", .x = 30, .y = y - 1, .width = 80, .size = 12, .color = palette::kInk};
+  LabelDef label{.text = "GOLD MARK", .x = 18, .y = y - 1, .width = 140, .size = 21, .color = palette::kInk};
   tile.addChild(makeLabel(label));
 }
 
 void addLine(engine::Node& panel, const std::string& text, double y, double size, engine::Color color) {
   LabelDef line{
-      .text = text, .x = -420, .y = y, .width = 840, .size = size, .color = color, .align = engine::TextAlign::Left};
+      .text = text, .x = -465, .y = y, .width = 930, .size = size, .color = color, .align = engine::TextAlign::Left};
   panel.addChild(makeLabel(line));
 }
 
@@ -103,9 +103,9 @@ void addMedalRow(engine::Node& panel, double y) {
     panel.addChild(makeLabel(need));
     LabelDef pays{.text = std::string(rows[i].pays) + " COINS",
                   .x = x + 40,
-                  .y = y + 22,
-                  .width = 120,
-                  .size = 17,
+                  .y = y + 24,
+                  .width = 140,
+                  .size = 21,
                   .color = palette::kGoldLight,
                   .align = engine::TextAlign::Left};
     panel.addChild(makeLabel(pays));
@@ -143,7 +143,7 @@ engine::NodePtr makeStageTile(int category, int stage, engine::Vec2 centre) {
   tile->mouseChildren = false;
   tile->addChild(draw::shape("body", tileBody(accent)));
   const double stripeY = -kTileH / 2 + kStripeH / 2;
-  LabelDef caption{.text = "STAGE", .y = stripeY, .size = 16, .color = palette::kWhite};
+  LabelDef caption{.text = "STAGE", .y = stripeY, .size = 21, .color = palette::kWhite};
   tile->addChild(makeLabel(caption));
   // Two digits stand further left and a little smaller, clear of the medal beside them.
   LabelDef number{.text = std::to_string(stage),
@@ -165,8 +165,8 @@ engine::NodePtr makeInfoPanel(int category) {
                .title = art.name + ": how it works",
                .x = layout::kScreenWidth / 2,
                .y = layout::kPanelHiddenY,
-               .width = 940,
-               .height = art.scope ? 620.0 : 520.0,
+               .width = 1000,
+               .height = art.scope ? 630.0 : 530.0,
                .titleSize = 34,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kPanelShownY}};
   engine::NodePtr panel = makePanel(def);
@@ -176,21 +176,21 @@ engine::NodePtr makeInfoPanel(int category) {
   const engine::Color text = palette::kCream;
   const double step = 36;
   double y = panelContentTop(def) + 36;
-  addLine(*panel, "Ten shots a stage; tap the start banner and the clock gives you 15 seconds.", y, 19, text);
-  addLine(*panel, "The rings score 7, 8, 9 and 10 from the edge in, the bull 10.", y += step, 19, text);
-  addLine(*panel, "The small gold mark in the corner scores too: 9 on its ring, 10 in its centre.", y += step, 19,
+  addLine(*panel, "Ten shots a stage; tap the start banner and the clock gives you 15 seconds.", y, 21, text);
+  addLine(*panel, "The rings score 7, 8, 9 and 10 from the edge in, the bull 10.", y += step, 21, text);
+  addLine(*panel, "The small gold mark in the corner scores too: 9 on its ring, 10 in its centre.", y += step, 21,
           text);
   addLine(*panel,
           category == 3 ? "On stage 7 only the gold mark scores." : "On stages 3 and 7 only the gold mark scores.",
-          y += step, 19, palette::kGoldLight);
+          y += step, 21, palette::kGoldLight);
   if (art.scope) {
-    addLine(*panel, "The scope: you see the valley only through your rifle scope.", y += step, 19,
+    addLine(*panel, "The scope: you see the valley only through your rifle scope.", y += step, 21,
             palette::kOrangeLight);
-    addLine(*panel, "Hold the joystick to sweep it; each shot kicks it up.", y += step, 19, palette::kOrangeLight);
-    addLine(*panel, "The targets stand far off and get smaller stage by stage.", y += step, 19, palette::kOrangeLight);
+    addLine(*panel, "Hold the joystick to sweep it; each shot kicks it up.", y += step, 21, palette::kOrangeLight);
+    addLine(*panel, "The targets stand far off and get smaller stage by stage.", y += step, 21, palette::kOrangeLight);
   }
   addMedalRow(*panel, y + 82);
-  addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 19, text);
+  addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 21, text);
   LabelDef close{.text = "TAP TO CLOSE", .y = def.height / 2 - 40, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(close));
   return panel;

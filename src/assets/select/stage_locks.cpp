@@ -44,15 +44,17 @@ engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
   padlock->x = 54;
   padlock->y = -2;
   lock->addChild(std::move(padlock));
-  const double y = kScoreDrop;
+  // Two lines, so the reason reads at phone size; its pill covers the best score's plate too.
+  const double y = kScoreDrop + 6;
   std::vector<engine::DrawItem> pill;
-  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 16, 40, 20), palette::kNavyDeep));
-  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 18, 38, 19), palette::kGold.withAlpha(0.6), 2));
+  pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 12, 54, 16), palette::kNavyDeep));
+  pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 14, 52, 15), palette::kGold.withAlpha(0.6), 2));
   lock->addChild(draw::shape("pill", std::move(pill)));
-  LabelDef reason{.text = "30 PTS ON STAGE " + std::to_string(stage - 1),
+  LabelDef reason{.text = "30 PTS ON\nSTAGE " + std::to_string(stage - 1),
                   .y = y,
-                  .width = kTileW - 24,
-                  .size = 13,
+                  .width = kTileW - 20,
+                  .height = 58,
+                  .size = 21,
                   .color = palette::kGoldLight};
   lock->addChild(makeLabel(reason));
   return lock;

@@ -75,7 +75,7 @@ engine::NodePtr makeTitle(int category) {
   LabelDef sub{.text = "CHOOSE A STAGE",
                .x = layout::kScreenWidth / 2,
                .y = 192,
-               .size = 20,
+               .size = 22,
                .color = select::accentOf(category).highlight};
   return makeScreenTitle({.name = "select_title", .text = name, .y = 140}, {makeLabel(sub)});
 }
@@ -85,8 +85,8 @@ engine::NodePtr makeScorePlates() {
   for (int stage = 1; stage <= 10; ++stage) {
     const Vec2 c = tileCentre(stage);
     items.push_back(
-        draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 136, 34, 17), palette::kNavyDeep.withAlpha(0.85)));
-    items.push_back(draw::outline(draw::roundRect(c.x, c.y + kScoreDrop, 132, 30, 15), palette::kPanelLine, 2));
+        draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 140, 36, 18), palette::kNavyDeep.withAlpha(0.85)));
+    items.push_back(draw::outline(draw::roundRect(c.x, c.y + kScoreDrop, 136, 32, 16), palette::kPanelLine, 2));
   }
   engine::NodePtr plates = draw::shape("select_plates", std::move(items));
   return plates;
@@ -98,9 +98,9 @@ engine::NodePtr makeScoreText(int category, int stage) {
                .text = "0pts",
                .x = c.x,
                .y = c.y + kScoreDrop,
-               .width = 128,
-               .height = 28,
-               .size = 20,
+               .width = 132,
+               .height = 30,
+               .size = 22,
                .color = palette::kGoldLight};
   return makeLabel(def);
 }
@@ -111,8 +111,8 @@ engine::NodePtr makeInfoButton(int category) {
                 .x = kInfoButton.x,
                 .y = kInfoButton.y,
                 .width = 340,
-                .height = 64,
-                .radius = 32,
+                .height = 88,
+                .radius = 36,
                 .labelSize = 24,
                 .style = select::accentOf(category)};
   engine::NodePtr button = makeButton(def);

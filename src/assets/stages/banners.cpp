@@ -1,5 +1,6 @@
 #include "assets/stages/banners.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "assets/kit/panel.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
+#include "assets/stages/stage_end.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 
@@ -21,9 +23,11 @@ namespace {
 
 using engine::DrawItem;
 
-constexpr double kStartWidth = 660, kStartHeight = 270;
-constexpr double kHowToWidth = 740, kHowToHeight = 330;
-constexpr double kStepY = -42;
+// Both cards stand in the left column, between the top bar and the joystick: the target, the
+// crosshair (the scope's middle on the long range) and the top bar stay in view, so a shot
+// fired before the clock starts is a shot the player sees.
+constexpr double kStartWidth = 420, kStartHeight = 220;
+constexpr double kHowToWidth = 440, kHowToHeight = 264;
 
 std::vector<DrawItem> goldMarkIcon(double cx, double cy, double r) {
   return {draw::solid(draw::circle(cx, cy + 2, r * 1.1), palette::kGoldDark),
@@ -31,39 +35,50 @@ std::vector<DrawItem> goldMarkIcon(double cx, double cy, double r) {
           draw::solid(draw::circle(cx, cy, r * 0.5), palette::kGoldLight)};
 }
 
-void addHint(engine::Node& banner, const StageArt& stage) {
-  constexpr double kY = 4;
-  if (stage.goldOnly) {
-    LabelDef hint{.text = "Aim for the gold mark", .y = kY, .size = 28, .color = palette::kGoldLight};
-    const double w = textWidth(hint.text, hint.size);
-    const double iconX = -(w + 44) / 2 + 15;
-    banner.addChild(draw::shape("markIcon", goldMarkIcon(iconX, hint.y, 15)));
-    hint.x = iconX + 29 + w / 2;
-    addShadowedLabel(banner, hint, palette::kNavyDeep, 2);
-    return;
-  }
-  const LabelDef hint{.text = "Rings score 7 to 10, the bull 10", .y = kY, .size = 24, .color = palette::kCream};
+void addGoldHint(engine::Node& banner) {
+  LabelDef hint{.name = "goldHint", .text = "Aim for the gold mark", .y = -2, .size = 22, .color = palette::kGoldLight};
+  const double w = textWidth(hint.text, hint.size);
+  const double iconX = -(w + 40) / 2 + 13;
+  banner.addChild(draw::shape("markIcon", goldMarkIcon(iconX, hint.y, 13)));
+  hint.x = iconX + 27 + w / 2;
   addShadowedLabel(banner, hint, palette::kNavyDeep, 2);
 }
 
-// One step of the how-to card: a small picture over two lines of text.
-void addStep(engine::Node& banner, int step, double x, std::vector<DrawItem> picture, const std::string& text) {
-  std::vector<DrawItem> well = {draw::solid(draw::circle(x, kStepY - 6, 44), palette::kNavyDeep.withAlpha(0.7))};
-  banner.addChild(draw::shape("well" + std::to_string(step), std::move(well)));
-  engine::NodePtr art = draw::shape("step" + std::to_string(step), std::move(picture));
-  art->x = x;
-  art->y = kStepY - 6;
-  banner.addChild(std::move(art));
-  LabelDef number{.text = std::to_string(step),
-                  .x = x - 38,
-                  .y = kStepY - 42,
-                  .width = 28,
-                  .size = 18,
-                  .color = palette::kGoldLight};
-  banner.addChild(makeLabel(number));
-  LabelDef label{
-      .text = text, .x = x, .y = kStepY + 66, .width = 220, .height = 46, .size = 17, .color = palette::kWhite};
-  banner.addChild(makeLabel(label));
+// One line of the how-to card: its number in a disc, then the words.
+void addStep(engine::Node& banner, int step, double y, const std::string& text) {
+  const double x = -kHowToWidth / 2 + 34;
+  banner.addChild(draw::shape("disc" + std::to_string(step), {draw::solid(draw::circle(x, y, 15), palette::kGold)}));
+  banner.addChild(makeLabel({.name = "number" + std::to_string(step),
+                             .text = std::to_string(step),
+                             .x = x,
+                             .y = y,
+                             .width = 28,
+                             .size = 21,
+                             .color = palette::kInk}));
+  banner.addChild(makeLabel({.name = "step" + std::to_string(step),
+                             .text = text,
+                             .x = x + 26,
+                             .y = y,
+                             .size = 21,
+                             .color = palette::kWhite,
+                             .align = engine::TextAlign::Left}));
+}
+
+// Nothing of a card shows around the result panel: once the panel is due its parts give way,
+// while the card itself keeps the place the rules move it to.
+engine::NodePtr makeGiveWay() {
+  engine::ClipPtr watch = draw::everyTick("giveWay");
+  watch->mouseEnabled = false;
+  watch->setPose([shown = true](engine::Clip& clip, int) mutable {
+    engine::Node* banner = clip.parent();
+    const engine::Node* root = banner ? banner->parent() : nullptr;
+    if (!root || shown == !resultPanelDue(*root)) return;
+    shown = !shown;
+    for (const engine::NodePtr& c : banner->children()) {
+      if (c.get() != &clip) c->visible = shown;
+    }
+  });
+  return watch;
 }
 
 // Rings round the real joystick and fire button while the card is up, so the card points at
@@ -77,13 +92,15 @@ engine::NodePtr makeControlMarks() {
     const char* word;
     engine::Vec2 from;  // where the arrow leaves the card
   };
-  const Mark list[2] = {{layout::kJoystick, layout::kJoystickBaseRadius + 14, "1 AIM", {-250, kHowToHeight / 2}},
-                        {layout::kFireButton, layout::kFireButtonRadius + 16, "2 FIRE", {250, kHowToHeight / 2}}};
+  // Only the stick gets an arrow: one to the fire button would cross the target.
+  const Mark list[2] = {{layout::kJoystick, layout::kJoystickBaseRadius + 14, "1 AIM", {-60, kHowToHeight / 2}},
+                        {layout::kFireButton, layout::kFireButtonRadius + 16, "2 FIRE", {}}};
   std::vector<DrawItem> items;
   for (const Mark& m : list) {
     const engine::Vec2 c{m.at.x - origin.x, m.at.y - origin.y};
     items.push_back(draw::outline(draw::circle(c.x, c.y, m.radius), palette::kGoldLight, 6));
     items.push_back(draw::outline(draw::circle(c.x, c.y, m.radius + 9), palette::kGold.withAlpha(0.45), 4));
+    if (m.from.x == 0 && m.from.y == 0) continue;
     // The arrow runs from the card's edge to the ring's nearest side.
     const engine::Vec2 d{c.x - m.from.x, c.y - m.from.y};
     const double len = std::hypot(d.x, d.y);
@@ -99,10 +116,10 @@ engine::NodePtr makeControlMarks() {
   }
   marks->addChild(draw::shape("rings", std::move(items)));
   for (const Mark& m : list) {
-    LabelDef word{.text = m.word,
+    LabelDef word{.name = m.word,
                   .x = m.at.x - origin.x,
                   .y = m.at.y - origin.y - m.radius - 30,
-                  .size = 22,
+                  .size = 24,
                   .color = palette::kGoldLight};
     addOutlinedLabel(*marks, word, palette::kNavyDeep, 3);
   }
@@ -111,51 +128,39 @@ engine::NodePtr makeControlMarks() {
   return marks;
 }
 
-std::vector<DrawItem> stickPicture() {
-  return {draw::solid(draw::circle(0, 0, 30), palette::kNavyDeep.withAlpha(0.6)),
-          draw::band(draw::ring(0, 0, 30, 27), palette::kWhite.withAlpha(0.6)),
-          draw::solid(draw::circle(8, -6, 15), palette::kSilver),
-          draw::solid(draw::circle(8, -6, 6), palette::kOrange)};
-}
-
-std::vector<DrawItem> firePicture() {
-  std::vector<DrawItem> items = {draw::solid(draw::circle(0, 3, 28), palette::kRedDark),
-                                 draw::solid(draw::circle(0, 0, 28), palette::kRed)};
-  for (DrawItem& i : iconItems(Icon::Target, 0, 0, 30, palette::kWhite)) items.push_back(std::move(i));
-  return items;
-}
-
-std::vector<DrawItem> roundsPicture() {
-  std::vector<DrawItem> items;
-  for (int i = 0; i < 3; ++i) {
-    const double x = -14 + i * 14;
-    items.push_back(draw::solid(draw::roundRect(x, 6, 10, 26, 3), palette::kGold));
-    items.push_back(draw::solid(draw::roundRect(x, -11, 10, 12, 5), palette::kBronze));
-  }
-  return items;
-}
-
 }  // namespace
 
 engine::NodePtr makeStartBanner(const StageArt& stage) {
+  const std::string title = stageTitle(stage);
   PanelDef card{.name = "card",
-                .title = stageTitle(stage),
+                .title = title,
                 .width = kStartWidth,
                 .height = kStartHeight,
-                .headerHeight = 70,
-                .titleSize = 30};
+                .headerHeight = 54,
+                .titleSize = std::min(26.0, (kStartWidth - 40) / textWidth(title, 1))};
   if (stage.goldOnly) {
     card.header = palette::kGoldDark;
     card.headerLip = palette::kBronzeDark;
   }
   engine::ClipPtr banner = makeBanner(names::kTimeBanner, place::kStartBanner, card);
 
-  LabelDef rules{.text = "10 SHOTS \u00b7 15 SECONDS ON THE CLOCK", .y = -38, .size = 19, .color = palette::kMuted};
+  LabelDef rules{.name = "rules",
+                 .text = "10 SHOTS \u00b7 15 SECONDS",
+                 .y = stage.goldOnly ? -38.0 : -26.0,
+                 .size = 21,
+                 .color = palette::kMuted};
   banner->addChild(makeLabel(rules));
-  addHint(*banner, stage);
+  if (stage.goldOnly) addGoldHint(*banner);
 
-  banner->addChild(
-      makeStartButton({.label = "TAP TO START THE CLOCK", .y = 78, .width = 560, .height = 86, .radius = 30}));
+  banner->addChild(makeButton({.name = names::kStartButton,
+                               .label = "TAP TO START THE CLOCK",
+                               .y = 56,
+                               .width = kStartWidth - 24,
+                               .height = 88,
+                               .radius = 28,
+                               .labelSize = 24,
+                               .style = buttons::kGreen}));
+  banner->addChild(makeGiveWay());
   return banner;
 }
 
@@ -164,23 +169,25 @@ engine::NodePtr makeHowToBanner() {
       .name = "card", .width = kHowToWidth, .height = kHowToHeight, .headerHeight = 0, .body = palette::kNavy};
   engine::ClipPtr banner = makeBanner(names::kHowToBanner, place::kHowToBanner, card);
 
-  LabelDef title{.text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 34, .size = 26, .color = palette::kGoldLight};
+  LabelDef title{
+      .name = "howTitle", .text = "HOW TO PLAY", .y = -kHowToHeight / 2 + 28, .size = 26, .color = palette::kGoldLight};
   banner->addChild(makeLabel(title));
-  addStep(*banner, 1, -235, stickPicture(), "HOLD THE JOYSTICK\nTO AIM");
-  addStep(*banner, 2, 0, firePicture(), "TAP FIRE\nTO SHOOT");
-  addStep(*banner, 3, 235, roundsPicture(), "10 SHOTS, AND THE\nBULL SCORES 10");
+  addStep(*banner, 1, -64, "HOLD THE JOYSTICK TO AIM");
+  addStep(*banner, 2, -28, "TAP FIRE TO SHOOT");
+  addStep(*banner, 3, 8, "10 SHOTS, BULL SCORES 10");
   banner->addChild(makeControlMarks());
 
   ButtonDef ok{.name = names::kHowToButton,
                .label = "GOT IT",
-               .y = kHowToHeight / 2 - 52,
+               .y = kHowToHeight / 2 - 54,
                .width = 240,
-               .height = 70,
-               .radius = 24,
-               .labelSize = 26,
+               .height = 88,
+               .radius = 28,
+               .labelSize = 28,
                .style = buttons::kOrange,
                .icon = Icon::Check};
   banner->addChild(makeButton(ok));
+  banner->addChild(makeGiveWay());
   return banner;
 }
 

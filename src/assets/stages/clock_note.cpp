@@ -12,8 +12,8 @@ namespace assets::stages {
 namespace {
 
 constexpr double kNoteY = 248;  // between the panel's exit and close buttons
-constexpr double kWidth = 400;
-constexpr double kHeight = 58;
+constexpr double kWidth = 440;
+constexpr double kHeight = 64;
 constexpr double kIconX = -kWidth / 2 + 30;
 
 std::vector<engine::DrawItem> stopwatchIcon() {
@@ -51,7 +51,7 @@ engine::NodePtr makePanelClockNote() {
   note->addChild(draw::shape("icon", stopwatchIcon()));
   const char* lines[] = {"THE STAGE CLOCK KEEPS", "RUNNING WHILE THIS IS OPEN"};
   for (int i = 0; i < 2; ++i) {
-    LabelDef line{.text = lines[i], .x = 22, .y = kNoteY - 11 + 22 * i, .size = 17, .color = palette::kGoldLight};
+    LabelDef line{.text = lines[i], .x = 22, .y = kNoteY - 13 + 26 * i, .size = 21, .color = palette::kGoldLight};
     note->addChild(makeLabel(line));
   }
   draw::takeNoInput(*note);

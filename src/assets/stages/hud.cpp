@@ -113,7 +113,7 @@ engine::NodePtr makeScorePlate() {
   node->addChild(
       draw::shape("plate", {draw::solid(draw::roundRect(0, 0, 200, 92, 26), palette::kNavyDeep),
                             draw::outline(draw::roundRect(0, 0, 192, 84, 22), palette::kGold.withAlpha(0.5), 2)}));
-  LabelDef caption{.text = "SCORE", .y = -28, .size = 16, .color = palette::kGoldLight};
+  LabelDef caption{.name = "caption", .text = "SCORE", .y = -28, .size = 21, .color = palette::kGoldLight};
   node->addChild(makeLabel(caption));
   return node;
 }
@@ -138,9 +138,9 @@ engine::NodePtr makeStageClock() {
                            draw::outline(draw::circle(kDialX, 0, kDialRadius), palette::kWhite.withAlpha(0.18), 7),
                            draw::solid(draw::roundRect(kDialX, -kDialRadius - 9, 10, 6, 2), palette::kSteelLight)}));
   clip->addChild(draw::shape("hand", {}));
-  LabelDef seconds{.name = "seconds", .text = "15", .x = 8, .width = 66, .size = 36};
+  LabelDef seconds{.name = "seconds", .text = "15", .x = 4, .width = 60, .size = 36};
   clip->addChild(makeLabel(seconds));
-  LabelDef unit{.text = "SEC", .x = 62, .y = 4, .size = 15, .color = palette::kMuted};
+  LabelDef unit{.name = "unit", .text = "SEC", .x = 64, .y = 4, .size = 21, .color = palette::kMuted};
   clip->addChild(makeLabel(unit));
   clip->setPose(poseClock);
   return clip;

@@ -1,11 +1,14 @@
 #include "assets/stages/result_panel.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/kit/coin.h"
 #include "assets/kit/draw.h"
+#include "assets/kit/icon.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
 #include "assets/kit/medal_notice.h"
@@ -15,6 +18,7 @@
 #include "assets/layout.h"
 #include "assets/object_names.h"
 #include "assets/stages/scene_parts.h"
+#include "assets/stages/stage_end.h"
 #include "assets/stages/stage_layout.h"
 #include "engine/clip.h"
 #include "engine/tween.h"
@@ -28,8 +32,9 @@ constexpr double kPanelWidth = 640, kPanelHeight = 590;
 constexpr double kMedalY = 56;
 constexpr double kMedalSpacing = 124;
 constexpr double kMedalRadius = 34;
-constexpr double kHintY = -25;  // where a timed stage's time would stand; scored stages have none
-constexpr double kToastBelowPanelY = 712;
+constexpr double kHintY = -22;  // where a timed stage's time would stand; scored stages have none
+constexpr double kCoinsY = 164;
+constexpr double kTitleY = -kPanelHeight / 2 + 42;  // the middle of the title band
 
 struct Tier {
   MedalTier tier;
@@ -38,10 +43,12 @@ struct Tier {
   const char* title;
   int threshold;
   int coins;
+  engine::Color colour;
 };
-constexpr Tier kTiers[3] = {{MedalTier::Bronze, names::kMedalIcon1, "bronze", "BRONZE MEDAL", 30, 25},
-                            {MedalTier::Silver, names::kMedalIcon2, "silver", "SILVER MEDAL", 60, 25},
-                            {MedalTier::Gold, names::kMedalIcon3, "gold", "GOLD MEDAL", 90, 50}};
+constexpr Tier kTiers[3] = {
+    {MedalTier::Bronze, names::kMedalIcon1, "bronze", "BRONZE MEDAL", 30, 25, palette::kBronzeLight},
+    {MedalTier::Silver, names::kMedalIcon2, "silver", "SILVER MEDAL", 60, 25, palette::kSilverLight},
+    {MedalTier::Gold, names::kMedalIcon3, "gold", "GOLD MEDAL", 90, 50, palette::kGold}};
 
 engine::NodePtr makeBadge() {
   engine::NodePtr badge = engine::makeSprite(names::kNewBestBadge);
@@ -60,49 +67,82 @@ engine::NodePtr makeBadge() {
   return badge;
 }
 
-// Each medal with the points it takes below it.
+// Each medal with the points it takes below it; a tier this score reached keeps a ring and a
+// tick of its own, since the rules light only the highest medal, and one paid in this run
+// carries a "NEW" tag.
 void addMedals(engine::Node& panel) {
   addMedalRow(panel, {.y = kMedalY, .gap = kMedalSpacing, .radius = kMedalRadius, .slotName = "slot"},
               [](engine::Node& p, int medal, double x) {
-                LabelDef need{.text = std::to_string(kTiers[medal].threshold) + " PTS",
+                const Tier& tier = kTiers[medal];
+                const std::string n = std::to_string(medal + 1);
+                std::vector<DrawItem> ring = {draw::outline(draw::circle(x, kMedalY, kMedalRadius + 7), tier.colour, 5),
+                                              draw::solid(draw::circle(x + 30, kMedalY + 26, 15), palette::kGreenDark),
+                                              draw::solid(draw::circle(x + 30, kMedalY + 25, 13), palette::kGreen)};
+                for (DrawItem& i : iconItems(Icon::Check, x + 30, kMedalY + 25, 16, palette::kWhite)) {
+                  ring.push_back(std::move(i));
+                }
+                engine::NodePtr reached = draw::shape("reached" + n, std::move(ring));
+                reached->visible = false;
+                p.addChild(std::move(reached));
+                LabelDef need{.name = "need" + n,
+                              .text = std::to_string(tier.threshold) + " PTS",
                               .x = x,
                               .y = kMedalY + 54,
-                              .size = 16,
+                              .size = 21,
                               .color = palette::kMuted};
                 p.addChild(makeLabel(need));
+                engine::NodePtr tag = engine::makeSprite("won" + n);
+                tag->x = x - 34;
+                tag->y = kMedalY - 40;
+                tag->rotation = -12;
+                tag->visible = false;
+                tag->addChild(draw::shape("pill", {draw::solid(draw::roundRect(0, 0, 66, 30, 15), palette::kRed)}));
+                tag->addChild(makeLabel({.name = "newTag", .text = "NEW", .width = 60, .size = 21}));
+                p.addChild(std::move(tag));
               });
 }
 
+// What this run paid beside what the stage has paid over every run (cash1, as the rules write it).
 void addCoins(engine::Node& panel) {
-  const double y = 160;
-  std::vector<DrawItem> well = {draw::solid(draw::roundRect(0, y, 520, 56, 28), palette::kNavyDeep.withAlpha(0.7))};
+  const double y = kCoinsY;
+  std::vector<DrawItem> well = {draw::solid(draw::roundRect(0, y, 580, 64, 32), palette::kNavyDeep.withAlpha(0.7))};
   panel.addChild(draw::shape("coinWell", std::move(well)));
-  engine::NodePtr coin = makeCoinIcon("coin", 17);
-  coin->x = -226;
+  engine::NodePtr coin = makeCoinIcon("coin", 18);
+  coin->x = -258;
   coin->y = y;
   panel.addChild(std::move(coin));
-  // cash1 counts what the stage has paid over every run, not this run's coins.
-  LabelDef caption{.text = "THIS STAGE'S COINS",
-                   .x = -198,
-                   .y = y - 9,
-                   .width = 230,
-                   .size = 18,
+  LabelDef caption{.name = "runCaption",
+                   .text = "THIS RUN",
+                   .x = -230,
+                   .y = y,
+                   .size = 21,
                    .color = palette::kCream,
                    .align = engine::TextAlign::Left};
   panel.addChild(makeLabel(caption));
-  LabelDef span = caption;
-  span.text = "all your runs together";
-  span.y = y + 13;
-  span.size = 14;
-  span.color = palette::kMuted;
-  engine::TextPtr spanText = makeLabel(span);
-  spanText->mouseEnabled = false;
-  panel.addChild(std::move(spanText));
+  LabelDef run{.name = "runPaid",
+               .text = "+0",
+               .x = -112,
+               .y = y,
+               .width = 110,
+               .size = 30,
+               .color = palette::kGoldLight,
+               .align = engine::TextAlign::Left};
+  panel.addChild(makeLabel(run));
+  LabelDef total{.name = "totalCaption",
+                 .text = "STAGE TOTAL",
+                 .x = 128,
+                 .y = y,
+                 .size = 21,
+                 .color = palette::kMuted,
+                 .align = engine::TextAlign::Right};
+  panel.addChild(makeLabel(total));
+  // Empty until the live result handler first writes it, so the first value read is the
+  // stage's total as this run found it.
   LabelDef cash{.name = names::kEarningsText,
-                .text = "0/100",
-                .x = 236,
+                .text = "",
+                .x = 272,
                 .y = y,
-                .width = 200,
+                .width = 140,
                 .size = 30,
                 .color = palette::kGoldLight,
                 .align = engine::TextAlign::Right};
@@ -127,7 +167,8 @@ engine::NodePtr makeToast(const Tier& tier) {
                  .color = palette::kWhite,
                  .align = engine::TextAlign::Left};
   toast->addChild(makeLabel(title));
-  CoinDisplayDef coins{.amount = "+" + std::to_string(tier.coins),
+  CoinDisplayDef coins{.name = "coins",
+                       .amount = "+" + std::to_string(tier.coins),
                        .x = 138,
                        .radius = 15,
                        .textSize = 28,
@@ -154,45 +195,101 @@ engine::NodePtr makeNextStageHint() {
   hint->y = kHintY;
   hint->mouseEnabled = false;
   hint->mouseChildren = false;
-  std::vector<DrawItem> items = {draw::solid(draw::roundRect(0, 0, 360, 26, 13), palette::kRedDark.withAlpha(0.55))};
+  std::vector<DrawItem> items = {draw::solid(draw::roundRect(0, 0, 470, 32, 16), palette::kRedDark.withAlpha(0.55))};
   hint->addChild(draw::shape("plate", std::move(items)));
-  LabelDef text{.text = "30 POINTS OPEN THE NEXT STAGE", .size = 15, .color = palette::kCream};
+  LabelDef text{.name = "hintText", .text = "30 POINTS OPEN THE NEXT STAGE", .size = 21, .color = palette::kCream};
   hint->addChild(makeLabel(text));
   draw::takeNoInput(*hint);
   hint->setPose(poseNextStageHint);
   return hint;
 }
 
-// While the result panel is up a toast slides in below it, never over its title or score.
-bool resultPanelUp(const engine::Clip& toast) {
-  const engine::Node* root = toast.parent();
-  const engine::Node* panel = root ? root->child(names::kResultPanel) : nullptr;
-  return panel && panel->y == layout::kResultY;
-}
-
+// The toast rises into its place below the top bar and fades where it stands, so it never
+// crosses the bar; once the result panel is due it gives way whole, and the panel says what
+// was won itself.
 void poseToast(engine::Clip& clip, int sequence, int t) {
-  const double in = std::clamp(t / 12.0, 0.0, 1.0);
+  const engine::Node* root = clip.parent();
+  const bool giveWay = root && resultPanelDue(*root);
+  const double in = engine::backEaseOut(std::clamp(t / 12.0, 0.0, 1.0));
   const double out = std::clamp((t - 46) / 13.0, 0.0, 1.0);
-  const bool below = resultPanelUp(clip);
-  const double restY = below ? kToastBelowPanelY : place::kMedalToast.y;
-  const double size = below ? 0.75 : 1.0;
   for (int i = 0; i < 3; ++i) {
     engine::Node* toast = clip.child(kTiers[i].toast);
     if (!toast) continue;
-    toast->visible = i == sequence;
-    toast->y = below ? restY + 60 * (1 - engine::backEaseOut(in)) + 20 * out
-                     : restY - 120 * (1 - engine::backEaseOut(in)) - 30 * out;
-    toast->scaleX = toast->scaleY = size * (0.7 + 0.3 * engine::backEaseOut(in));
-    toast->alpha = 1 - out;
+    toast->visible = i == sequence && !giveWay;
+    toast->y = place::kMedalToast.y + 50 * (1 - in);
+    toast->scaleX = toast->scaleY = 0.8 + 0.2 * in;
+    toast->alpha = std::min(1.0, t / 4.0) * (1 - out);
   }
+}
+
+constexpr const char* kTenOfTen = "TEN OF TEN SHOTS";
+
+void setText(engine::Node& panel, const char* name, const std::string& text) {
+  if (engine::Text* t = engine::asText(panel.child(name)); t && t->text != text) t->text = text;
+}
+
+struct Story {
+  std::optional<int> totalAtStart;         // cash1 as the run found it
+  int shots = -1, total = -1, score = -1;  // what the lines were last told from
+};
+
+std::string endTitle(int shots) {
+  if (shots >= frames::kShots) return kTenOfTen;
+  const int unused = frames::kShots - shots;
+  return "TIME UP: " + std::to_string(unused) + (unused == 1 ? " SHOT UNUSED" : " SHOTS UNUSED");
+}
+
+// Tells the panel's own lines from what the rules' texts and the stage's clips already hold:
+// how the stage ended, what this run paid, which tiers the score reached.
+void tellStory(engine::Clip& clip, Story& story) {
+  engine::Node* panel = clip.parent();
+  const engine::Node* root = panel ? panel->parent() : nullptr;
+  if (!root) return;
+  const int shots = shotsFired(*root);
+  const std::optional<int> total = numberShown(panel->child(names::kEarningsText));
+  const int score = numberShown(panel->child(names::kFinalScoreText)).value_or(0);
+  if (shots == story.shots && total.value_or(-1) == story.total && score == story.score) return;
+  story.shots = shots;
+  story.total = total.value_or(-1);
+  story.score = score;
+
+  const std::string title = endTitle(shots);
+  setText(*panel, "endTitle", title);
+  setText(*panel, "endTitleShade", title);
+  if (total && !story.totalAtStart) story.totalAtStart = total;
+  const int paid = total && story.totalAtStart ? *total - *story.totalAtStart : 0;
+  setText(*panel, "runPaid", "+" + std::to_string(paid));
+
+  // Payments climb the tiers in order, so what this run paid is the top of the tiers reached.
+  int unpaid = paid;
+  for (int i = 2; i >= 0; --i) {
+    const Tier& tier = kTiers[i];
+    const std::string n = std::to_string(i + 1);
+    const bool reached = score >= tier.threshold;
+    const bool won = reached && unpaid >= tier.coins;
+    if (won) unpaid -= tier.coins;
+    if (engine::Node* ring = panel->child("reached" + n)) ring->visible = reached;
+    if (engine::Node* tag = panel->child("won" + n)) tag->visible = won;
+    if (engine::Text* need = engine::asText(panel->child("need" + n))) {
+      need->style.color = reached ? palette::kGreenLight : palette::kMuted;
+    }
+  }
+}
+
+engine::NodePtr makeStory() {
+  engine::ClipPtr story = draw::everyTick("story");
+  story->mouseEnabled = false;
+  story->mouseChildren = false;
+  auto state = std::make_shared<Story>();
+  story->setPose([state](engine::Clip& clip, int) { tellStory(clip, *state); });
+  return story;
 }
 
 }  // namespace
 
 engine::NodePtr makeResultPanel(const StageArt& stage) {
-  // The panel comes after the tenth shot or when the clock runs out: a title true of both.
+  // The title band is written by the panel's story, which knows how the stage ended.
   PanelDef def{.name = names::kResultPanel,
-               .title = "STAGE RESULTS",
                .x = layout::kScreenWidth / 2,
                .y = place::kResultHiddenY,
                .width = kPanelWidth,
@@ -203,13 +300,20 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
   panel->addChildAt(draw::clearArea("blocker", box(-layout::kScreenWidth / 2, -layout::kScreenHeight / 2,
                                                    layout::kScreenWidth, layout::kScreenHeight)),
                     0);
+  LabelDef title{.name = "endTitle", .text = kTenOfTen, .y = kTitleY, .width = 620, .size = 34};
+  LabelDef shade = title;
+  shade.name = "endTitleShade";
+  shade.color = def.headerLip;
+  shade.y += 3;
+  panel->addChild(makeLabel(shade));
+  panel->addChild(makeLabel(title));
 
-  LabelDef name{.text = stageTitle(stage), .y = -188, .size = 22, .color = palette::kMuted};
+  LabelDef name{.name = "stageName", .text = stageTitle(stage), .y = -190, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(name));
   LabelDef score{
-      .name = names::kFinalScoreText, .text = "0", .y = -116, .width = 320, .size = 96, .color = palette::kGoldLight};
+      .name = names::kFinalScoreText, .text = "0", .y = -118, .width = 320, .size = 96, .color = palette::kGoldLight};
   panel->addChild(makeLabel(score));
-  LabelDef points{.text = "POINTS", .y = -50, .size = 18, .color = palette::kMuted};
+  LabelDef points{.name = "pointsCaption", .text = "POINTS", .y = -52, .size = 21, .color = palette::kMuted};
   panel->addChild(makeLabel(points));
   LabelDef time{.name = names::kFinalTimeText, .y = -20, .width = 240, .size = 22, .color = palette::kCream};
   panel->addChild(makeLabel(time));
@@ -218,8 +322,9 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
   addCoins(*panel);
   if (stage.stage < 10) panel->addChild(makeNextStageHint());
   panel->addChild(makeBadge());
+  panel->addChild(makeStory());
 
-  panel->addChild(makeContinueButton({.y = 238, .height = 78, .labelSize = 30}));
+  panel->addChild(makeContinueButton({.y = 246, .height = 88, .labelSize = 30}));
   return panel;
 }
 

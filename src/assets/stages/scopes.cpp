@@ -61,9 +61,9 @@ engine::NodePtr makeSpottingScopeFrame() {
   items.push_back(engine::stroked(std::move(shine), palette::kGunmetalLight, rim * 0.35));
   // The tag sits on the rim, inside its circle, so the rifle scope's dark surround leaves it be.
   const double tagY = r - 12;
-  items.push_back(draw::solid(draw::roundRect(0, tagY, 92, 22, 11), palette::kGunmetal));
+  items.push_back(draw::solid(draw::roundRect(0, tagY, 136, 30, 15), palette::kGunmetal));
   frame->addChild(draw::shape("rim", std::move(items)));
-  LabelDef tag{.text = "SPOTTER", .y = tagY, .size = 12, .color = palette::kSteelLight};
+  LabelDef tag{.name = "tag", .text = "SPOTTER", .y = tagY, .size = 21, .color = palette::kSteelLight};
   frame->addChild(makeLabel(tag));
   return frame;
 }

@@ -15,7 +15,8 @@ inline constexpr engine::Vec2 kSpotter{1220, 128};  // rim and all inside the sc
 inline constexpr double kSpotterRadius = 92;
 inline constexpr double kSpotterRim = 12;
 inline constexpr double kScopeRadius = 300;  // category 4's rifle scope, round the crosshair
-inline constexpr engine::Vec2 kStartBanner{667, 392};
+// The cards' left column: clear of the top bar above, the joystick below and the target.
+inline constexpr engine::Vec2 kStartBanner{230, 238};
 // Over the start banner, hiding it whole until it is tapped away, and clear of the top bar.
 inline constexpr engine::Vec2 kHowToBanner = kStartBanner;
 inline constexpr engine::Vec2 kMedalToast{667, 168};

@@ -484,7 +484,7 @@ TEST_F(StageArtworkInPlay, TheOpenPanelSaysTheClockRunsAndTheSayingTakesNoTouch)
   EXPECT_EQ(object("menu99").x, -1200);
 }
 
-TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndItsTitleAndScoreStayClearOfTheToast) {
+TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndTheToastGivesWayToIt) {
   playStage(1, 1);
   tap("headbanner1/timestart2");
   tap("timebanner1/timestart1");
@@ -498,13 +498,91 @@ TEST_F(StageArtworkInPlay, TheResultPanelHintsAtThirtyAndItsTitleAndScoreStayCle
   EXPECT_EQ(state().stageScore, 30u);
   EXPECT_FALSE(object("finish1/nextStageHint").visible);
 
-  // The bronze toast still plays when the panel comes up.
+  // The bronze toast plays below the top bar, then gives way whole once the panel is up: the
+  // panel itself says what this run won.
+  const engine::Rect toast = engine::screenBounds(object("medalNotif1"));
+  EXPECT_GT(toast.y, engine::screenBounds(object("score_plate")).bottom());
   object("finish1").y = 375;
   headless.tick();
-  const engine::Rect toast = engine::screenBounds(object("medalNotif1"));
-  ASSERT_FALSE(toast.empty);
-  EXPECT_GT(toast.y, engine::screenBounds(object("finish1/menuF1")).bottom());
-  EXPECT_LT(toast.y, 750) << "still seen";
+  for (const char* tier : {"bronze", "silver", "gold"})
+    EXPECT_FALSE(object(std::string("medalNotif1/") + tier).visible);
+  EXPECT_TRUE(object("finish1/won1").visible);
+  EXPECT_FALSE(object("finish1/won2").visible);
+  EXPECT_TRUE(object("finish1/reached1").visible);
+  EXPECT_EQ(engine::asText(&object("finish1/runPaid"))->text, "+25");
+  EXPECT_EQ(engine::asText(&object("finish1/endTitle"))->text, "TIME UP: 7 SHOTS UNUSED");
+}
+
+}  // namespace
+
+namespace {
+
+// Ten shots with the clock never started, bronze won on the tenth: every frame from that shot
+// on is looked at as it would be drawn, after the tick.
+TEST_F(StageArtworkInPlay, AMedalOnTheLastShotShowsInThePanelAndNothingElseCoversIt) {
+  playStage(1, 1);
+  tap("headbanner1/timestart2");
+  for (int shot = 1; shot <= 10; ++shot) {
+    if (shot <= 2 || shot == 10) {
+      aimAtPart("bod10");
+    } else {
+      headless.tick(30);
+      object("mcPlayer").x = 80;  // the aim's far corner sees only grass
+      object("mcPlayer").y = 100;
+      headless.tick();
+    }
+    fireWithoutKickNoise();
+  }
+  bool panelSeen = false;
+  bool popSeen = false;
+  for (int tick = 0; tick < 60; ++tick) {
+    const bool panelUp = object("finish1").y == 375;
+    for (int i = 1; i <= 4; ++i) popSeen = popSeen || object("shotEffects/points" + std::to_string(i)).visible;
+    if (panelUp) {
+      panelSeen = true;
+      for (const char* tier : {"bronze", "silver", "gold"}) {
+        EXPECT_FALSE(object(std::string("medalNotif1/") + tier).visible) << "tick " << tick;
+      }
+      EXPECT_FALSE(object("timebanner1/card").visible) << "tick " << tick;
+      for (int i = 1; i <= 4; ++i) EXPECT_FALSE(object("shotEffects/points" + std::to_string(i)).visible);
+    }
+    for (const char* tier : {"bronze", "silver", "gold"}) {
+      engine::Node& toast = object(std::string("medalNotif1/") + tier);
+      if (!toast.visible) continue;
+      for (const char* hud : {"score_plate", "brojac1", "timer1", "menu1"}) {
+        EXPECT_FALSE(engine::screenBounds(toast).overlaps(engine::screenBounds(object(hud)))) << hud;
+      }
+    }
+    headless.tick();
+  }
+  ASSERT_TRUE(panelSeen);
+  EXPECT_TRUE(popSeen) << "the last shot's points show before the panel comes";
+  EXPECT_EQ(state().stageScore, 30u);
+  EXPECT_EQ(text("finish1/endTitle"), "TEN OF TEN SHOTS");
+  EXPECT_EQ(text("finish1/runPaid"), "+25");
+  EXPECT_EQ(text("finish1/cash1"), "25/100");
+  EXPECT_TRUE(object("finish1/won1").visible);
+  EXPECT_EQ(object("finish1/med1").alpha, 1);
+}
+
+// The cards stand clear of the crosshair and the target they would hide, in every category:
+// on the long range the crosshair is the scope's middle.
+TEST_F(StageArtworkInPlay, TheCardsBeforeTheClockLeaveTheTargetAndCrosshairInView) {
+  for (int category = 1; category <= 4; ++category) {
+    SCOPED_TRACE(category);
+    playStage(category, 1);
+    const engine::Rect target = engine::screenBounds(object("mc_scene/mc_in/t1"));
+    const Vec2 aim = category == 4 ? Vec2{667, 375} : Vec2{667, 506};
+    const engine::Rect crosshair = Rect::of(aim.x - 62, aim.y - 62, 124, 124);
+    for (const char* card : {"headbanner1/card", "timebanner1/card"}) {
+      const engine::Rect c = engine::screenBounds(object(card));
+      EXPECT_FALSE(c.overlaps(target)) << card;
+      EXPECT_FALSE(c.overlaps(crosshair)) << card;
+    }
+    tap("menu1");
+    tap("menu99/Mmenu1");
+    reachMainMenu();
+  }
 }
 
 }  // namespace

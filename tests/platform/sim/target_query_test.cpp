@@ -42,7 +42,9 @@ TEST_F(TargetQuery, NamesTheObjectATouchThereReaches) {
       {{"set play1 alpha 0"}, "play1", R"({"path":"play1"})"},  // a clear button still takes the touch
       {{"tap play1"}, "stage1", R"({"path":"stage1"})"},
       {{"tap play1"}, "10 740", R"({"path":"root"})"},  // nothing but the display root under it
-      {{"tap play1", "tap opti1", "tick 30"}, "stage1", R"({"path":"menu99"})"},  // the panel covers it
+      {{"tap play1", "tap opti1", "tick 30"},
+       "stage1",
+       R"({"path":"menu99/text:AIM SENSITIVITY"})"},  // the panel covers it
       {{}, "1333.9 749.9", R"({"path":"mc_scene"})"},
       {{}, "-1 10", "null"},  // off the logical screen a touch reaches nothing
       {{}, "10 -0.5", "null"},
