@@ -1,14 +1,14 @@
-// A flush lands all of its writes on the device or none: a purchase (the purse and the locks,
-// one flush) that the storage refuses leaves both as they were on the device, stays pending
-// and lands whole once the storage takes it. A save that an earlier version kept in
+// A flush lands all of its writes on the device or none: a medal earned on a stage (best score,
+// medal and purse, one flush) or a purchase (purse and locks) that the storage refuses leaves
+// the device as it was, stays pending and lands whole once the storage takes it. A save that an earlier version kept in
 // localStorage is moved across once, with nothing lost; a record's first write does not grow.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, beforeEach, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
 import {
-  SITE, find, frames, hidePage, localEntries, openGame, reachMainMenu, reachStage, refuseCommits, reloadGame,
-  savedEntries, state, storageWorks, store, tap, waitFor, waitForState,
+  Fingers, SITE, find, frames, get, hidePage, localEntries, openGame, reachMainMenu, reachStage, refuseCommits, reloadGame,
+  savedEntries, state, storageWorks, store, tap, toPage, waitFor, waitForState,
 } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
 
@@ -24,6 +24,48 @@ const device = async (page, key) => {
   const text = (await savedEntries(page))[`marksman/${key}`];
   return text === undefined ? undefined : JSON.parse(text);
 };
+
+// Each shot's recoil kicks the aim off the bull by a random amount; the thumb brings it back
+// near where it stood when the stage began before the next shot.
+async function steerBack(page, fingers, stick, target) {
+  for (let step = 0; step < 40; ++step) {
+    const aim = (await state(page)).aim;
+    const dx = target.x - aim.x;
+    const dy = target.y - aim.y;
+    const off = Math.hypot(dx, dy);
+    if (off < 4) return;
+    const reach = Math.min(40, 4 + off);
+    await fingers.press(1, await toPage(page, stick.x, stick.y));
+    await fingers.move(1, await toPage(page, stick.x + (dx / off) * reach, stick.y + (dy / off) * reach));
+    await frames(page, Math.max(1, Math.min(10, Math.round(off / 4))));
+    await fingers.lift(1);
+    await frames(page, 2);
+  }
+}
+
+// Plays the first stage until the running score earns bronze; answers the game's own records.
+async function earnBronze(page) {
+  await reachStage(page, 1, 1);
+  const fingers = await Fingers.on(page);
+  try {
+    const stick = await get(page, 'joystick');
+    const target = (await state(page)).aim;
+    for (let shot = 1; shot <= 10; ++shot) {
+      if (shot > 1) await steerBack(page, fingers, stick, target);
+      const before = (await get(page, 'brojac1')).frame;
+      const fire = await page.evaluate(() => window.marksman.point('Fbtn_mc'));
+      await fingers.press(2, await toPage(page, fire.x, fire.y));
+      await fingers.lift(2);
+      await waitFor(page, async () => (await get(page, 'brojac1')).frame > before, `shot ${shot} to count`);
+      await frames(page, 3);
+      const held = await store(page);
+      if (held.levelM1.medal1 === 'bronze') return held;
+    }
+  } finally {
+    await fingers.detach();
+  }
+  throw new Error(`ten shots earned no medal: ${JSON.stringify(await state(page))}`);
+}
 
 describe('whole commits', () => {
   let server;
@@ -44,6 +86,38 @@ describe('whole commits', () => {
   after(async () => {
     await server?.close();
   });
+
+  for (const storageBack of [false, true]) {
+    const ending = storageBack ? 'lands whole when the storage takes it again' : 'leaves the device as it was';
+    test(`a medal that the storage refuses ${ending}`, async () => {
+      const { page } = phone;
+      await openGame(page, server.url);
+      await reachMainMenu(page);
+      const created = { levelU1: await device(page, 'levelU1'), levelM1: await device(page, 'levelM1') };
+      await refuseCommits(page, 'once it travelled');
+      const held = await earnBronze(page);
+      await waitForState(page, (s) => s.log.some((line) => line.startsWith('Save flush failed')), 'the refusal');
+      assert.ok(held.levelU1.score1 >= 30 && held.levelC1.coin1 === 25, JSON.stringify(held));
+      const onDevice = async () => ({ levelU1: await device(page, 'levelU1'), levelM1: await device(page, 'levelM1'),
+                                      levelC1: await device(page, 'levelC1') });
+      assert.deepEqual(await onDevice(), { ...created, levelC1: { coin1: 0 } }, 'nothing of the medal landed');
+
+      let kept = { score1: '0', medal1: 'none', money1: 0, coin1: 0 };
+      if (storageBack) {
+        await storageWorks(page);
+        await hidePage(page);
+        await waitFor(page, async () => (await device(page, 'levelC1')).coin1 === 25, 'the purse to land');
+        const now = await store(page);
+        kept = { score1: now.levelU1.score1, medal1: 'bronze', money1: 25, coin1: 25 };
+        const landed = await onDevice();
+        assert.deepEqual([landed.levelU1.score1, landed.levelM1], [kept.score1, now.levelM1], 'with the medal');
+      }
+
+      await reloadGame(page);
+      const opened = await store(page);
+      assert.deepEqual({ score1: opened.levelU1.score1, ...opened.levelM1, coin1: opened.levelC1.coin1 }, kept);
+    });
+  }
 
   const PURCHASES = [
     { refusal: 'at once', storageBack: false },

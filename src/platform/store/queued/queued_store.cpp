@@ -95,8 +95,8 @@ void QueuedStore::landed(Writes& writes) {
 }
 
 void QueuedStore::refused(Writes& writes, const Refusal& refusal) {
-  log_.write("Save flush failed, " + std::to_string(writes.size()) + " writes kept for the next flush: " +
-             refusal.problem);
+  log_.write("Save flush failed, " + std::to_string(writes.size()) +
+             " writes kept for the next flush: " + refusal.problem);
   refusal_ = refusal;
 }
 
