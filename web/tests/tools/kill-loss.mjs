@@ -82,8 +82,9 @@ async function oneRun(url, killAfterMs) {
     let oldestLoss = null;
     const lostKeys = [];
     for (const [key, history] of seen) {
-      const kept = history.findIndex((h) => h.text === after[key]);
-      const lost = history.slice(kept + 1);
+      // A text never seen landed after the last look, so it is newer than everything seen.
+      const kept = after[key] === undefined ? -1 : history.findIndex((h) => h.text === after[key]);
+      const lost = after[key] !== undefined && kept < 0 ? [] : history.slice(kept + 1);
       if (lost.length === 0) continue;
       lostKeys.push(key.replace('marksman/', ''));
       oldestLoss = Math.max(oldestLoss ?? 0, killedAt - lost[0].at);
