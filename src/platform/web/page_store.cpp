@@ -13,8 +13,13 @@ namespace {
 // The one store the page's commit answers go to.
 PageStore* answering = nullptr;
 
-// 0: no storage at all, 1: IndexedDB, 2: localStorage.
+// 0: no storage at all, 1: IndexedDB, 2: localStorage, 3: a save that is there but cannot be
+// read now.
 EM_JS(int, marksman_save_kind, (), { return Module.marksmanSave.kind(); });
+
+constexpr int kNoStorage = 0;
+constexpr int kLocalStorage = 2;
+constexpr int kUnreachable = 3;
 
 // The keys are listed once and handed over one by one, so that no key's text needs escaping.
 EM_JS(int, marksman_save_list, (const char* prefix), {
@@ -81,12 +86,18 @@ QueuedStore::Refusal refusalOf(const std::string& problem) {
 std::unique_ptr<PageStore> PageStore::open(engine::Log& log) {
   std::unique_ptr<PageStore> store(new PageStore(log));
   const int kind = marksman_save_kind();
-  if (kind == 0) {
+  if (kind == kNoStorage) {
     store->keepInMemoryOnly({"Neither IndexedDB nor localStorage can be used here",
                              "This browser lets the game keep nothing (private browsing or blocked storage)."});
     return store;
   }
-  if (kind == 2) log.write("IndexedDB cannot be used here; the save is kept in localStorage");
+  if (kind == kUnreachable) {
+    // The save stays as it is on the device: a new game written over it would lose it.
+    store->keepInMemoryOnly({"The save in IndexedDB cannot be read now",
+                             "The browser could not open the saved game; it is left as it is."});
+    return store;
+  }
+  if (kind == kLocalStorage) log.write("IndexedDB cannot be used here; the save is kept in localStorage");
   store->load();
   answering = store.get();
   return store;

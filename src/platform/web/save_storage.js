@@ -13,9 +13,13 @@ Module.marksmanSave = (function () {
   var DATABASE = 'marksman';
   var ENTRIES = 'entries';
   var PREFIXES = ['marksman/', 'marksman-damaged/'];
-  // Set once localStorage has been read and moved across: it is never read again.
+  // Set in the database once localStorage has been read and moved across: it is never read
+  // again. The same mark in localStorage says that the save lives in the database, so a
+  // database that cannot be opened then is not mistaken for a new game.
   var MOVED_ACROSS = 'marksman-meta/moved-from-localStorage';
-  var NONE = 0, INDEXED_DB = 1, LOCAL_STORAGE = 2;
+  var IN_DATABASE = 'marksman-meta/save-in-indexeddb';
+  // No storage at all; IndexedDB; localStorage; a save that is there but cannot be read now.
+  var NONE = 0, INDEXED_DB = 1, LOCAL_STORAGE = 2, UNREACHABLE = 3;
 
   var kind = NONE;
   var database = null;
@@ -65,7 +69,11 @@ Module.marksmanSave = (function () {
 
   function useLocalStorage(done) {
     var area = localArea();
-    if (localUsable(area)) {
+    var inDatabase = false;
+    try { inDatabase = !!area && area.getItem(IN_DATABASE) !== null; } catch (e) {}
+    if (inDatabase) {
+      kind = UNREACHABLE;
+    } else if (localUsable(area)) {
       kind = LOCAL_STORAGE;
       entries = localEntries(area);
     }
@@ -95,6 +103,7 @@ Module.marksmanSave = (function () {
     store.getAll().onsuccess = function (event) { values = event.target.result; both(); };
     transaction.oncomplete = function () {
       if (moving) {
+        try { area.setItem(IN_DATABASE, '1'); } catch (e) {}
         Object.keys(local).forEach(function (key) {
           if (found[key] === undefined) found[key] = local[key];
           try { area.removeItem(key); } catch (e) {}
@@ -103,6 +112,12 @@ Module.marksmanSave = (function () {
       finish(found, done);
     };
     transaction.onabort = function () {
+      if (!keys || !values) {
+        // Playing on what was not read would write a new game over the save.
+        kind = UNREACHABLE;
+        done();
+        return;
+      }
       // Not taken in this time: the entries still stand in localStorage, the next start tries again.
       Object.keys(local).forEach(function (key) {
         if (found[key] === undefined) found[key] = local[key];

@@ -167,6 +167,60 @@ describe('whole commits', () => {
     });
   }
 
+  test('where IndexedDB is missing, localStorage keeps the save and a refused write undoes its flush', async () => {
+    const { page } = phone;
+    await page.addInitScript(() => {
+      delete window.indexedDB;
+      Object.defineProperty(window, 'indexedDB', { value: undefined });
+    });
+    await seedLocalStorage(page, server.url, { 'marksman/levelC1': '{"coin1":1000}' });
+    await openGame(page, server.url);
+    const menu = await reachMainMenu(page);
+    assert.ok(menu.log.includes('IndexedDB cannot be used here; the save is kept in localStorage'),
+              JSON.stringify(menu.log));
+    assert.equal(Object.keys(await localEntries(page)).length, 54);
+
+    // The locks' record is refused after the purse's has been written: the purse goes back.
+    await page.evaluate(() => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (String(key) === 'marksman/levelUnl1') throw new DOMException('the quota is used up', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+      };
+    });
+    await tap(page, 'stage1');
+    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
+    await frames(page, 2);
+    await tap(page, (await find(page, 'unlock2')).paths[0]);
+    await waitForState(page, (s) => s.log.some((line) => line.startsWith('Save flush failed, 2 writes kept')),
+                       'the refusal');
+    const entries = await localEntries(page);
+    assert.deepEqual([JSON.parse(entries['marksman/levelC1']).coin1, JSON.parse(entries['marksman/levelUnl1']).unlock2],
+                     [1000, '320']);
+  });
+
+  test('a save in IndexedDB that cannot be opened is left as it is, and this run is kept in memory', async () => {
+    const { page } = phone;
+    await seedLocalStorage(page, server.url, { 'marksman/levelC1': '{"coin1":1000}' });
+    await openGame(page, server.url);
+    await reachMainMenu(page);
+    const saved = await savedEntries(page);
+
+    await page.addInitScript(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('the disk cannot be read', 'UnknownError');
+      };
+    });
+    await reloadGame(page);
+    const menu = await reachMainMenu(page);
+    assert.ok(menu.log.includes('The save in IndexedDB cannot be read now; progress of this run is kept in memory only'),
+              JSON.stringify(menu.log));
+    assert.deepEqual(await localEntries(page), {}, 'nothing of the new game goes to localStorage');
+    const reader = await phone.context.newPage();
+    await reader.goto(server.url + 'no-such-page');
+    assert.deepEqual(await savedEntries(reader), saved, 'the save is as it was');
+  });
+
   test('moves a localStorage save across once, every entry as it was', async () => {
     const { page } = phone;
     const scores = '{"score1":45,"score10":"0","score11":null,"score2":"0","score3":"0","score4":"0",' +
