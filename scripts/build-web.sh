@@ -40,7 +40,7 @@ cmake --build "$out/cmake" -j"${MARKSMAN_JOBS:-$(nproc)}" --target marksman_page
 
 rm -rf "$site"
 mkdir -p "$site"
-cp web/index.html web/page.js web/manifest.webmanifest "$site/"
+cp web/index.html web/page.js web/one-tab.js web/manifest.webmanifest "$site/"
 # A build with a source map keeps its names and whitespace: binaryen writes the wasm again
 # without the names (keeping the map in step), and emscripten's own minifier takes the
 # whitespace out of the script.

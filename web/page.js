@@ -1,5 +1,6 @@
 // The page around the game: full screen and the landscape lock on the first tap, the test
-// seam behind ?test=1, the service worker, and the program's start once the font is there.
+// seam behind ?test=1, the service worker, and the program's start once the font is there and
+// this tab holds the game (one-tab.js).
 // A file of its own, not inline, so that the page's content security policy allows no inline
 // script at all.
 (function () {
@@ -98,8 +99,10 @@
       navigator.serviceWorker.register('sw.js').catch(function () {});
     });
   }
-  var script = document.createElement('script');
-  script.src = 'marksman.js';
-  script.async = true;
-  document.body.appendChild(script);
+  window.marksmanOneTab.whenOurs(function () {
+    var script = document.createElement('script');
+    script.src = 'marksman.js';
+    script.async = true;
+    document.body.appendChild(script);
+  });
 })();

@@ -1,5 +1,5 @@
-// The page's side of the web back end: canvas sizing, touch and mouse, visibility, WebAudio,
-// localStorage and vibration, each a small function that C++ calls through EM_JS or that calls
+// The page's side of the web back end: canvas sizing, touch and mouse, visibility, WebAudio
+// and vibration, each a small function that C++ calls through EM_JS or that calls
 // the program's exported marksman_* functions. Loaded ahead of the program with --pre-js.
 Module.marksmanBrowser = (function () {
   'use strict';
@@ -168,77 +168,6 @@ Module.marksmanAudio = (function () {
       if (!context) return;
       if (muted) context.suspend().catch(function () {});
       else unlock();
-    },
-  };
-})();
-
-Module.marksmanStorage = (function () {
-  'use strict';
-
-  function area() {
-    try {
-      return window.localStorage;
-    } catch (e) {
-      return null;
-    }
-  }
-
-  return {
-    // Whether localStorage can be read and written at all (private modes and blocked storage).
-    available: function () {
-      var s = area();
-      if (!s) return false;
-      try {
-        var probe = 'marksman-probe';
-        s.setItem(probe, '1');
-        s.removeItem(probe);
-        return true;
-      } catch (e) {
-        // A full storage still reads; only a store that cannot even be read is unavailable.
-        try { s.getItem('marksman-probe'); return true; } catch (e2) { return false; }
-      }
-    },
-    keys: function (prefix) {
-      var s = area(), out = [];
-      if (!s) return out;
-      for (var i = 0; i < s.length; ++i) {
-        var key = s.key(i);
-        if (key !== null && key.indexOf(prefix) === 0) out.push(key);
-      }
-      return out;
-    },
-    get: function (key) {
-      var s = area();
-      return s ? s.getItem(key) : null;
-    },
-    // Null when written, else the reason it was not.
-    set: function (key, value) {
-      var s = area();
-      if (!s) return 'no localStorage';
-      try {
-        s.setItem(key, value);
-        return null;
-      } catch (e) {
-        return String(e && e.name ? e.name + ': ' + e.message : e);
-      }
-    },
-    // Copies the raw text across and removes the old key; nothing is lost when the copy fails.
-    move: function (from, to) {
-      var s = area();
-      if (!s) return false;
-      var text = s.getItem(from);
-      if (text === null) return false;
-      try {
-        s.setItem(to, text);
-      } catch (e) {
-        return false;
-      }
-      s.removeItem(from);
-      return true;
-    },
-    has: function (key) {
-      var s = area();
-      return !!s && s.getItem(key) !== null;
     },
   };
 })();

@@ -52,7 +52,7 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
     services = recorded_->services();
   }
   // Opened after the recorders, so that what the store says on opening is recorded too.
-  store_ = LocalStorageStore::open(*services.log);
+  store_ = PageStore::open(*services.log);
   services.store = store_.get();
   serviceLog_ = services.log;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game in a browser: canvas, touches, WebAudio, localStorage, vibration and the house ads,
+// The game in a browser: canvas, touches, WebAudio, the page's storage, vibration and the house ads,
 // and the loop that runs sixty fixed steps a second on animation frames whatever the screen's
 // refresh rate. While the page is hidden, unfocused or turned to portrait nothing runs and no
 // time passes; while an ad card is up only the card moves and takes the touches.
@@ -16,7 +16,7 @@
 #include "platform/seam/recorders.h"
 #include "platform/web/canvas2d_canvas.h"
 #include "platform/web/console_log.h"
-#include "platform/web/local_storage_store.h"
+#include "platform/web/page_store.h"
 #include "platform/web/screen_wake.h"
 #include "platform/web/step_clock.h"
 #include "platform/web/web_audio_sound.h"
@@ -91,7 +91,7 @@ class WebApp {
   std::unique_ptr<WebAudioSound> sound_;
   std::unique_ptr<WebVibration> vibration_;
   std::unique_ptr<HouseAds> ads_;
-  std::unique_ptr<LocalStorageStore> store_;
+  std::unique_ptr<PageStore> store_;
   engine::Random random_;
   std::unique_ptr<RecordedServices> recorded_;
   std::unique_ptr<engine::Runtime> runtime_;

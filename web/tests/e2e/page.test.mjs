@@ -179,10 +179,12 @@ describe('the page in a desktop browser', () => {
   });
 
   test('without ?test=1 the page plays but shows no seam', async () => {
-    const plain = await desktop.context.newPage();
+    // A profile of its own: in the suite's, the page would wait for the suite's page to close.
+    const context = await desktop.browser.newContext();
+    const plain = await context.newPage();
     await plain.goto(desktop.server.url);
     await plain.waitForFunction(() => document.documentElement.classList.contains('ready'));
     assert.equal(await plain.evaluate(() => typeof window.marksman), 'undefined');
-    await plain.close();
+    await context.close();
   });
 });

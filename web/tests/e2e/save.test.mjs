@@ -1,11 +1,12 @@
-// The save in localStorage: it outlives a reload, a damaged entry is moved aside and the game
-// starts it anew, and writes that the browser refuses are kept and stored by a later flush.
+// The save in the page's storage: it outlives a reload, a damaged entry is moved aside and the
+// game starts it anew, and writes that the browser refuses are kept and stored by a later flush.
 import assert from 'node:assert/strict';
 import { after, afterEach, beforeEach, describe, test } from 'node:test';
 
 import { launchPhone } from '../support/browser.mjs';
 import {
-  SITE, frames, openGame, reachMainMenu, reloadGame, savedEntries, state, store, tap, waitForState,
+  SITE, frames, hidePage, openGame, reachMainMenu, refuseCommits, reloadGame, savedEntries, state, storageWorks,
+  store, tap, waitFor, waitForState,
 } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
 
@@ -56,7 +57,17 @@ describe('the save', () => {
     await reachMainMenu(page);
     await raiseSensitivity(page);
     const damaged = '{"sensNum": 60, "sound1": "1"';
-    await page.evaluate((text) => localStorage.setItem('marksman/levelO1', text), damaged);
+    await page.evaluate((text) => new Promise((done) => {
+      indexedDB.open('marksman').onsuccess = (event) => {
+        const database = event.target.result;
+        const transaction = database.transaction('entries', 'readwrite');
+        transaction.objectStore('entries').put(text, 'marksman/levelO1');
+        transaction.oncomplete = () => {
+          database.close();
+          done();
+        };
+      };
+    }), damaged);
 
     await reloadGame(page);
     const opened = await state(page);
@@ -74,26 +85,18 @@ describe('the save', () => {
 
   test('keeps the writes a full storage refuses and stores them with the next flush', async () => {
     const { page } = phone;
-    await page.evaluate(() => {
-      const setItem = Storage.prototype.setItem;
-      window.storageFull = true;
-      Storage.prototype.setItem = function (key, value) {
-        if (window.storageFull && String(key).startsWith('marksman/')) {
-          throw new DOMException('the quota is used up', 'QuotaExceededError');
-        }
-        return setItem.call(this, key, value);
-      };
-    });
+    await refuseCommits(page, 'at once');
     const menu = await reachMainMenu(page);
     assert.ok(menu.log.some((line) => line.startsWith('Save flush failed')), JSON.stringify(menu.log));
     assert.deepEqual(await savedEntries(page), {});
     const created = await store(page);
     assert.ok(Object.keys(created).length > 10, 'the game still holds its new save');
 
-    await page.evaluate(() => { window.storageFull = false; });
+    await storageWorks(page);
     await raiseSensitivity(page);
-    const entries = await savedEntries(page);
     const now = await store(page);
+    let entries = {};
+    await waitFor(page, async () => Object.keys(entries = await savedEntries(page)).length > 0, 'the commit');
     assert.deepEqual(Object.keys(entries).sort(), Object.keys(now).map((k) => `marksman/${k}`).sort());
     for (const [key, value] of Object.entries(now)) {
       assert.deepEqual(JSON.parse(entries[`marksman/${key}`]), value, key);
@@ -102,25 +105,13 @@ describe('the save', () => {
 
   test('stores what is pending when the page is hidden', async () => {
     const { page } = phone;
-    await page.evaluate(() => {
-      const setItem = Storage.prototype.setItem;
-      window.storageFull = true;
-      Storage.prototype.setItem = function (key, value) {
-        if (window.storageFull && String(key).startsWith('marksman/')) {
-          throw new DOMException('the quota is used up', 'QuotaExceededError');
-        }
-        return setItem.call(this, key, value);
-      };
-    });
+    await refuseCommits(page, 'at once');
     await reachMainMenu(page);
     assert.deepEqual(await savedEntries(page), {});
 
-    await page.evaluate(() => {
-      window.storageFull = false;
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    const entries = await savedEntries(page);
-    assert.equal(Object.keys(entries).length, Object.keys(await store(page)).length);
+    await storageWorks(page);
+    await hidePage(page);
+    const count = Object.keys(await store(page)).length;
+    await waitFor(page, async () => Object.keys(await savedEntries(page)).length === count, 'the commit');
   });
 });

@@ -151,12 +151,70 @@ export async function shoot(page, name) {
   if (process.env.MARKSMAN_SHOTS) await page.screenshot({ path: join(process.env.MARKSMAN_SHOTS, `${name}.png`) });
 }
 
-// The page's own localStorage entries, key by key.
-export const savedEntries = (page) => page.evaluate(() => {
+// The save as the page's storage holds it (IndexedDB), key by key: what a new start would read.
+export const savedEntries = (page) => page.evaluate(() => new Promise((done, fail) => {
+  const request = indexedDB.open('marksman');
+  // Looking must not make the database: the game makes it, with its store, as it starts.
+  request.onupgradeneeded = () => request.transaction.abort();
+  request.onerror = (event) => {
+    event.preventDefault();
+    done({});
+  };
+  request.onsuccess = () => {
+    const database = request.result;
+    const all = database.transaction('entries').objectStore('entries').openCursor();
+    const out = {};
+    all.onsuccess = () => {
+      const cursor = all.result;
+      if (!cursor) {
+        database.close();
+        done(out);
+        return;
+      }
+      const key = String(cursor.key);
+      if (key.startsWith('marksman/') || key.startsWith('marksman-damaged/')) out[key] = cursor.value;
+      cursor.continue();
+    };
+    all.onerror = () => fail(all.error);
+  };
+}));
+
+// The page's own localStorage entries of the save, key by key (where earlier versions kept it).
+export const localEntries = (page) => page.evaluate(() => {
   const out = {};
   for (let i = 0; i < localStorage.length; ++i) {
     const key = localStorage.key(i);
     if (key.startsWith('marksman/') || key.startsWith('marksman-damaged/')) out[key] = localStorage.getItem(key);
   }
   return out;
+});
+
+// Makes the page's storage refuse every commit of the save from now on, as a full one does:
+// 'at once' throws QuotaExceededError from the write itself, 'once it travelled' lets the
+// transaction go and aborts it, so the refusal comes back later. storageWorks(page) ends it.
+export const refuseCommits = (page, how) => page.evaluate((mode) => {
+  window.marksmanStorageRefuses = true;
+  if (window.marksmanRefusalInstalled) return;
+  window.marksmanRefusalInstalled = true;
+  const put = IDBObjectStore.prototype.put;
+  const commit = IDBTransaction.prototype.commit;
+  IDBObjectStore.prototype.put = function (value, key) {
+    if (window.marksmanStorageRefuses && String(key).startsWith('marksman/')) {
+      if (mode === 'at once') throw new DOMException('the quota is used up', 'QuotaExceededError');
+      this.transaction.marksmanRefused = true;
+    }
+    return put.call(this, value, key);
+  };
+  IDBTransaction.prototype.commit = function () {
+    if (this.marksmanRefused) return this.abort();
+    return commit.call(this);
+  };
+}, how);
+
+export const storageWorks = (page) => page.evaluate(() => { window.marksmanStorageRefuses = false; });
+
+// The page goes to the background, as when the player switches away: the save is flushed.
+export const hidePage = (page) => page.evaluate(() => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+  document.dispatchEvent(new Event('visibilitychange'));
 });
