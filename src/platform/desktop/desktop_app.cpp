@@ -92,6 +92,7 @@ void DesktopApp::openStore(const std::string& path) {
     store_ = std::make_unique<MemoryStore>();
   } else {
     store_ = SqliteStore::open(path, log_);
+    if (instanceLock_ && !instanceLock_->follow(path)) log_.write("another Marksman took the new save at " + path);
   }
 }
 
