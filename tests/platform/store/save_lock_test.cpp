@@ -42,7 +42,8 @@ TEST_P(SaveLockPaths, ASecondGameOnTheSameFileIsKeptOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveLockPaths,
-                         ::testing::Values(SecondPath{"SamePath", [](const ScratchDir& d) { return d.file("save.db"); }},
+                         ::testing::Values(SecondPath{"SamePath",
+                                                      [](const ScratchDir& d) { return d.file("save.db"); }},
                                            SecondPath{"Symlink",
                                                       [](const ScratchDir& d) {
                                                         fs::create_symlink(d.file("save.db"), d.file("link.db"));

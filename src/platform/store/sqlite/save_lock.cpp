@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 #include <filesystem>
+#include <utility>
 
 #include "platform/store/sqlite/private_folders.h"
 
