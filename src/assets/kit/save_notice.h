@@ -11,12 +11,12 @@ namespace assets {
 struct SaveNoticeDef {
   std::string name = {};
   std::string title = {};
-  std::string body = {};     // laid out in lines that fit the card
-  std::string action = {};   // the button's label; empty: the whole card closes on a tap
-  double x = 0, y = 0;       // the centre
+  std::string body = {};    // laid out in lines that fit the card
+  std::string action = {};  // the button's label; empty: the whole card closes on a tap
+  double x = 0, y = 0;      // the centre
   double width = 360;
-  bool warning = true;       // red for progress not kept, green for a repaired save
-  bool compact = false;      // the words on the left and the button on their right, for a strip
+  bool warning = true;   // red for progress not kept, green for a repaired save
+  bool compact = false;  // the words on the left and the button on their right, for a strip
 };
 
 // A sprite named def.name; its button, when it has one, is the child names::kSaveRetry.

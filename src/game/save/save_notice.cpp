@@ -42,8 +42,8 @@ void registerClick(GameRoot& game, std::string path, const assets::SaveNoticeDef
 void putUpOnMenu(GameRoot& game, assets::SaveNoticeDef def, HandlerName handler) {
   engine::Node& root = game.runtime().root();
   const auto& children = root.children();
-  const auto backdrop = std::find_if(children.begin(), children.end(),
-                                     [](const engine::NodePtr& c) { return c->name == kMenuBackdrop; });
+  const auto backdrop =
+      std::find_if(children.begin(), children.end(), [](const engine::NodePtr& c) { return c->name == kMenuBackdrop; });
   if (backdrop == children.end()) return;
   def.name = assets::names::kSaveNotice;
   engine::NodePtr card = assets::makeSaveNotice(def);
@@ -92,21 +92,22 @@ void showSaveNotice(GameRoot& game) {
                 {.title = kNotKeptTitle, .body = body, .action = kRetry, .x = kMenuX, .y = kMenuY, .width = kMenuWidth},
                 handlers::kSaveRetryClick);
     putUpInPanel(game,
-          {.title = kNotKept,
-           .body = notice.why,
-           .action = kRetry,
-           .x = kPanelX,
-           .y = kPanelY,
-           .width = kPanelWidth,
-           .compact = true},
-          handlers::kSaveRetryClick);
+                 {.title = kNotKept,
+                  .body = notice.why,
+                  .action = kRetry,
+                  .x = kPanelX,
+                  .y = kPanelY,
+                  .width = kPanelWidth,
+                  .compact = true},
+                 handlers::kSaveRetryClick);
     return;
   }
   if (notice.repaired && !game.state().saveRepairTold && menu) {
     game.state().saveRepairTold = true;
-    putUpOnMenu(game,
-          {.title = kRepairedTitle, .body = kRepaired, .x = kMenuX, .y = kMenuY, .width = kMenuWidth, .warning = false},
-          handlers::kSaveNoticeClose);
+    putUpOnMenu(
+        game,
+        {.title = kRepairedTitle, .body = kRepaired, .x = kMenuX, .y = kMenuY, .width = kMenuWidth, .warning = false},
+        handlers::kSaveNoticeClose);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "assets/sounds/sound_library.h"
 #include "game/wiring/game.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
@@ -77,6 +78,7 @@ bool DesktopApp::start() {
 
 std::string DesktopApp::savePath() {
   if (!options_.savePath.empty()) return options_.savePath;
+  ignoreRelativeXdgDataHome();
   char* folder = SDL_GetPrefPath("Marksman", "marksman");
   if (!folder) {
     log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());

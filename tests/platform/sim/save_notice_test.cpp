@@ -66,7 +66,8 @@ TEST_F(SaveNoticeOnScreen, ASaveThatCannotBeWrittenSaysSoUntilARetryReachesIt) {
   EXPECT_TRUE(shown(session, kMenuNotice)) << "and comes back with it";
   run(session, "tap opti1");
   ASSERT_TRUE(shown(session, kPanelNotice));
-  EXPECT_EQ(run(session, "get " + std::string(kPanelNotice) + "/title")["text"], "This run's progress is not being kept.");
+  EXPECT_EQ(run(session, "get " + std::string(kPanelNotice) + "/title")["text"],
+            "This run's progress is not being kept.");
 
   run(session, "tap " + std::string(kPanelNotice) + "/saveRetry");
   EXPECT_TRUE(shown(session, kPanelNotice)) << "the fault still stands";

@@ -355,6 +355,12 @@ constexpr sqlite3_int64 kSalvageReach = 4096;
 
 }  // namespace
 
+std::optional<std::string> notASave(const std::string& path) {
+  const auto problem = checkFileShape(path);
+  if (!problem || problem->kind != ProblemKind::Foreign) return std::nullopt;
+  return problem->reason;
+}
+
 OpenResult openSaveFile(const std::string& path, engine::Log& log, std::chrono::milliseconds openWait) {
   if (auto problem = checkFileShape(path)) return {std::nullopt, *problem};
   if (const auto parent = fs::path(path).parent_path(); !parent.empty()) makePrivateFolders(parent);

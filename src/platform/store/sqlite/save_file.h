@@ -39,6 +39,10 @@ struct OpenResult {
 // Opens or creates the save file at path, waiting up to openWait for another connection's
 // lock. Values of unexpected types are reported to log; a row that does not decode is copied
 // to the table store_aside, logged and left out, so its key reads as missing.
+// Why the file at path is plainly no save of this game (no SQLite header, a folder, a pipe),
+// without opening it as a database; nothing when it may be one or is not there.
+std::optional<std::string> notASave(const std::string& path);
+
 // A file SQLite will only read although the file itself can be written (a damaged header) is
 // damaged; one on a read-only disk is unreachable. A save is made for the player alone.
 OpenResult openSaveFile(const std::string& path, engine::Log& log, std::chrono::milliseconds openWait);
