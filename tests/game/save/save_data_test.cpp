@@ -182,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UnfitCase{"UnlockWord", "levelUnl1", "unlock2", text("abc"), text("320")},
                       UnfitCase{"OversizeNumberText", "levelO1", "sensNum", kTenMegabytes, text("50")},
                       UnfitCase{"OversizeMedal", "levelMb2", "medal1", kTenMegabytes, text("none")},
+                      UnfitCase{"NegativePurse", "levelC1", "coin1", -50.0, 0.0},
+                      UnfitCase{"ShotCountOf309Digits", "levelSt1", "SF1", 1e308, 0.0},
+                      UnfitCase{"ScoreTextPastExactWholes", "levelU3", "score3c", text("1e20"), text("0")},
+                      UnfitCase{"NegativeEarnings", "levelMc4", "money1", -25.0, 0.0},
                       UnfitCase{"UnknownMedalIsKept", "levelM1", "medal1", text("platinum"), text("platinum")}),
     [](const auto& info) { return std::string(info.param.name); });
 
