@@ -57,13 +57,14 @@ engine::Record provenFields(const RecordLayout& layout, const engine::Store& sto
   if (layout.key != save_keys::kLocksRecord) return proven;
   const engine::FieldValue open = assets::layout::kLockGoneY;
   const std::array<const char*, 3> categoryLocks = {save_keys::kCategory2LockField, save_keys::kCategory3LockField,
-                                                     save_keys::kCategory4LockField};
+                                                    save_keys::kCategory4LockField};
   for (int category = 2; category <= 4; ++category) {
     if (played(store, category)) proven.insert_or_assign(categoryLocks[static_cast<std::size_t>(category - 2)], open);
   }
   // The bonus range's second cover leaves with the fourth category; its own lock is bought after.
   const bool bonus = bonusPlayed(store);
-  if (bonus || proven.contains(save_keys::kCategory4LockField)) proven.insert_or_assign(save_keys::kMenuLock2Field, open);
+  if (bonus || proven.contains(save_keys::kCategory4LockField))
+    proven.insert_or_assign(save_keys::kMenuLock2Field, open);
   if (bonus) {
     proven.insert_or_assign(save_keys::kCategory4LockField, open);
     proven.insert_or_assign(save_keys::kMenuLock1Field, open);
