@@ -14,8 +14,8 @@ namespace assets {
 namespace {
 
 constexpr double kTitleSize = 24;
-constexpr double kBodySize = 18;
-constexpr double kLineHeight = 24;
+constexpr double kBodySize = 20;
+constexpr double kLineHeight = 26;
 constexpr double kPad = 16;
 constexpr double kButtonHeight = 48;
 

@@ -18,7 +18,7 @@ using engine::EventKind;
 // The main menu's notice sits in the free corner beside the title, over the menu's backdrop and
 // under its panels; the options panel's sits in the free space beside its close button.
 constexpr const char* kMenuBackdrop = "gmenu_back";
-constexpr double kMenuX = 180, kMenuY = 112, kMenuWidth = 330;
+constexpr double kMenuX = 180, kMenuY = 130, kMenuWidth = 340;
 constexpr double kPanelX = -137, kPanelY = 245, kPanelWidth = 680;
 
 constexpr const char* kNotKeptTitle = "PROGRESS NOT SAVED";
