@@ -6,7 +6,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -93,6 +96,72 @@ void BM_SqliteReplaceAndFlush(benchmark::State& state) {
   store.reset();
 }
 BENCHMARK(BM_SqliteReplaceAndFlush)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A whole save as the game leaves it, 54 records, for the opening benchmarks.
+std::string makeSave(const BenchDir& dir) {
+  const std::string path = dir.file("save.db");
+  platform::MemoryLog log;
+  auto store = platform::SqliteStore::open(path, log);
+  game::SaveData save;
+  save.loadOrCreate(*store, log);
+  return path;
+}
+
+// The reference for opening: SQLite opens the file and reads every row, and nothing more.
+void BM_BareSqliteOpenAndRead(benchmark::State& state) {
+  BenchDir dir("bare-open");
+  const std::string path = makeSave(dir);
+  for (auto _ : state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM store", -1, &rows, nullptr);
+    while (sqlite3_step(rows) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_text(rows, 1));
+    sqlite3_finalize(rows);
+    sqlite3_close_v2(db);
+  }
+}
+BENCHMARK(BM_BareSqliteOpenAndRead)->Unit(benchmark::kMicrosecond);
+
+// The game's opening of a healthy save: its checks, its rows decoded, WAL and full sync set.
+void BM_SqliteStoreOpen(benchmark::State& state) {
+  BenchDir dir("open");
+  const std::string path = makeSave(dir);
+  platform::MemoryLog log;
+  for (auto _ : state) benchmark::DoNotOptimize(platform::SqliteStore::open(path, log));
+}
+BENCHMARK(BM_SqliteStoreOpen)->Unit(benchmark::kMicrosecond);
+
+// A save whose key index is zeroed: every row salvaged into a new save, the old one kept aside.
+void BM_SqliteStoreSalvage(benchmark::State& state) {
+  BenchDir dir("salvage");
+  const std::string path = makeSave(dir);
+  std::string damaged;
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* page = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_store_1'", -1, &page,
+                       nullptr);
+    sqlite3_step(page);
+    const auto index = static_cast<std::size_t>(sqlite3_column_int(page, 0));
+    sqlite3_finalize(page);
+    sqlite3_close_v2(db);
+    std::ifstream in(path, std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(in), {});
+    std::fill(damaged.begin() + static_cast<long>((index - 1) * 4096),
+              damaged.begin() + static_cast<long>(index * 4096), '\0');
+  }
+  platform::MemoryLog log;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) fs::remove(entry.path());
+    std::ofstream(path, std::ios::binary) << damaged;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(platform::SqliteStore::open(path, log));
+  }
+}
+BENCHMARK(BM_SqliteStoreSalvage)->Iterations(50)->Unit(benchmark::kMicrosecond);
 
 void tapAt(platform::HeadlessGame& g, const char* path) {
   const engine::Vec2 c = engine::screenBounds(*engine::findPath(g.root(), path)).centre();

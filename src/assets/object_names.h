@@ -57,6 +57,9 @@ inline constexpr char kResultPanel[] = "finish1";
 
 // The options panel on every menu and stage, two of its buttons, and the rewarded-video button.
 inline constexpr char kOptionsPanel[] = "menu99";
+// The save's notices: on the main menu, in the options panel, and its try-again button.
+inline constexpr char kSaveNotice[] = "saveNotice";
+inline constexpr char kSaveRetry[] = "saveRetry";
 inline constexpr char kExitButton[] = "Mmenu1";
 inline constexpr char kCloseButton[] = "close1";
 inline constexpr char kRewardButton[] = "rew1";

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/store/scratch_dir.h"
+
 namespace {
 
 using platform::DesktopCommand;
@@ -95,6 +97,16 @@ TEST(DesktopHelp, NamesEveryOptionTheParserTakes) {
     const DesktopCommand command = platform::parseDesktopOptions({name, "file"});
     EXPECT_EQ(command.error.find("unknown option"), std::string::npos) << command.error;
   }
+}
+
+TEST(DesktopOptions, ASaveThatIsNoSaveIsRefusedAndLeftAsItIs) {
+  testing_support::ScratchDir dir;
+  const std::string thesis = dir.file("thesis.txt");
+  testing_support::writeBytes(thesis, "Chapter 1\n");
+  const DesktopCommand command = platform::parseDesktopOptions({"--save", thesis});
+  EXPECT_EQ(command.action, Action::Refuse);
+  EXPECT_NE(command.error.find("which is no Marksman save"), std::string::npos) << command.error;
+  EXPECT_EQ(testing_support::readBytes(thesis), "Chapter 1\n");
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
       if (result.kind != sim::SimResult::Kind::Nothing) answer(result.line());
       if (result.isError()) return kExitBadScript;
     }
+  } catch (const platform::SaveInUse& busy) {
+    answer(sim::SimResult::error(busy.what()).line());
+    return kExitBadScript;
   } catch (const std::exception& failure) {
     answer(sim::SimResult::error(std::string("the game failed: ") + failure.what()).line());
     return kExitGameFailure;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "command_line.h"
+#include "platform/store/sqlite/save_file.h"
 
 namespace sim {
 
@@ -31,6 +32,10 @@ platform::HeadlessOptions parseOptions(const std::vector<std::string>& arguments
       const auto type = std::filesystem::status(options.storePath, error).type();
       if (!error && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
         throw CommandError("--store must name a save file, and \"" + options.storePath + "\" is not one");
+      }
+      if (const auto why = platform::sqlite::notASave(options.storePath)) {
+        throw CommandError("--store names \"" + options.storePath + "\", which is no Marksman save (" + *why +
+                           "); it is left as it is");
       }
     } else if (option == "--seed") {
       options.seed = parseSeed(valueOf(arguments, i));

@@ -51,8 +51,12 @@ engine::Vec2 pointAt(const CommandLine& command, size_t first) {
   return {command.number(first, "X"), command.number(first + 1, "Y")};
 }
 
+// An hour of play at 60 ticks a second: more than any script needs, and a typo of a few more
+// digits answers at once instead of running for days.
+constexpr int kMostTicks = 60 * 60 * 60;
+
 SimResult tick(HeadlessGame& game, const CommandLine& command) {
-  game.tick(command.argumentCount() == 0 ? 1 : command.whole(0, "N", 0, INT_MAX));
+  game.tick(command.argumentCount() == 0 ? 1 : command.whole(0, "N", 0, kMostTicks));
   return SimResult::nothing();
 }
 

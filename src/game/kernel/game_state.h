@@ -41,6 +41,9 @@ struct GameState {
   // both go with the stage.
   std::weak_ptr<Stopwatch> stopwatch;
   engine::NodeRef stopwatchClip;
+
+  // The player has been told that a damaged save was repaired; it is said once a run.
+  bool saveRepairTold = false;
 };
 
 }  // namespace game

@@ -30,6 +30,9 @@ inline constexpr HandlerName kMenu1aClick{"menu1aClick"};
 inline constexpr HandlerName kOpti1Click{"opti1Click"};
 inline constexpr HandlerName kProfile1aClick{"profile1aClick"};
 inline constexpr HandlerName kProfile1bClick{"profile1bClick"};
+// The save's notices: trying the device again, and closing the word that the save was repaired.
+inline constexpr HandlerName kSaveRetryClick{"saveRetryClick"};
+inline constexpr HandlerName kSaveNoticeClose{"saveNoticeClose"};
 
 // The in-stage menu button, by category; the bonus range has two.
 inline constexpr HandlerName kM1Click{"m1Click"};
@@ -127,6 +130,8 @@ inline constexpr HandlerName kCatalogued[] = {kOnMouseDown,
                                               kOpti1Click,
                                               kProfile1aClick,
                                               kProfile1bClick,
+                                              kSaveRetryClick,
+                                              kSaveNoticeClose,
                                               kM1Click,
                                               kM1Clickb,
                                               kM1Clickc,

@@ -9,6 +9,9 @@ namespace game {
 
 namespace {
 
+// Past 2^53 a stored number no longer holds every whole number, so no count of the game gets there.
+constexpr double kLargestCount = 9007199254740992.0;
+
 bool isNumeric(const engine::FieldValue& value) { return numberOf(value).has_value(); }
 
 std::string described(const engine::FieldValue& value) {
@@ -26,8 +29,11 @@ FieldVerdict judgeField(const FieldLayout& layout, const engine::FieldValue& val
   if (!layout.initial) return {};
   if (isNumeric(*layout.initial)) {
     const auto number = numberOf(value);
-    if (number && std::isfinite(*number)) return {};
-    return {FieldFit::Unfit, described(value) + ", not a finite number"};
+    if (!number || !std::isfinite(*number)) return {FieldFit::Unfit, described(value) + ", not a finite number"};
+    if (layout.count && (*number < 0 || *number > kLargestCount)) {
+      return {FieldFit::Unfit, described(value) + ", not a count from 0 to " + showText(kLargestCount)};
+    }
+    return {};
   }
   if (layout.words.empty()) return {};
   const bool known =

@@ -16,11 +16,13 @@ constexpr int kBonusCategory = 5;
 
 FieldLayout text(std::string name, std::string value) { return {std::move(name), value}; }
 
+FieldLayout count(std::string name, engine::FieldValue initial) { return {std::move(name), initial, {}, true}; }
+
 FieldLayout medal() { return {save_keys::kMedalField, std::string("none"), {"none", "bronze", "silver", "gold"}}; }
 
 std::vector<FieldLayout> scoreFields(int category, int first, int last) {
   std::vector<FieldLayout> fields;
-  for (int stage = first; stage <= last; ++stage) fields.push_back({scoreField(category, stage), kZeroText});
+  for (int stage = first; stage <= last; ++stage) fields.push_back(count(scoreField(category, stage), kZeroText));
   return fields;
 }
 
@@ -40,7 +42,7 @@ void addMedalRecords(std::vector<RecordLayout>& layouts) {
   for (int category = 1; category <= kScoredCategories; ++category) {
     for (int stage = 1; stage <= 10; ++stage) {
       layouts.push_back(
-          {medalKey(category, stage), LoadGroup::Medals, {medal(), {save_keys::kEarningsField, kZeroNumber}}});
+          {medalKey(category, stage), LoadGroup::Medals, {medal(), count(save_keys::kEarningsField, kZeroNumber)}});
     }
   }
   // Timed bonus stages earn no coins, so their medal records have no earnings field.
@@ -56,7 +58,7 @@ std::vector<RecordLayout> buildLayouts() {
        LoadGroup::Options,
        {text(save_keys::kSensitivityField, "50"), text(save_keys::kSpeedXField, "6"),
         text(save_keys::kSpeedYField, "6"), text(save_keys::kSoundField, "1"), text(save_keys::kVibrationField, "0")}});
-  layouts.push_back({save_keys::kPurseRecord, LoadGroup::Purse, {{save_keys::kCoinsField, kZeroNumber}}});
+  layouts.push_back({save_keys::kPurseRecord, LoadGroup::Purse, {count(save_keys::kCoinsField, kZeroNumber)}});
   layouts.push_back({save_keys::kLocksRecord,
                      LoadGroup::Unlock,
                      {text(save_keys::kCategory2LockField, "320"), text(save_keys::kCategory3LockField, "490"),
@@ -66,7 +68,7 @@ std::vector<RecordLayout> buildLayouts() {
   addMedalRecords(layouts);
   layouts.push_back({save_keys::kStatisticsRecord,
                      LoadGroup::Statistics,
-                     {{save_keys::kHitsField, kZeroNumber}, {save_keys::kMissesField, kZeroNumber}}});
+                     {count(save_keys::kHitsField, kZeroNumber), count(save_keys::kMissesField, kZeroNumber)}});
   return layouts;
 }
 

@@ -21,6 +21,9 @@ struct FieldLayout {
   std::optional<engine::FieldValue> initial;
   // The only texts a field of words (a medal) means; empty for every other field.
   std::vector<std::string> words = {};
+  // A count (coins, points, shots): never below zero, and never past the whole numbers a
+  // stored number holds exactly.
+  bool count = false;
 };
 
 struct RecordLayout {

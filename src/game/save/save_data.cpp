@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/save/field_check.h"
+#include "game/save/proven_progress.h"
 #include "game/save/stored_values.h"
 
 namespace game {
@@ -87,6 +88,11 @@ void SaveData::adopt(const RecordLayout& layout, const engine::StoredValue& stor
 
 void SaveData::create(const RecordLayout& layout, std::size_t position) {
   auto record = initialRecord(layout);
+  for (auto& [name, value] : provenFields(layout, *store_)) {
+    log("Save record " + layout.key + " field " + name + " is missing, and the save's progress proves it " +
+        showText(value));
+    record.insert_or_assign(name, value);
+  }
   records_[layout.key] = record;
   created_.insert(layout.key);
   store_->write(layout.key, std::move(record));

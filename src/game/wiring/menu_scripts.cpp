@@ -10,6 +10,7 @@
 #include "game/panels/options_panel.h"
 #include "game/panels/profile_panel.h"
 #include "game/save/save_keys.h"
+#include "game/save/save_notice.h"
 #include "game/shoot/impact_resolvers.h"
 #include "game/wiring/screen_scripts.h"
 
@@ -73,6 +74,7 @@ void enterMainMenu(GameRoot& game) {
   placeMainMenuLocks(game);
   game.on(assets::names::kBonusLock1, EventKind::Click, kUn1CClick);
   wireRewardedVideo(game);
+  showSaveNotice(game);
 }
 
 void enterCategorySelect(GameRoot& game) {

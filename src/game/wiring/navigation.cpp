@@ -10,6 +10,7 @@
 #include "game/kernel/handler_names.h"
 #include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
+#include "game/save/save_notice.h"
 
 namespace game {
 namespace {
@@ -57,6 +58,7 @@ void defineNavigationHandlers(GameRoot& game) {
     game.playSound(assets::sounds::kClick);
     setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX);
     setX(game, paths::kExitButton, assets::layout::kOptionsHiddenX);
+    showSaveNotice(game);
   });
   game.define(kProfile1aClick, [&game] {
     game.playSound(assets::sounds::kClick);
@@ -73,7 +75,10 @@ void defineNavigationHandlers(GameRoot& game) {
 
   // The in-stage menu button only brings the options panel into view; the stage plays on.
   for (HandlerName name : {kM1Click, kM1Clickb, kM1Clickc, kM1Clickd, kM2Clicke}) {
-    game.define(name, [&game] { setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX); });
+    game.define(name, [&game] {
+      setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsShownX);
+      showSaveNotice(game);
+    });
   }
   game.define(kC1Click, [&game] {
     game.playSound(assets::sounds::kClick);

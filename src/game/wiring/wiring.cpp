@@ -8,6 +8,7 @@
 #include "game/economy/unlocks.h"
 #include "game/kernel/game_root.h"
 #include "game/panels/options_panel.h"
+#include "game/save/save_notice.h"
 #include "game/score/stage_results.h"
 #include "game/score/zone_scoring.h"
 #include "game/shoot/fire_handlers.h"
@@ -25,6 +26,7 @@ void defineAllHandlers(GameRoot& game) {
   defineAimHandlers(game);
   defineNavigationHandlers(game);
   defineOptionsHandlers(game);
+  defineSaveNoticeHandlers(game);
   defineUnlockHandlers(game);
   defineAdHandlers(game);
   defineFireHandlers(game);

@@ -10,6 +10,7 @@
 #include "assets/sounds/sound_library.h"
 #include "game/economy/house_ad_offers.h"
 #include "game/wiring/game.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
@@ -80,6 +81,7 @@ bool DesktopApp::start() {
 
 std::string DesktopApp::savePath() {
   if (!options_.savePath.empty()) return options_.savePath;
+  ignoreRelativeXdgDataHome();
   char* folder = SDL_GetPrefPath("Marksman", "marksman");
   if (!folder) {
     log_.write(std::string("no folder for the save, playing without one: ") + SDL_GetError());
@@ -95,6 +97,7 @@ void DesktopApp::openStore(const std::string& path) {
     store_ = std::make_unique<MemoryStore>();
   } else {
     store_ = SqliteStore::open(path, log_);
+    if (instanceLock_ && !instanceLock_->follow(path)) log_.write("another Marksman took the new save at " + path);
   }
 }
 

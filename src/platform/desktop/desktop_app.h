@@ -63,7 +63,8 @@ class DesktopApp {
   std::unique_ptr<FrameStats> stats_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<SdlVibration> vibration_;
-  std::unique_ptr<InstanceLock> instanceLock_;
+  // Declared before the store, so it is let go only after the store has closed the file.
+  std::unique_ptr<SaveLock> instanceLock_;
   std::unique_ptr<engine::Store> store_;
   std::unique_ptr<HouseAds> ads_;
   engine::Random random_;

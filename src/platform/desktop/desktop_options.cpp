@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/store/sqlite/save_file.h"
+
 #ifndef MARKSMAN_VERSION
 #define MARKSMAN_VERSION "unknown"
 #endif
@@ -52,6 +54,9 @@ std::optional<std::string> fileProblem(const std::string& option, const std::str
   // A damaged save is moved aside, which a device or a pipe must never be.
   if (regularOnly && type != std::filesystem::file_type::regular) {
     return option + " must name a save file, and \"" + path + "\" is not one";
+  }
+  if (const auto why = regularOnly ? sqlite::notASave(path) : std::nullopt) {
+    return option + " names \"" + path + "\", which is no Marksman save (" + *why + "); it is left as it is";
   }
   return std::nullopt;
 }

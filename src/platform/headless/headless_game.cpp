@@ -14,6 +14,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options
 HeadlessGame::~HeadlessGame() {
   game_.reset();
   runtime_.reset();
+  store_.reset();
 }
 
 void HeadlessGame::openStore() {
@@ -21,7 +22,14 @@ void HeadlessGame::openStore() {
   if (options_.storePath.empty()) {
     store_ = std::make_unique<MemoryStore>();
   } else {
+    if (!lock_) {
+      SaveLock::Attempt attempt = SaveLock::take(options_.storePath);
+      if (attempt.heldByAnother) throw SaveInUse(attempt.why);
+      if (!attempt.lock) log_.write("Playing without the one-game lock: " + attempt.why);
+      lock_ = std::move(attempt.lock);
+    }
     store_ = SqliteStore::open(options_.storePath, log_);
+    if (lock_ && !lock_->follow(options_.storePath)) throw SaveInUse("another Marksman took the new save");
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/random.h"
@@ -14,8 +15,15 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/headless/recording_vibration.h"
 #include "platform/headless/scripted_ads.h"
+#include "platform/store/sqlite/save_lock.h"
 
 namespace platform {
+
+// Another game plays on the save file the options name.
+class SaveInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct HeadlessOptions {
   std::string storePath;  // empty: the store lives in memory
@@ -30,6 +38,7 @@ class HeadlessGame {
  public:
   static constexpr double kTickMs = 1000.0 / 60.0;
 
+  // Throws SaveInUse when another game holds the save file's lock.
   explicit HeadlessGame(HeadlessOptions options = {});
   ~HeadlessGame();
 
@@ -73,6 +82,9 @@ class HeadlessGame {
   RecordingVibration vibration_;
   std::unique_ptr<ScriptedAds> ads_;
   engine::Random random_;
+  // Held from the first opening of a save file to the end, across restarts, and let go only
+  // after the store has closed the file.
+  std::unique_ptr<SaveLock> lock_;
   std::unique_ptr<engine::Store> store_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<game::GameRoot> game_;

@@ -44,7 +44,7 @@ class HandlerNames : public GameFixture {};
 TEST_F(HandlerNames, TheConstantsAndFamiliesSpellExactlyTheDefinedHandlers) {
   const std::vector<std::string> defined = game().definedNames();
   EXPECT_EQ(spelledNames(), std::set<std::string>(defined.begin(), defined.end()));
-  EXPECT_EQ(defined.size(), 246u);
+  EXPECT_EQ(defined.size(), 248u);
 }
 
 TEST_F(HandlerNames, FamiliesComposeTheNamesTheRunnerShows) {

@@ -81,22 +81,23 @@ TEST_F(ProfilePanel, CountsEachStageOnceByItsMedalAndLeavesTheBonusOut) {
 
 TEST_F(ProfilePanel, CountsPastThirtyTwoBitsShowWhole) {
   reachMainMenu();
-  game().save().replace("levelSt1", {{"SF1", 1e20}, {"SM1", 4294967296.0}});
+  game().save().replace("levelSt1", {{"SF1", 9007199254740992.0}, {"SM1", 4294967296.0}});
   tap("stage1");
   tap("menu1a");
-  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 100000000000000000000");
+  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 9007199254740992");
   EXPECT_EQ(text("profile1b/sm1"), "Shots missed: 4294967296");
   EXPECT_EQ(text("profile1b/acc1"), "Accuracy: 100%");
 }
 
-// Hand-edited counts: past 10^21 a number's shortest form has an exponent, and a count below
-// zero would let hits and misses sum to nothing under the accuracy's division.
-TEST_F(ProfilePanel, CountsShowInDecimalDigitsAndBelowZeroCountNoShots) {
+// Hand-edited counts: no count of the game passes the whole numbers a stored number holds
+// exactly, nor goes below zero (which would let hits and misses sum to nothing under the
+// accuracy's division); such a count reads as none, as a new record's does.
+TEST_F(ProfilePanel, CountsOutOfRangeReadAsNone) {
   reachMainMenu();
-  game().save().replace("levelSt1", {{"SF1", 1e21}, {"SM1", -1.0}});
+  game().save().replace("levelSt1", {{"SF1", 1e308}, {"SM1", -1.0}});
   tap("stage1");
   tap("menu1a");
-  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 1000000000000000000000");
+  EXPECT_EQ(text("profile1b/sh1"), "Shots hit: 0");
   EXPECT_EQ(text("profile1b/sm1"), "Shots missed: 0");
   game().save().replace("levelSt1", {{"SF1", 1.0}, {"SM1", -1.0}});
   tap("stage1");

@@ -108,6 +108,56 @@ TEST_F(SaveDataTest, PresentRecordReadsItsMissingFieldsAsCreatedAndIsLeftAsItIs)
   EXPECT_EQ(store.durable().at("levelO1"), (StoredValue{Record{{"sensNum", 70.0}}}));
 }
 
+struct ProvenCase {
+  const char* name;
+  std::map<std::string, StoredValue> held;
+  Record unlocks;
+};
+
+class SaveDataProvenUnlocks : public SaveDataTest, public ::testing::WithParamInterface<ProvenCase> {};
+
+// A save that lost its unlock record keeps every range its progress shows was bought; the
+// record is created in its usual order, with the fields that progress proves.
+TEST_P(SaveDataProvenUnlocks, StayBoughtWhenTheUnlockRecordIsLost) {
+  useStore(GetParam().held);
+  save.loadOrCreate(store, log);
+  EXPECT_EQ(save.record("levelUnl1"), GetParam().unlocks);
+  EXPECT_EQ(store.read("levelUnl1"), StoredValue{GetParam().unlocks});
+  EXPECT_TRUE(save.created("levelUnl1"));
+}
+
+const Record kLocked = {{"unlock2", text("320")},
+                        {"unlock3", text("490")},
+                        {"unlock4", text("490")},
+                        {"unlock5C", text("610")},
+                        {"unlock6C", text("610")}};
+
+Record unlocked(std::initializer_list<const char*> fields) {
+  Record record = kLocked;
+  for (const char* field : fields) record[field] = 2500.0;
+  return record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveDataProvenUnlocks,
+    ::testing::Values(ProvenCase{"NewGame", {}, kLocked},
+                      ProvenCase{"CoinsAlone", {{"levelC1", Record{{"coin1", 4000.0}}}}, kLocked},
+                      ProvenCase{"NoMedalsWon",
+                                 {{"levelMb1", Record{{"medal1", text("none")}, {"money1", 0.0}}},
+                                  {"levelU3", Record{{"score1c", text("0")}}}},
+                                 kLocked},
+                      ProvenCase{"GoldInTheSecondAndScoreInTheFourth",
+                                 {{"levelMb3", Record{{"medal1", text("gold")}, {"money1", 100.0}}},
+                                  {"levelU4", Record{{"score7d", 42.0}}}},
+                                 unlocked({"unlock2", "unlock4", "unlock6C"})},
+                      ProvenCase{"EarningsInTheThird",
+                                 {{"levelMc9", Record{{"medal1", text("none")}, {"money1", 25.0}}}},
+                                 unlocked({"unlock3"})},
+                      ProvenCase{"ABonusBestTime",
+                                 {{"levelT1", std::string("00:12.3")}},
+                                 unlocked({"unlock4", "unlock5C", "unlock6C"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SaveDataTest, EmptyValueCountsAsMissing) {
   useStore({{"levelC1", std::string()}, {"levelSt1", StoredValue{}}});
   save.loadOrCreate(store, log);
@@ -182,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UnfitCase{"UnlockWord", "levelUnl1", "unlock2", text("abc"), text("320")},
                       UnfitCase{"OversizeNumberText", "levelO1", "sensNum", kTenMegabytes, text("50")},
                       UnfitCase{"OversizeMedal", "levelMb2", "medal1", kTenMegabytes, text("none")},
+                      UnfitCase{"NegativePurse", "levelC1", "coin1", -50.0, 0.0},
+                      UnfitCase{"ShotCountOf309Digits", "levelSt1", "SF1", 1e308, 0.0},
+                      UnfitCase{"ScoreTextPastExactWholes", "levelU3", "score3c", text("1e20"), text("0")},
+                      UnfitCase{"NegativeEarnings", "levelMc4", "money1", -25.0, 0.0},
                       UnfitCase{"UnknownMedalIsKept", "levelM1", "medal1", text("platinum"), text("platinum")}),
     [](const auto& info) { return std::string(info.param.name); });
 

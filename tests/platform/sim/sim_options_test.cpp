@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "platform/store/scratch_dir.h"
 
 namespace {
 
@@ -58,6 +59,22 @@ TEST(SimOptions, AnUnknownOptionIsNamedWithTheUsage) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("\"--help\""));
     EXPECT_THAT(error.what(), ::testing::HasSubstr(sim::kUsage));
   }
+}
+
+// A file of someone else's named by mistake is refused, never turned into a save.
+TEST(SimOptions, AStoreThatIsNoSaveIsRefusedAndLeftAsItIs) {
+  testing_support::ScratchDir dir;
+  const std::string thesis = dir.file("thesis.txt");
+  testing_support::writeBytes(thesis, "Chapter 1\n");
+  try {
+    sim::parseOptions({"--store", thesis});
+    ADD_FAILURE() << "a text file was taken for a save";
+  } catch (const sim::CommandError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("which is no Marksman save"));
+  }
+  EXPECT_EQ(testing_support::readBytes(thesis), "Chapter 1\n");
+  testing_support::writeBytes(dir.file("empty.db"), "");
+  EXPECT_EQ(sim::parseOptions({"--store", dir.file("empty.db")}).storePath, dir.file("empty.db"));
 }
 
 }  // namespace

@@ -133,6 +133,8 @@ TEST_F(SimSessionTest, BadLinesAnswerAnErrorThatNamesTheFault) {
       {"tick abc", "N must be a whole number"},
       {"tick -1", "N must be a whole number"},
       {"tick 1.5", "N must be a whole number"},
+      {"tick 216001", "N must be a whole number from 0 to 216000, not \"216001\""},
+      {"tick 2000000000", "N must be a whole number from 0 to 216000"},
       {"tick 1 2", "usage: tick [N]"},
       {"wait", "usage: wait MS"},
       {"wait -5", "MS must lie from 0 to 86400000"},

@@ -26,28 +26,9 @@ void makeDatabase(const std::string& path, const std::string& sql) {
   raw.exec(sql);
 }
 
-// A database of several pages, cut after its first page, so the save table's pages are gone.
-void makeTruncatedDatabase(const std::string& path) {
-  {
-    RawSqlite raw(path);
-    raw.exec("PRAGMA page_size = 1024; CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT)");
-    for (int i = 0; i < 200; ++i) {
-      raw.exec("INSERT INTO store VALUES ('key" + std::to_string(i) + "', '\"" + std::string(100, 'x') + "\"')");
-    }
-  }
-  fs::resize_file(path, 1024);
-}
-
 struct DamageCase {
   const char* name;
   std::function<void(const std::string& path)> damage;
-};
-
-class SqliteDamagedFile : public ::testing::TestWithParam<DamageCase> {
- protected:
-  ScratchDir dir;
-  std::string path = dir.file("save.db");
-  RecordingLog log;
 };
 
 std::vector<fs::path> asideFiles(const fs::path& dir) {
@@ -59,45 +40,142 @@ std::vector<fs::path> asideFiles(const fs::path& dir) {
   return found;
 }
 
-TEST_P(SqliteDamagedFile, IsMovedAsideLoggedAndReplacedByAFreshStore) {
+// A file of someone else's stays exactly as it is, and the run tells the player why nothing is kept.
+class SqliteStrangerFile : public ::testing::TestWithParam<DamageCase> {
+ protected:
+  ScratchDir dir;
+  std::string path = dir.file("save.db");
+  RecordingLog log;
+};
+
+TEST_P(SqliteStrangerFile, IsLeftAsItIsAndTheRunSaysSo) {
   GetParam().damage(path);
   const bool wasDirectory = fs::is_directory(path);
   const std::string original = wasDirectory ? "" : readBytes(path);
 
   auto store = platform::SqliteStore::open(path, log);
 
-  ASSERT_TRUE(store->keepsToFile());
+  EXPECT_FALSE(store->keepsToFile());
   EXPECT_TRUE(store->all().empty());
-  const auto aside = asideFiles(dir.path());
-  ASSERT_EQ(aside.size(), 1u);
-  if (!wasDirectory) {
-    EXPECT_TRUE(readBytes(aside[0].string()) == original) << "the aside file is not the file as found";
-  }
-  EXPECT_TRUE(log.mentions("cannot be used"));
-  EXPECT_TRUE(log.mentions(aside[0].string()));
-
+  EXPECT_TRUE(asideFiles(dir.path()).empty());
+  EXPECT_TRUE(log.mentions("holds no save of this game")) << log.lines.front();
+  EXPECT_FALSE(store->notice().kept);
+  EXPECT_EQ(store->notice().why, "The save's place holds a file that is not a Marksman save; it is left untouched.");
   store->write("levelC1", Record{{"coin1", 25.0}});
-  ASSERT_TRUE(store->flush());
+  EXPECT_FALSE(store->flush());
+  EXPECT_FALSE(store->retry());
   store.reset();
-  RecordingLog secondLog;
-  auto reopened = platform::SqliteStore::open(path, secondLog);
-  EXPECT_EQ(reopened->read("levelC1"), (StoredValue{Record{{"coin1", 25.0}}}));
-  EXPECT_TRUE(secondLog.lines.empty());
+  EXPECT_EQ(fs::is_directory(path), wasDirectory);
+  if (!wasDirectory) {
+    EXPECT_TRUE(readBytes(path) == original) << "the file was changed";
+  }
+  for (const char* companion : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(fs::exists(path + companion)) << companion;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SqliteDamagedFile,
+    Cases, SqliteStrangerFile,
     ::testing::Values(
         DamageCase{"GarbageBytes", [](const std::string& p) { writeBytes(p, std::string(5000, '\x5a') + "not a db"); }},
         DamageCase{"ShorterThanAHeader", [](const std::string& p) { writeBytes(p, "SQLite"); }},
-        DamageCase{"DatabaseWithAForeignTable",
+        DamageCase{"PlainText", [](const std::string& p) { writeBytes(p, "Chapter 1\nThe thesis begins here.\n"); }},
+        DamageCase{"DatabaseOfAnotherProgram",
                    [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
-        DamageCase{"SaveTableWithOtherColumns",
-                   [](const std::string& p) {
-                     makeDatabase(p, "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT, extra)");
-                   }},
-        DamageCase{"TruncatedDatabase", makeTruncatedDatabase},
         DamageCase{"FolderInPlaceOfTheFile", [](const std::string& p) { fs::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kSaveRecords = 54;
+
+// A save as the game leaves it: 54 records, every one flushed, the journal folded back in.
+void makeFullSave(const std::string& path) {
+  RecordingLog quiet;
+  auto store = platform::SqliteStore::open(path, quiet);
+  for (int i = 0; i < kSaveRecords; ++i) {
+    store->write("levelM" + std::to_string(i), Record{{"medal1", std::string("gold")}, {"money1", 100.0}});
+  }
+  ASSERT_TRUE(store->flush());
+}
+
+void flipByte(const std::string& path, std::size_t offset) {
+  std::string bytes = readBytes(path);
+  ASSERT_LT(offset, bytes.size());
+  bytes[offset] = static_cast<char>(bytes[offset] ^ 0xff);
+  writeBytes(path, bytes);
+}
+
+std::size_t pageOf(const std::string& path, const std::string& name) {
+  RawSqlite raw(path);
+  return std::stoul(raw.text("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").value());
+}
+
+struct SalvageCase {
+  const char* name;
+  std::function<void(const std::string& path)> damage;
+  // How many of the save's records still read afterwards, at least.
+  int kept;
+};
+
+class SqliteSalvage : public ::testing::TestWithParam<SalvageCase> {
+ protected:
+  ScratchDir dir;
+  std::string path = dir.file("save.db");
+  RecordingLog log;
+};
+
+TEST_P(SqliteSalvage, CarriesEveryRowThatReadsIntoANewSaveAndKeepsTheDamagedOneBeside) {
+  makeFullSave(path);
+  GetParam().damage(path);
+  const std::string original = readBytes(path);
+
+  auto store = platform::SqliteStore::open(path, log);
+
+  ASSERT_TRUE(store->keepsToFile());
+  EXPECT_EQ(store->notice(), (engine::StoreNotice{.kept = true, .why = "", .repaired = true}));
+  EXPECT_GE(static_cast<int>(store->all().size()), GetParam().kept);
+  for (const auto& [key, value] : store->all()) {
+    EXPECT_EQ(value, (StoredValue{Record{{"medal1", std::string("gold")}, {"money1", 100.0}}})) << key;
+  }
+  const auto aside = asideFiles(dir.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(readBytes(aside[0].string()) == original) << "the aside file is not the file as found";
+  EXPECT_TRUE(log.mentions("cannot be used as it is"));
+  EXPECT_TRUE(log.mentions(aside[0].string()));
+  const auto kept = store->all();
+  store.reset();
+
+  RecordingLog secondLog;
+  auto reopened = platform::SqliteStore::open(path, secondLog);
+  EXPECT_EQ(reopened->all(), kept);
+  EXPECT_EQ(reopened->notice(), engine::StoreNotice{}) << "a repaired save is repaired once";
+  EXPECT_TRUE(secondLog.lines.empty()) << secondLog.lines.front();
+  RawSqlite raw(path);
+  EXPECT_EQ(raw.text("SELECT count(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteSalvage,
+    ::testing::Values(
+        SalvageCase{"KeyIndexZeroed",
+                    [](const std::string& p) {
+                      const std::size_t page = pageOf(p, "sqlite_autoindex_store_1");
+                      std::string bytes = readBytes(p);
+                      std::fill(bytes.begin() + static_cast<long>((page - 1) * 4096),
+                                bytes.begin() + static_cast<long>(page * 4096), '\0');
+                      writeBytes(p, bytes);
+                    },
+                    kSaveRecords},
+        SalvageCase{"Byte8200Flipped", [](const std::string& p) { flipByte(p, 8200); }, kSaveRecords - 1},
+        SalvageCase{"Byte4104Flipped", [](const std::string& p) { flipByte(p, 4104); }, kSaveRecords - 1},
+        SalvageCase{"Byte18Flipped", [](const std::string& p) { flipByte(p, 18); }, kSaveRecords},
+        SalvageCase{"TriggerThatEmptiesEveryWrite",
+                    [](const std::string& p) {
+                      makeDatabase(p, "CREATE TRIGGER wipe AFTER INSERT ON store BEGIN DELETE FROM store; END");
+                    },
+                    kSaveRecords},
+        SalvageCase{"ViewOfItsOwn", [](const std::string& p) { makeDatabase(p, "CREATE VIEW v AS SELECT 1"); },
+                    kSaveRecords},
+        SalvageCase{"SaveTableWithOtherColumns",
+                    [](const std::string& p) { makeDatabase(p, "ALTER TABLE store ADD COLUMN extra"); }, kSaveRecords},
+        SalvageCase{"TruncatedToItsFirstPage", [](const std::string& p) { fs::resize_file(p, 4096); }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
@@ -116,8 +194,8 @@ TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
     const std::vector<std::pair<std::string, StoredValue>> good = {{"levelU1", Record{{"score1", 45.0}}},
                                                                    {"levelUnl1", Record{{"unlock2", 2500.0}}}};
     EXPECT_EQ(store->all(), good);
-    EXPECT_TRUE(log.mentions("row \"levelC1\" cannot be used (it is not JSON)"));
-    EXPECT_TRUE(log.mentions("row \"levelSt1\" cannot be used (it holds no JSON text)"));
+    EXPECT_TRUE(log.mentions("row \"levelC1\" cannot be used whole (it is not JSON)"));
+    EXPECT_TRUE(log.mentions("row \"levelSt1\" cannot be used whole (it holds no JSON text)"));
     EXPECT_TRUE(log.mentions("its key is not a text"));
     EXPECT_TRUE(log.mentions("it is copied to the table store_aside"));
     store->write("levelC1", Record{{"coin1", 0.0}});
@@ -134,6 +212,38 @@ TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
   EXPECT_EQ(reopened->read("levelC1"), (StoredValue{Record{{"coin1", 0.0}}}));
 }
 
+struct FieldCase {
+  const char* name;
+  const char* stored;
+  Record kept;
+};
+
+class SqliteDamagedFields : public ::testing::TestWithParam<FieldCase> {};
+
+// A record's good fields outlive a bad one, in this run and in the file for the next.
+TEST_P(SqliteDamagedFields, KeepTheFieldsThatDecode) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  makeDatabase(path, std::string("CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT);") +
+                         "INSERT INTO store VALUES ('levelSt1', '" + GetParam().stored + "')");
+  RecordingLog log;
+  EXPECT_EQ(platform::SqliteStore::open(path, log)->read("levelSt1"), StoredValue{GetParam().kept});
+  EXPECT_TRUE(log.mentions("keeps the fields that decode"));
+  RecordingLog secondLog;
+  EXPECT_EQ(platform::SqliteStore::open(path, secondLog)->read("levelSt1"), StoredValue{GetParam().kept});
+  EXPECT_TRUE(secondLog.lines.empty()) << secondLog.lines.front();
+  RawSqlite raw(path);
+  EXPECT_EQ(raw.text("SELECT value FROM store_aside WHERE key = 'levelSt1'"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SqliteDamagedFields,
+                         ::testing::Values(FieldCase{"NumberOutOfRange", R"({"SF1":1e400,"SM1":7})",
+                                                     Record{{"SM1", 7.0}}},
+                                           FieldCase{"MangledField", R"({"SF1":12,"SM1":7x,"SX":"a,}b"})",
+                                                     Record{{"SF1", 12.0}, {"SX", std::string("a,}b")}}},
+                                           FieldCase{"CutShort", R"({"SF1":12,"SM1":)", Record{{"SF1", 12.0}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SqliteDamagedRows, AFileOfNoBytesIsANewSave) {
   ScratchDir dir;
   const std::string path = dir.file("save.db");
@@ -147,10 +257,12 @@ TEST(SqliteDamagedRows, AFileOfNoBytesIsANewSave) {
   EXPECT_TRUE(store->flush());
 }
 
+// SQLite itself may fold in or drop a journal that does not belong to the pages it reads; what it
+// leaves goes aside with the database, and never stays to be read into the new save.
 TEST(SqliteDamagedCompanions, JournalAndSharedMemoryFilesMoveWithTheirDatabase) {
   ScratchDir dir;
   const std::string path = dir.file("save.db");
-  writeBytes(path, std::string(4096, '\x01'));
+  writeBytes(path, std::string("SQLite format 3\0", 16) + std::string(4080, '\x01'));
   writeBytes(path + "-wal", "old journal");
   writeBytes(path + "-shm", "old shared memory");
   RecordingLog log;
@@ -160,8 +272,19 @@ TEST(SqliteDamagedCompanions, JournalAndSharedMemoryFilesMoveWithTheirDatabase) 
   ASSERT_TRUE(store->keepsToFile());
   const auto aside = asideFiles(dir.path());
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(readBytes(aside[0].string() + "-wal"), "old journal");
-  EXPECT_EQ(readBytes(aside[0].string() + "-shm"), "old shared memory");
+  EXPECT_NE(readBytes(path + "-wal"), "old journal");
+  EXPECT_NE(readBytes(path + "-shm"), "old shared memory");
+}
+
+TEST(SqliteDamagedCompanions, MoveWithADamagedFileSqliteNeverOpened) {
+  ScratchDir dir;
+  const std::string path = dir.file("save.db");
+  writeBytes(path, "short");
+  writeBytes(path + "-wal", "old journal");
+  const auto aside = platform::moveAside(path, std::chrono::system_clock::now());
+  ASSERT_TRUE(aside);
+  EXPECT_EQ(readBytes(*aside + "-wal"), "old journal");
+  EXPECT_FALSE(fs::exists(path + "-wal"));
 }
 
 TEST(SqliteDamagedCompanions, ASecondDamageInTheSameSecondDoesNotOverwriteTheFirst) {

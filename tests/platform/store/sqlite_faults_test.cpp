@@ -59,35 +59,83 @@ struct StartFault {
   const char* name;
   int writes;
   int opens;
+  int writableOpens;
+  int sharedMemory;
+  // The save can still be read, so the run shows its progress.
+  bool shown;
+  const char* words;
 };
 
 class SqliteStartFault : public SqliteFaults, public ::testing::WithParamInterface<StartFault> {};
 
-TEST_P(SqliteStartFault, LeavesTheSaveInPlaceAndPlaysFromMemory) {
+TEST_P(SqliteStartFault, ShowsWhatCanBeReadTellsWhyAndKeepsTheRunOnceTheFaultEnds) {
   const std::string before = readBytes(path);
+  const StoredValue shownCoins = GetParam().shown ? kCoins : StoredValue{};
+  const StoredValue runCoins{Record{{"coin1", 390.0}}};
   {
     WatchedVfs vfs(dir.path().string());
     vfs.failWrites(GetParam().writes);
     vfs.failOpens(GetParam().opens);
+    vfs.failWritableOpens(GetParam().writableOpens);
+    vfs.failSharedMemory(GetParam().sharedMemory);
     auto store = platform::SqliteStore::open(path, log);
     EXPECT_FALSE(store->keepsToFile());
-    EXPECT_TRUE(log.mentions("cannot be reached just now")) << log.lines.front();
+    EXPECT_EQ(store->read("levelC1"), shownCoins);
+    EXPECT_TRUE(log.mentions("cannot be written just now")) << log.lines.front();
     EXPECT_FALSE(log.mentions("damaged"));
-    store->write("levelC1", Record{{"coin1", 0.0}});
-    store->flush();
+    const engine::StoreNotice notice = store->notice();
+    EXPECT_FALSE(notice.kept);
+    EXPECT_EQ(notice.why, GetParam().words);
+    EXPECT_FALSE(notice.repaired);
+
+    store->write("levelC1", runCoins);
+    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(store->retry()) << "the fault still stands";
+    EXPECT_TRUE(readBytes(path) == before) << "the save was changed";
+
+    vfs.failWrites(0);
+    vfs.failOpens(0);
+    vfs.failWritableOpens(0);
+    vfs.failSharedMemory(0);
+    // A run that could not read the save began from nothing, and must not write over it.
+    EXPECT_EQ(store->retry(), GetParam().shown);
+    EXPECT_EQ(store->notice().kept, GetParam().shown);
   }
   for (const auto& name : files()) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
-  EXPECT_TRUE(readBytes(path) == before) << "the save was changed";
-  expectSaveKeptWhole();
+  RecordingLog later;
+  EXPECT_EQ(platform::SqliteStore::open(path, later)->read("levelC1"), GetParam().shown ? runCoins : kCoins);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SqliteStartFault,
-                         ::testing::Values(StartFault{"FullDisk", SQLITE_FULL, 0},
-                                           StartFault{"WriteError", SQLITE_IOERR_WRITE, 0},
-                                           StartFault{"NoPermission", 0, SQLITE_PERM},
-                                           StartFault{"CannotOpen", 0, SQLITE_CANTOPEN},
-                                           StartFault{"ReadOnly", 0, SQLITE_READONLY}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SqliteStartFault,
+    ::testing::Values(StartFault{"FullDisk", SQLITE_FULL, 0, 0, 0, true, "The disk is full."},
+                      StartFault{"WriteError", SQLITE_IOERR_WRITE, 0, 0, 0, true, "The disk is full."},
+                      StartFault{"UnwritableFile", 0, 0, SQLITE_CANTOPEN, 0, true,
+                                 "The save file cannot be opened: no permission, or it is in the way."},
+                      StartFault{"ReadOnlyDisk", 0, 0, SQLITE_CANTOPEN, SQLITE_CANTOPEN, true,
+                                 "The save file cannot be opened: no permission, or it is in the way."},
+                      StartFault{"NoPermission", 0, SQLITE_PERM, 0, 0, false,
+                                 "The save cannot be written: no permission, or a read-only disk."},
+                      StartFault{"UnreadableFile", 0, SQLITE_CANTOPEN, 0, 0, false,
+                                 "The save file cannot be opened: no permission, or it is in the way."},
+                      StartFault{"ReadOnly", 0, SQLITE_READONLY, 0, 0, false,
+                                 "The save cannot be written: no permission, or a read-only disk."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// SQLite cannot open a WAL save whose journal name is taken by a folder; the save itself reads.
+TEST_F(SqliteFaults, AJournalThatIsAFolderStillShowsTheSave) {
+  fs::create_directory(path + "-wal");
+  auto store = platform::SqliteStore::open(path, log);
+  EXPECT_FALSE(store->keepsToFile());
+  EXPECT_EQ(store->read("levelC1"), kCoins);
+  EXPECT_FALSE(store->notice().kept);
+  fs::remove(path + "-wal");
+  store->write("levelC1", Record{{"coin1", 341.0}});
+  EXPECT_TRUE(store->retry());
+  store.reset();
+  RecordingLog later;
+  EXPECT_EQ(platform::SqliteStore::open(path, later)->read("levelC1"), (StoredValue{Record{{"coin1", 341.0}}}));
+}
 
 TEST_F(SqliteFaults, AFullDiskMidRunKeepsTheWritesForTheFlushAfterIt) {
   WatchedVfs vfs(dir.path().string());
@@ -96,13 +144,15 @@ TEST_F(SqliteFaults, AFullDiskMidRunKeepsTheWritesForTheFlushAfterIt) {
   vfs.failWrites(SQLITE_FULL);
   store->write("levelSt1", Record{{"SF1", 1.0}});
   EXPECT_FALSE(store->flush());
+  EXPECT_EQ(store->notice(), (engine::StoreNotice{.kept = false, .why = "The disk is full."}));
   store->write("levelSt1", Record{{"SF1", 2.0}});
   EXPECT_FALSE(store->flush());
   EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                           [](const std::string& l) { return l.find("Save flush failed") == 0; }),
             1);
   vfs.failWrites(0);
-  EXPECT_TRUE(store->flush());
+  EXPECT_TRUE(store->retry());
+  EXPECT_TRUE(store->notice().kept);
   EXPECT_TRUE(log.mentions("works again"));
   store.reset();
   RecordingLog later;
@@ -136,6 +186,8 @@ TEST_F(SqliteFaults, ClosingGivesUpOnALockHeldPastTheBoundAndSaysSo) {
   other.exec("BEGIN IMMEDIATE");
   auto store = platform::SqliteStore::open(path, log, {.closeWait = std::chrono::milliseconds(30)});
   store->write("levelC1", Record{{"coin1", 365.0}});
+  EXPECT_FALSE(store->flush());
+  EXPECT_EQ(store->notice().why, "Another program is holding the save file.");
   store.reset();
   EXPECT_TRUE(log.mentions("Closing the save with 1 writes that could not be kept"));
   other.exec("COMMIT");
@@ -147,10 +199,15 @@ TEST(SqliteFolders, AreMadeForThePlayerAloneWhateverTheUmask) {
   RecordingLog log;
   const mode_t previous = umask(0);
   auto store = platform::SqliteStore::open(dir.file("a/b/save.db"), log);
-  umask(previous);
   ASSERT_TRUE(store->keepsToFile());
+  store->write("levelC1", kCoins);
+  ASSERT_TRUE(store->flush());
+  umask(previous);
   for (const char* folder : {"a", "a/b"}) {
     EXPECT_EQ(fs::status(dir.file(folder)).permissions(), fs::perms::owner_all) << folder;
+  }
+  for (const char* file : {"a/b/save.db", "a/b/save.db-wal", "a/b/save.db-shm"}) {
+    EXPECT_EQ(fs::status(dir.file(file)).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
   }
 }
 

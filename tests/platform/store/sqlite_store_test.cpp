@@ -148,7 +148,9 @@ TEST_F(SqliteStoreTest, AFileHeldExclusivelyByAnotherProgramIsLeftAlone) {
 
   auto store = platform::SqliteStore::open(path, log, {.openWait = std::chrono::milliseconds(20)});
   EXPECT_FALSE(store->keepsToFile());
-  EXPECT_TRUE(log.mentions("is left as it is and progress of this run is kept in memory only"));
+  EXPECT_TRUE(log.mentions("progress of this run is kept in memory only"));
+  EXPECT_EQ(store->read("levelC1"), (StoredValue{Record{{"coin1", 50.0}}})) << "the save is shown as it stands";
+  EXPECT_EQ(store->notice().why, "Another program is holding the save file.");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
     EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();

@@ -83,9 +83,13 @@ int WatchedVfs::open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int
   new (&f.path) std::string(name ? name : "");
   f.watched = name && f.path.rfind(self.folder_, 0) == 0;
   f.base.pMethods = nullptr;
-  if (f.watched && self.failOpens_ != 0) {
+  const int refusal = !f.watched                                                             ? 0
+                      : self.failOpens_ != 0                                                 ? self.failOpens_
+                      : (flags & SQLITE_OPEN_READWRITE) != 0 && self.failWritableOpens_ != 0 ? self.failWritableOpens_
+                                                                                             : 0;
+  if (refusal != 0) {
     f.path.~basic_string();
-    return self.failOpens_;
+    return refusal;
   }
   const int rc = self.real_->xOpen(self.real_, name, f.real(), flags, outFlags);
   if (f.real()->pMethods == nullptr) {
@@ -195,6 +199,7 @@ int WatchedVfs::shmMap(sqlite3_file* file, int region, int size, int extend, voi
   File& f = fileOf(file);
   // A full disk cannot grow the shared-memory file either.
   if (f.watched && extend && f.owner->failWrites_ != 0) return SQLITE_IOERR_SHMSIZE;
+  if (f.watched && f.owner->failSharedMemory_ != 0) return f.owner->failSharedMemory_;
   return f.real()->pMethods->xShmMap(f.real(), region, size, extend, out);
 }
 

@@ -28,6 +28,12 @@ class WatchedVfs {
   void failWrites(int code) { failWrites_ = code; }
   // From now on, opening a file fails with code (0: none).
   void failOpens(int code) { failOpens_ = code; }
+  // From now on, opening a file for writing fails with code (0: none), as on a read-only disk
+  // or for a file the player may read but not write; opening it for reading still works.
+  void failWritableOpens(int code) { failWritableOpens_ = code; }
+  // From now on, shared memory cannot be had at all (0: it can), as on a read-only disk
+  // without a -shm file.
+  void failSharedMemory(int code) { failSharedMemory_ = code; }
   // Called before every sync of a watched file with the image a crash then would leave.
   void onSync(std::function<void(const Image&)> callback) { onSync_ = std::move(callback); }
   // How many syncs of watched files there were.
@@ -77,6 +83,8 @@ class WatchedVfs {
   sqlite3_io_methods methods_{};
   int failWrites_ = 0;
   int failOpens_ = 0;
+  int failWritableOpens_ = 0;
+  int failSharedMemory_ = 0;
   int syncs_ = 0;
   std::function<void(const Image&)> onSync_;
   Image durable_;

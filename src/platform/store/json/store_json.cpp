@@ -37,6 +37,77 @@ std::optional<Value> scalarFromJson(const nlohmann::json& json) {
 
 bool isExactScalar(const nlohmann::json& json) { return json.is_null() || json.is_string() || json.is_number(); }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Reads one record's text left to right, a field at a time.
+class RecordSalvage {
+ public:
+  explicit RecordSalvage(std::string_view text) : text_(text) {}
+
+  engine::Record run() {
+    engine::Record record;
+    skipSpace();
+    if (!take('{')) return record;
+    for (;;) {
+      skipSpace();
+      const std::size_t nameStart = at_;
+      if (!skipString()) return record;
+      const auto name = nlohmann::json::parse(text_.substr(nameStart, at_ - nameStart), nullptr, false);
+      skipSpace();
+      if (!name.is_string() || !take(':')) return record;
+      const std::size_t valueStart = at_;
+      skipValue();
+      const auto value = nlohmann::json::parse(text_.substr(valueStart, at_ - valueStart), nullptr, false);
+      if (!value.is_discarded()) record[name.get<std::string>()] = fieldFromJson(value);
+      if (!take(',')) return record;
+    }
+  }
+
+ private:
+  void skipSpace() {
+    while (at_ < text_.size() && isSpace(text_[at_])) ++at_;
+  }
+
+  bool take(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+
+  // Past one string with its quotes; false when none starts here or it never ends.
+  bool skipString() {
+    if (!take('"')) return false;
+    while (at_ < text_.size()) {
+      const char c = text_[at_++];
+      if (c == '\\') {
+        ++at_;
+      } else if (c == '"') {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Up to the comma or brace that ends this field, past anything nested or quoted in it.
+  void skipValue() {
+    int depth = 0;
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == '"') {
+        if (!skipString()) return;
+        continue;
+      }
+      if (depth == 0 && (c == ',' || c == '}')) return;
+      if (c == '{' || c == '[') ++depth;
+      if (c == '}' || c == ']') --depth;
+      ++at_;
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
 nlohmann::json fieldToJson(const engine::FieldValue& value) {
@@ -85,6 +156,12 @@ std::optional<engine::StoredValue> decodeStoredValue(std::string_view text) {
   auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded()) return std::nullopt;
   return storedValueFromJson(json);
+}
+
+std::optional<engine::Record> salvageRecord(std::string_view text) {
+  engine::Record record = RecordSalvage(text).run();
+  if (record.empty()) return std::nullopt;
+  return record;
 }
 
 nlohmann::json storeToJson(const engine::Store& store) {

@@ -44,6 +44,11 @@ std::string encodeStoredValue(const engine::StoredValue& value);
 // The stored value of a JSON text, or nothing (std::nullopt) when the text is not JSON.
 std::optional<engine::StoredValue> decodeStoredValue(std::string_view text);
 
+// The fields that still decode of a record whose text as a whole does not (a number out of
+// range, a cut or mangled field): each "name": value pair at the top of the object is read on
+// its own, and reading stops where the object's own shape breaks. Nothing when no field decodes.
+std::optional<engine::Record> salvageRecord(std::string_view text);
+
 // The whole store as one object, key by key.
 nlohmann::json storeToJson(const engine::Store& store);
 

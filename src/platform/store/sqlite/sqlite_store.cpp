@@ -4,6 +4,7 @@
 
 #include "platform/store/json/store_json.h"
 #include "platform/store/sqlite/damaged_file.h"
+#include "platform/store/sqlite/notice_words.h"
 #include "platform/store/sqlite/save_file.h"
 
 namespace platform {
@@ -20,54 +21,77 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::Log& log,
                                                const SqliteStoreOptions& options) {
-  auto make = [&](sqlite::OpenedSaveFile file) {
-    sqlite3_busy_timeout(file.db.get(), static_cast<int>(options.flushWait.count()));
-    return std::unique_ptr<SqliteStore>(
-        new SqliteStore(std::move(file.db), std::move(file.upsert), std::move(file.committed), true, log, options));
-  };
-  auto inMemory = [&]() { return std::unique_ptr<SqliteStore>(new SqliteStore({}, {}, {}, false, log, options)); };
-
+  std::unique_ptr<SqliteStore> store(new SqliteStore(path, log, options));
   auto first = sqlite::openSaveFile(path, log, options.openWait);
-  if (first.opened) return make(std::move(*first.opened));
+  if (first.opened) {
+    store->attach(std::move(*first.opened));
+    return store;
+  }
   switch (first.problem.kind) {
-    case sqlite::ProblemKind::Unreachable:
-      log.write("Save file " + path + " cannot be reached just now (" + first.problem.reason +
+    case sqlite::ProblemKind::Unreachable: {
+      auto rows = sqlite::readSaveFile(path, log);
+      log.write("Save file " + path + " cannot be written just now (" + first.problem.reason +
+                "); it is left as it is, " + (rows ? "shown as it stands" : "and cannot be read either") +
+                ", and progress of this run is kept in memory only");
+      store->keepInMemory(rows.value_or(std::map<std::string, engine::StoredValue>{}), first.problem.words);
+      return store;
+    }
+    case sqlite::ProblemKind::Foreign:
+      log.write("Save path " + path + " holds no save of this game (" + first.problem.reason +
                 "); it is left as it is and progress of this run is kept in memory only");
-      return inMemory();
-    case sqlite::ProblemKind::NotAFile:
-      log.write("Save path " + path + " cannot hold a save (" + first.problem.reason +
-                "); it is left as it is and progress of this run is kept in memory only");
-      return inMemory();
+      store->keepInMemory({}, first.problem.words);
+      return store;
     case sqlite::ProblemKind::Damaged:
       break;
   }
-  log.write("Save file " + path + " cannot be used (" + first.problem.reason + ")");
+  log.write("Save file " + path + " cannot be used as it is (" + first.problem.reason + ")");
+  auto salvaged = sqlite::salvageRows(path, log);
   if (auto aside = moveAside(path, std::chrono::system_clock::now())) {
-    log.write("Moved the damaged save aside to " + *aside + "; starting a new save");
+    log.write("Moved the damaged save aside to " + *aside + "; " + std::to_string(salvaged.size()) +
+              " records that still read go into a new save");
   } else {
     log.write("Could not move the damaged save " + path + " aside");
   }
-
+  store->repaired_ = true;
   auto fresh = sqlite::openSaveFile(path, log, options.openWait);
-  if (fresh.opened) return make(std::move(*fresh.opened));
-  log.write("A new save file cannot be made at " + path + " (" + fresh.problem.reason +
-            "); progress of this run is kept in memory only");
-  return inMemory();
+  if (!fresh.opened) {
+    log.write("A new save file cannot be made at " + path + " (" + fresh.problem.reason +
+              "); progress of this run is kept in memory only");
+    store->keepInMemory(std::move(salvaged), fresh.problem.words);
+    return store;
+  }
+  store->attach(std::move(*fresh.opened));
+  store->pending_ = std::move(salvaged);
+  store->commit();
+  return store;
 }
 
-SqliteStore::SqliteStore(sqlite::Database db, sqlite::Statement upsert,
-                         std::map<std::string, engine::StoredValue> committed, bool keepsToFile, engine::Log& log,
-                         const SqliteStoreOptions& options)
-    : db_(std::move(db)),
-      upsert_(std::move(upsert)),
-      committed_(std::move(committed)),
-      keepsToFile_(keepsToFile),
-      log_(log),
-      closeWait_(options.closeWait) {}
+SqliteStore::SqliteStore(std::string path, engine::Log& log, const SqliteStoreOptions& options)
+    : path_(std::move(path)), options_(options), log_(log) {}
+
+void SqliteStore::attach(sqlite::OpenedSaveFile file) {
+  sqlite3_busy_timeout(file.db.get(), static_cast<int>(options_.flushWait.count()));
+  db_ = std::move(file.db);
+  upsert_ = std::move(file.upsert);
+  committed_ = std::move(file.committed);
+  keepsToFile_ = true;
+  unkeptWords_.clear();
+}
+
+void SqliteStore::keepInMemory(std::map<std::string, engine::StoredValue> rows, std::string words) {
+  committed_ = std::move(rows);
+  keepsToFile_ = false;
+  unkeptWords_ = std::move(words);
+}
 
 SqliteStore::~SqliteStore() {
-  if (pending_.empty() || !keepsToFile_) return;
-  const auto deadline = std::chrono::steady_clock::now() + closeWait_;
+  if (pending_.empty()) return;
+  if (!keepsToFile_) {
+    log_.write("Closing the save with " + std::to_string(pending_.size()) +
+               " writes that could not be kept: " + unkeptWords_);
+    return;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + options_.closeWait;
   while (!commit()) {
     if (!sqlite::isLockFailure(*failing_) || std::chrono::steady_clock::now() >= deadline) {
       log_.write("Closing the save with " + std::to_string(pending_.size()) +
@@ -107,13 +131,10 @@ bool SqliteStore::tryCommit(sqlite::Failure& failure) {
 }
 
 bool SqliteStore::commit() {
-  if (pending_.empty()) return keepsToFile_;
-  if (!keepsToFile_) {
-    // The opening already said that nothing of this run is kept; saying it per flush adds nothing.
-    for (auto& [key, value] : pending_) committed_.insert_or_assign(key, std::move(value));
-    pending_.clear();
-    return false;
-  }
+  // While the file cannot be written the writes wait, so a retry that reaches it keeps them;
+  // the opening already said why, and saying it per flush adds nothing.
+  if (!keepsToFile_) return false;
+  if (pending_.empty()) return true;
 
   sqlite::Failure failure;
   if (!tryCommit(failure)) {
@@ -136,6 +157,40 @@ bool SqliteStore::commit() {
   for (auto& [key, value] : pending_) committed_.insert_or_assign(key, std::move(value));
   pending_.clear();
   return true;
+}
+
+engine::StoreNotice SqliteStore::notice() const {
+  engine::StoreNotice notice;
+  notice.repaired = repaired_;
+  if (!keepsToFile_) {
+    notice.kept = false;
+    notice.why = unkeptWords_;
+  } else if (failing_) {
+    notice.kept = false;
+    notice.why = sqlite::wordsForResult(failing_->code);
+  }
+  return notice;
+}
+
+bool SqliteStore::retry() {
+  if (keepsToFile_) return flush();
+  auto again = sqlite::openSaveFile(path_, log_, options_.openWait);
+  if (!again.opened) {
+    unkeptWords_ = again.problem.words;
+    return false;
+  }
+  // A file that now holds other progress than the run began from (it could not be read then)
+  // is not written over with this run's.
+  if (again.opened->committed != committed_) {
+    log_.write("Save file " + path_ + " can be written again but holds other progress than this run began from; " +
+               "it is left as it is");
+    unkeptWords_ = sqlite::kChangedWords;
+    return false;
+  }
+  log_.write("Save file " + path_ + " can be written again; " + std::to_string(pending_.size()) +
+             " writes of this run go to it");
+  attach(std::move(*again.opened));
+  return flush();
 }
 
 std::vector<std::pair<std::string, engine::StoredValue>> SqliteStore::all() const {

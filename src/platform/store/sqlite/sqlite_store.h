@@ -3,12 +3,15 @@
 //
 // Writes wait in memory (reads see them) until a flush commits all of them in one transaction.
 // A flush never waits for a lock another program holds: it fails at once, is logged, and keeps
-// its writes for the next flush; closing retries them for a bounded time. A file that is
-// proven damaged (not a database, a foreign schema) is moved aside with a timestamp and a new
-// save starts in its place; a single row that does not decode is copied aside within the file
-// and its key starts anew. A file that cannot be reached just now (a full disk, an I/O error,
-// no permission, a lock) stays as it is and the run keeps its progress in memory. Nothing here
-// throws.
+// its writes for the next flush; closing retries them for a bounded time. A save that is
+// proven damaged (a corrupt page, a header SQLite only reads, a schema of its own) has every
+// row that still reads carried into a new save in its place, and is kept beside it with a
+// timestamp; a single row that does not decode is copied aside within the file and keeps the
+// fields that do. A save that cannot be written just now (a full disk, an I/O error, no
+// permission, a read-only disk, a lock) stays as it is: the run plays on from what it holds,
+// in memory, until a retry reaches it. A file that is not a save (another program's file, a
+// folder, a pipe, a device) is never touched. The notice says all of this to the player.
+// Nothing here throws.
 
 #include <chrono>
 #include <map>
@@ -21,6 +24,10 @@
 #include "engine/log.h"
 #include "engine/store.h"
 #include "platform/store/sqlite/sqlite_handles.h"
+
+namespace platform::sqlite {
+struct OpenedSaveFile;
+}  // namespace platform::sqlite
 
 namespace platform {
 
@@ -48,6 +55,10 @@ class SqliteStore final : public engine::Store {
   engine::StoredValue read(const std::string& key) const override;
   void write(const std::string& key, engine::StoredValue value) override;
   std::vector<std::pair<std::string, engine::StoredValue>> all() const override;
+  engine::StoreNotice notice() const override;
+  // Opens the save again when this run could not write it, and then commits what the run
+  // holds; never over a save that changed meanwhile.
+  bool retry() override;
 
   // False when no file could be used and the store lives in memory for this run.
   bool keepsToFile() const;
@@ -58,17 +69,25 @@ class SqliteStore final : public engine::Store {
   bool commit() override;
 
  private:
-  SqliteStore(sqlite::Database db, sqlite::Statement upsert, std::map<std::string, engine::StoredValue> committed,
-              bool keepsToFile, engine::Log& log, const SqliteStoreOptions& options);
+  SqliteStore(std::string path, engine::Log& log, const SqliteStoreOptions& options);
+  // Keeps to the opened file from now on.
+  void attach(sqlite::OpenedSaveFile file);
+  // Plays on in memory from rows, for the reason words.
+  void keepInMemory(std::map<std::string, engine::StoredValue> rows, std::string words);
   bool tryCommit(sqlite::Failure& failure);
 
+  std::string path_;
+  SqliteStoreOptions options_;
   sqlite::Database db_;
   sqlite::Statement upsert_;
+  // What the file holds (or, while the run cannot reach it, held when the run read it).
   std::map<std::string, engine::StoredValue> committed_;
   std::map<std::string, engine::StoredValue> pending_;
-  bool keepsToFile_;
+  bool keepsToFile_ = false;
+  // Why the file cannot be written, while it cannot.
+  std::string unkeptWords_;
+  bool repaired_ = false;
   engine::Log& log_;
-  std::chrono::milliseconds closeWait_;
   // The failure of the latest flush, none after a success; a repeat of it is not logged again.
   std::optional<sqlite::Failure> failing_;
 };
