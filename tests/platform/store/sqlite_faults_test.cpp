@@ -108,18 +108,22 @@ TEST_P(SqliteStartFault, ShowsWhatCanBeReadTellsWhyAndKeepsTheRunOnceTheFaultEnd
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SqliteStartFault,
-    ::testing::Values(StartFault{"FullDisk", SQLITE_FULL, 0, 0, 0, true, "The disk is full."},
-                      StartFault{"WriteError", SQLITE_IOERR_WRITE, 0, 0, 0, true, "The disk is full."},
-                      StartFault{"UnwritableFile", 0, 0, SQLITE_CANTOPEN, 0, true,
-                                 "The save file cannot be opened: no permission, or it is in the way."},
-                      StartFault{"ReadOnlyDisk", 0, 0, SQLITE_CANTOPEN, SQLITE_CANTOPEN, true,
-                                 "The save file cannot be opened: no permission, or it is in the way."},
-                      StartFault{"NoPermission", 0, SQLITE_PERM, 0, 0, false,
-                                 "The save cannot be written: no permission, or a read-only disk."},
-                      StartFault{"UnreadableFile", 0, SQLITE_CANTOPEN, 0, 0, false,
-                                 "The save file cannot be opened: no permission, or it is in the way."},
-                      StartFault{"ReadOnly", 0, SQLITE_READONLY, 0, 0, false,
-                                 "The save cannot be written: no permission, or a read-only disk."}),
+    ::testing::Values(
+        StartFault{"FullDisk", SQLITE_FULL, 0, 0, 0, true, "The disk is full."},
+        StartFault{"WriteError", SQLITE_IOERR_WRITE, 0, 0, 0, true, "The disk is full."},
+        StartFault{
+            "UnwritableFile", 0, 0, SQLITE_CANTOPEN, 0, true,
+            "The save file cannot be opened for writing: no permission, a read-only disk, or something in the way."},
+        StartFault{
+            "ReadOnlyDisk", 0, 0, SQLITE_CANTOPEN, SQLITE_CANTOPEN, true,
+            "The save file cannot be opened for writing: no permission, a read-only disk, or something in the way."},
+        StartFault{"NoPermission", 0, SQLITE_PERM, 0, 0, false,
+                   "The save cannot be written: no permission, or a read-only disk."},
+        StartFault{
+            "UnreadableFile", 0, SQLITE_CANTOPEN, 0, 0, false,
+            "The save file cannot be opened for writing: no permission, a read-only disk, or something in the way."},
+        StartFault{"ReadOnly", 0, SQLITE_READONLY, 0, 0, false,
+                   "The save cannot be written: no permission, or a read-only disk."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // SQLite cannot open a WAL save whose journal name is taken by a folder; the save itself reads.

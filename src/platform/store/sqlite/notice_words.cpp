@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* kFull = "The disk is full.";
 constexpr const char* kNoWriting = "The save cannot be written: no permission, or a read-only disk.";
-constexpr const char* kNoOpening = "The save file cannot be opened: no permission, or it is in the way.";
+constexpr const char* kNoOpening =
+    "The save file cannot be opened for writing: no permission, a read-only disk, or something in the way.";
 constexpr const char* kHeld = "Another program is holding the save file.";
 constexpr const char* kDiskError = "The disk reports an error.";
 constexpr const char* kDamaged = "The save file is damaged and cannot be replaced here.";
