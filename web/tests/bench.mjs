@@ -3,7 +3,9 @@
 // drawn frame, what a frame costs on idle screens and on the heaviest stage while aiming (next to
 // one full-canvas drawImage), and the frames a second with the CPU throttled as a phone's is.
 // It prints what it measured and asserts nothing. Usage: node bench.mjs (after build-web.sh);
-// MARKSMAN_SITE=folder measures another build.
+// MARKSMAN_SITE=folder measures another build. `node bench.mjs fps [label=folder ...]` prints only
+// the frames a second of stage 1 and long range 10 at each CPU throttle beside the reference
+// pages, for each build named (the one built when none is), all in the same interleaved rounds.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -13,6 +15,7 @@ import {
   Fingers, SITE, frames, get, openGame, reachMainMenu, reachStage, reloadGame, state, toPage,
   waitFor, waitForState,
 } from './support/game.mjs';
+import { fpsTable, measureFps } from './support/fps.mjs';
 import { serve } from './support/server.mjs';
 
 const RUNS = 3;
@@ -326,6 +329,21 @@ async function idleFigures(page, label) {
               `${median(runs.map((r) => r.drew))} of ${FRAMES} frames drew`);
 }
 
+async function fpsFigures(sites) {
+  console.log(`frames a second over 3 s while the joystick swings right and left every 0.4 s, on stages as ` +
+              'they stand before the first shot; medians of interleaved rounds (range):');
+  console.log(fpsTable(await measureFps(sites)));
+}
+
+if (process.argv[2] === 'fps') {
+  const named = process.argv.slice(3).map((arg) => {
+    const [label, folder] = arg.includes('=') ? arg.split('=') : [arg, arg];
+    return { label, folder };
+  });
+  await fpsFigures(named.length ? named : [{ label: 'this build', folder: SITE }]);
+  process.exit(0);
+}
+
 const server = await serve(SITE);
 const phone = await launchPhone();
 try {
@@ -423,3 +441,4 @@ try {
   await phone.close();
   await server.close();
 }
+await fpsFigures([{ label: 'this build', folder: SITE }]);
