@@ -12,9 +12,11 @@ Module.marksmanBrowser = (function () {
     if (fn) fn.apply(null, Array.prototype.slice.call(arguments, 1));
   }
 
-  // Backing store = CSS size x devicePixelRatio, so every device pixel is drawn.
+  // The backing store is the CSS size times the density the program chooses for this screen
+  // (at most 2 device pixels per CSS pixel, fewer where the frames cannot keep up).
   function resize() {
-    var dpr = window.devicePixelRatio || 1;
+    var ratio = window.devicePixelRatio || 1;
+    var dpr = Module._marksman_backing_ratio ? Module._marksman_backing_ratio(ratio) : ratio;
     var cssWidth = window.innerWidth, cssHeight = window.innerHeight;
     canvas.style.width = cssWidth + 'px';
     canvas.style.height = cssHeight + 'px';

@@ -29,6 +29,9 @@ EM_JS(void, marksman_first_frame_drawn, (), {
 EM_JS(void, marksman_frame_stats, (int drew, double checkMs, double paintMs, double presentMs, int layersDrawn),
       { Module.marksmanStats.count(drew, checkMs, paintMs, presentMs, layersDrawn); });
 
+// The canvas is sized again, at the density the program now chooses.
+EM_JS(void, marksman_resize_canvas, (), { Module.marksmanBrowser.resize(); });
+
 std::string line(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace
@@ -79,10 +82,12 @@ void WebApp::frame(double timestampMs) {
   }
   if (pause_.paused()) {
     clock_.reset();
+    lastFrameMs_ = 0;
     // Still shown (under the turn-your-device card, say), so it keeps up with the canvas's size.
     if (redraw_) present();
     return;
   }
+  judgeFrame(timestampMs);
   const int steps = clock_.advance(timestampMs);
   runtime_->deliverDeferred();
   for (int i = 0; i < steps; ++i) {
@@ -92,7 +97,19 @@ void WebApp::frame(double timestampMs) {
     if (!ads_->showing()) runtime_->step(StepClock::kStepMs);
   }
   // The picture changes only in a step or an event, so other frames keep the last one.
+  drewLastFrame_ = false;
   if (steps > 0 || redraw_) present();
+}
+
+void WebApp::judgeFrame(double timestampMs) {
+  const int screen = game_->screens().current();
+  if (screen != screen_) {
+    screen_ = screen;
+    screenSinceMs_ = timestampMs;
+  }
+  const double interval = lastFrameMs_ > 0 ? timestampMs - lastFrameMs_ : 0;
+  lastFrameMs_ = timestampMs;
+  if (density_.frame(interval, drewLastFrame_, timestampMs - screenSinceMs_)) marksman_resize_canvas();
 }
 
 void WebApp::draw() {
@@ -121,6 +138,7 @@ void WebApp::present() {
   if (overlay) engine::renderTree(*overlay, canvas_, view, view);
   const double painted = emscripten_get_now();
   canvas_.endFrame();
+  drewLastFrame_ = true;
   marksman_frame_stats(1, checked - start, painted - checked, emscripten_get_now() - painted, canvas_.layersDrawn());
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;

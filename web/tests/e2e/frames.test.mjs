@@ -61,8 +61,10 @@ describe('frames', () => {
   });
 });
 
-describe('kept layers', () => {
-  const phone = gameForSuite();
+// The page holds at most 2 device pixels per CSS pixel, and 1.5 once its frames fall behind: a
+// phone of 3 gives the first, a screen of 1.5 the second, without waiting for slow frames.
+for (const deviceScaleFactor of [3, 1.5]) describe(`kept layers at ${deviceScaleFactor} device pixels per CSS pixel`, () => {
+  const phone = gameForSuite({ deviceScaleFactor });
 
   // The whole canvas from the layers (and the still runs of them) the game's frames kept, and
   // then drawn again with every layer afresh. A layer that grows or shrinks (the scene's pulse)
@@ -98,6 +100,8 @@ describe('kept layers', () => {
 
   test('a frame composited from kept layers is the frame drawn afresh, byte for byte', async () => {
     const { page } = phone;
+    const width = await page.evaluate(() => document.getElementById('canvas').width);
+    assert.equal(width, Math.round(844 * Math.min(deviceScaleFactor, 2)), 'the canvas\'s width in device pixels');
     const screens = {
       intro: async () => {},
       'main menu': () => reachMainMenu(page),

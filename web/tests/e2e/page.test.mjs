@@ -12,13 +12,13 @@ import { gameForSuite } from '../support/suite.mjs';
 describe('the page on a phone', () => {
   const phone = gameForSuite();
 
-  test('draws every device pixel and fits the screen in the middle', async () => {
+  test('holds two device pixels per CSS pixel of a 3x phone and fits the screen in the middle', async () => {
     const { page } = phone;
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return { width: c.width, height: c.height, css: c.getBoundingClientRect().toJSON() };
     });
-    assert.deepEqual([canvas.width, canvas.height], [844 * 3, 390 * 3]);
+    assert.deepEqual([canvas.width, canvas.height], [844 * 2, 390 * 2]);
     assert.deepEqual([canvas.css.width, canvas.css.height], [844, 390]);
     // 390 CSS pixels of height hold the 750 logical units; the bars share what is left of 844.
     const topLeft = await toPage(page, 0, 0);
