@@ -71,7 +71,8 @@ for (const deviceScaleFactor of [3, 1.5]) describe(`kept layers at ${deviceScale
   // is scaled, a likeness only, and an object that changed frame after frame is drawn directly,
   // off the whole pixels a layer stands on. A page that falls behind runs several ticks a frame,
   // so even a slow animation can leave either behind: two draws of the standing tree settle them
-  // (a kept layer stays kept through both), and the comparison still skips a frame that has one.
+  // (a kept layer stays kept through both), and the comparison still skips a frame that has one,
+  // or a still run drawn straight because it kept changing.
   const keptAndAfresh = async (page) => {
     for (let tries = 0; tries < 300; ++tries) {
       const compared = await compare(page);
@@ -83,7 +84,8 @@ for (const deviceScaleFactor of [3, 1.5]) describe(`kept layers at ${deviceScale
   const compare = (page) => page.evaluate(() => {
     Module._marksman_draw();
     Module._marksman_draw();
-    if (Module.marksmanCanvas.scaledLayers() > 0 || Module._marksman_restless_layers() > 0) return null;
+    const layer = Module.marksmanCanvas;
+    if (layer.scaledLayers() > 0 || layer.restlessRuns() > 0 || Module._marksman_restless_layers() > 0) return null;
     const canvas = document.getElementById('canvas');
     const ctx = canvas.getContext('2d');
     const pixels = () => ctx.getImageData(0, 0, canvas.width, canvas.height).data;
