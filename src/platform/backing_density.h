@@ -32,16 +32,22 @@ class BackingDensity {
   bool lowered() const { return lowered_; }
 
   // An animation frame came intervalMs after the last one, which drew (drewLast) or not,
-  // sinceScreenMs after the current screen's arrival. Answers true when this lowers the
-  // density, so that the canvas is sized again.
-  bool frame(double intervalMs, bool drewLast, double sinceScreenMs) {
+  // sinceScreenMs after the current screen's arrival; heldBack when it could not draw because
+  // the canvas's worker was still drawing the frames before (a slow frame the page's thread
+  // does not feel). Answers true when this lowers the density, so that the canvas is sized again.
+  bool frame(double intervalMs, bool drewLast, double sinceScreenMs, bool heldBack = false) {
     if (!(intervalMs > 0) || intervalMs > kGapMs) {
       slow_ = 0;
       return false;
     }
     shortest_ = std::min(shortest_, intervalMs);
-    if (lowered_ || !drewLast) return false;
-    if (sinceScreenMs < kSettleMs || intervalMs <= shortest_ * kSlowFactor) {
+    if (lowered_) return false;
+    const bool slow = heldBack || (drewLast && intervalMs > shortest_ * kSlowFactor);
+    // The frame drawn just after one held back is the other half of the same late frame.
+    const bool afterHeldBack = heldBack_;
+    heldBack_ = heldBack;
+    if (!slow && afterHeldBack) return false;
+    if (sinceScreenMs < kSettleMs || !slow) {
       slow_ = 0;
       return false;
     }
@@ -53,6 +59,7 @@ class BackingDensity {
  private:
   double shortest_ = kGapMs;
   int slow_ = 0;
+  bool heldBack_ = false;
   bool lowered_ = false;
 };
 

@@ -18,8 +18,8 @@ BackingDensity learned() {
 
 TEST(BackingDensity, HoldsAtMostTwoPixelsPerCssPixelUntilLowered) {
   const BackingDensity density;
-  for (const auto& [ratio, chosen] : {std::pair{3.0, 2.0}, {2.625, 2.0}, {2.0, 2.0}, {1.5, 1.5}, {1.0, 1.0},
-                                      {0.0, 1.0}, {-2.0, 1.0}}) {
+  for (const auto& [ratio, chosen] :
+       {std::pair{3.0, 2.0}, {2.625, 2.0}, {2.0, 2.0}, {1.5, 1.5}, {1.0, 1.0}, {0.0, 1.0}, {-2.0, 1.0}}) {
     EXPECT_EQ(density.chosen(ratio), chosen) << "devicePixelRatio " << ratio;
   }
 }
@@ -34,6 +34,17 @@ TEST(BackingDensity, AFewSlowFramesRunningLowerItOnceAndForGood) {
   for (int i = 0; i < 600; ++i) EXPECT_FALSE(density.frame(kVsync, true, kSettled));
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(density.frame(3 * kVsync, true, kSettled));
   EXPECT_EQ(density.chosen(3.0), BackingDensity::kLowered);
+}
+
+// A worker that takes two frames for each leaves every other frame held back, while the frames
+// that draw come at the display's rate.
+TEST(BackingDensity, FramesHeldBackForTheWorkerCountAsSlow) {
+  BackingDensity density = learned();
+  bool lowered = false;
+  for (int i = 0; i < 2 * BackingDensity::kSlowRun && !lowered; ++i) {
+    lowered = density.frame(kVsync, i % 2 == 1, kSettled, i % 2 == 0);
+  }
+  EXPECT_TRUE(lowered);
 }
 
 // Each case breaks a run of slow frames one short of lowering, or shows frames that are not slow.

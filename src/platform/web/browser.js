@@ -21,8 +21,7 @@ Module.marksmanBrowser = (function () {
     canvas.style.width = cssWidth + 'px';
     canvas.style.height = cssHeight + 'px';
     var width = Math.max(1, Math.round(cssWidth * dpr)), height = Math.max(1, Math.round(cssHeight * dpr));
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
+    Module.marksmanCanvas.size(canvas, width, height);
     var rect = canvas.getBoundingClientRect();
     call('marksman_view', width, height, rect.left, rect.top, rect.width > 0 ? width / rect.width : dpr);
   }

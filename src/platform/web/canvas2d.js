@@ -604,7 +604,7 @@ Module.marksmanCanvas = (function () {
   }
 
   return {
-    // Draws on that canvas from now on.
+    // Draws on that canvas (a page's, or one handed to a worker) from now on.
     attach: function (element) {
       main = element.getContext('2d', { alpha: false });
       ctx = main;
@@ -613,6 +613,10 @@ Module.marksmanCanvas = (function () {
     pathCount: function () { return paths.size; },
     layerCount: function () { return kept.size; },
     scaledLayers: function () { return scaled; },
+    // The canvas's pixels, RGBA row by row.
+    pixels: function () {
+      return main ? main.getImageData(0, 0, main.canvas.width, main.canvas.height).data : new Uint8ClampedArray(0);
+    },
     // Still runs the last frame drew straight because they kept changing.
     restlessRuns: function () { return restlessRuns; },
     // Bytes of bitmaps the frames since the last call composited: { most, mean } of a frame.

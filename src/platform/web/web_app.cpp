@@ -20,10 +20,16 @@ EM_JS(double, marksman_random_seed, (), {
   return Math.floor(Math.random() * 9007199254740991);
 });
 
-// The page learns that the game has shown itself (its loading card goes, tests may start).
+// The page learns that the game has shown itself (its loading card goes, tests may start), once
+// the frame is on the canvas: a worker may draw it a little later.
 EM_JS(void, marksman_first_frame_drawn, (), {
-  if (Module.onFirstFrame) Module.onFirstFrame();
+  Module.marksmanCanvas.afterDrawn(function() {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  });
 });
+
+// Whether the canvas can take a frame now: its worker may still be drawing the ones before.
+EM_JS(int, marksman_canvas_ready, (), { return Module.marksmanCanvas.ready() ? 1 : 0; });
 
 // One frame's figures for the page's statistics overlay (F3).
 EM_JS(void, marksman_frame_stats, (int drew, double checkMs, double paintMs, double presentMs, int layersDrawn),
@@ -98,7 +104,15 @@ void WebApp::frame(double timestampMs) {
   }
   // The picture changes only in a step or an event, so other frames keep the last one.
   drewLastFrame_ = false;
-  if (steps > 0 || redraw_) present();
+  heldBack_ = false;
+  if (steps == 0 && !redraw_) return;
+  if (marksman_canvas_ready() == 0) {
+    // Drawn at the next frame that can, with whatever the steps between changed.
+    heldBack_ = true;
+    redraw_ = true;
+    return;
+  }
+  present();
 }
 
 void WebApp::judgeFrame(double timestampMs) {
@@ -109,7 +123,7 @@ void WebApp::judgeFrame(double timestampMs) {
   }
   const double interval = lastFrameMs_ > 0 ? timestampMs - lastFrameMs_ : 0;
   lastFrameMs_ = timestampMs;
-  if (density_.frame(interval, drewLastFrame_, timestampMs - screenSinceMs_)) marksman_resize_canvas();
+  if (density_.frame(interval, drewLastFrame_, timestampMs - screenSinceMs_, heldBack_)) marksman_resize_canvas();
 }
 
 void WebApp::draw() {

@@ -109,6 +109,7 @@ class WebApp {
   BackingDensity density_;
   double lastFrameMs_ = 0;
   bool drewLastFrame_ = false;
+  bool heldBack_ = false;
   int screen_ = -1;
   double screenSinceMs_ = 0;
 };

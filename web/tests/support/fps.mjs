@@ -98,10 +98,10 @@ async function swinging(fingers, points, measure) {
 
 // A game page on a stage (category, stage) as it stands on arrival, before the first shot: it
 // shows the same thing however long it is measured, the aim alone moving.
-async function stagePage(browser, url, label, category, stage) {
+async function stagePage(browser, url, query, label, category, stage) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  await openGame(page, url);
+  await openGame(page, url, query);
   if (category !== 1) {
     await reachMainMenu(page);
     await page.evaluate(() => {
@@ -126,17 +126,21 @@ async function stagePage(browser, url, label, category, stage) {
     page,
     cdp: fingers.cdp,
     measure: async () => {
-      await page.evaluate(() => Module.marksmanCanvas.compositedBytes?.());
+      const composited = () => page.evaluate(async () => (await Module.marksmanCanvas.stats?.())?.compositedBytes?.mean ?? null);
+      await composited();
       const fps = await swinging(fingers, points, () => countFrames(page, SECONDS));
-      return { fps, bytes: await page.evaluate(() => Module.marksmanCanvas.compositedBytes?.() ?? null) };
+      return { fps, bytes: await composited() };
     },
-    canvas: () => page.evaluate(() => `${canvas.width} x ${canvas.height}`),
+    canvas: () => page.evaluate(async () => {
+      const size = (await Module.marksmanCanvas.stats?.()) ?? canvas;
+      return `${size.width} x ${size.height}${Module.marksmanCanvas.inWorker?.() ? ', in a worker' : ''}`;
+    }),
     close: () => context.close(),
   };
 }
 
-// Runs `rounds` interleaved rounds over the reference pages and, for each site, stage 1 and
-// long range 10; answers { name: { rate: [fps...] } } and each game page's canvas size.
+// Runs `rounds` interleaved rounds over the reference pages and, for each site ({ label, folder,
+// query }: a built page, and what to add to its address), stage 1 and long range 10; answers { name: { rate: [fps...] } } and each game page's canvas size.
 export async function measureFps(sites, { rounds = 3, log = console.log } = {}) {
   const servers = await Promise.all(sites.map((s) => serve(s.folder)));
   const phone = await launchPhone();
@@ -145,8 +149,8 @@ export async function measureFps(sites, { rounds = 3, log = console.log } = {}) 
     for (const images of [0, 1, 2, 6]) subjects.push(await reference(phone.browser, images));
     for (const [k, site] of sites.entries()) {
       const tag = sites.length > 1 ? `${site.label}: ` : '';
-      subjects.push(await stagePage(phone.browser, servers[k].url, `${tag}stage 1`, 1, 1));
-      subjects.push(await stagePage(phone.browser, servers[k].url, `${tag}long range 10`, 4, 10));
+      subjects.push(await stagePage(phone.browser, servers[k].url, site.query ?? '', `${tag}stage 1`, 1, 1));
+      subjects.push(await stagePage(phone.browser, servers[k].url, site.query ?? '', `${tag}long range 10`, 4, 10));
     }
     const canvases = {};
     for (const s of subjects) if (s.canvas) canvases[s.name] = await s.canvas();
@@ -184,7 +188,7 @@ export function fpsTable({ fps, canvases, bytes }) {
   const cell = (xs) => `${median(xs).toFixed(1)} (${Math.min(...xs).toFixed(1)}–${Math.max(...xs).toFixed(1)})`;
   const lines = [`| page | ${RATES.map((r) => `CPU ${r}x`).join(' | ')} |`, `|---|${RATES.map(() => '---|').join('')}`];
   for (const [name, byRate] of Object.entries(fps)) {
-    const mb = bytes[name]?.length ? `, composited at most ${(median(bytes[name]) / 2 ** 20).toFixed(1)} MB a frame` : '';
+    const mb = bytes[name]?.length ? `, ${(median(bytes[name]) / 2 ** 20).toFixed(1)} MB of bitmaps composited a frame` : '';
     const label = canvases[name] ? `${name} (canvas ${canvases[name]}${mb})` : name;
     lines.push(`| ${label} | ${RATES.map((r) => cell(byRate[r])).join(' | ')} |`);
   }
