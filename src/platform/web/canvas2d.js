@@ -491,7 +491,7 @@ Module.marksmanCanvas = (function () {
     if (!slot || slot.surface.width !== width || slot.surface.height !== height) {
       var surface = surfaceOf(width, height);
       slot = { surface: surface, ctx: surface.getContext('2d'), sigs: null, epoch: -1, screen: '',
-               seen: null, changes: 0, still: 0 };
+               seen: null, changes: 0, still: 0, restless: false };
       runs[index] = slot;
     }
     return slot;
@@ -545,7 +545,7 @@ Module.marksmanCanvas = (function () {
   // Whether the run of items first..last that takes surface `index` has held still enough to
   // be drawn as one. Judged by what the items draw alone, never by whether their layers were
   // kept, so that a frame drawn afresh makes the same choice as the kept one.
-  function settled(n, items, first, last, index, frame) {
+  function settled(items, first, last, index, frame) {
     var slot = runSurface(index, frame.width, frame.height);
     var hashes = [];
     for (var k = first; k < last; ++k) hashes.push(items[k].hash);
@@ -589,7 +589,7 @@ Module.marksmanCanvas = (function () {
     for (var k = 0; k < items.length;) {
       var end = k, layers = 0;
       while (end < items.length && still[end]) layers += items[end++].layers;
-      if (layers >= MIN_RUN && used < MAX_RUNS && settled(n, items, k, end, used++, frame)) {
+      if (layers >= MIN_RUN && used < MAX_RUNS && settled(items, k, end, used++, frame)) {
         drawRun(n, text, items, k, end, used - 1, frame);
         k = end;
         continue;
