@@ -45,6 +45,10 @@ cp web/index.html web/page.js web/one-tab.js web/manifest.webmanifest "$site/"
 # without the names (keeping the map in step), and emscripten's own minifier takes the
 # whitespace out of the script.
 node "$emscripten_root/tools/acorn-optimizer.js" "$out/cmake/marksman.js" minifyWhitespace > "$site/marksman.js"
+# The worker that draws the canvas where the browser can hand it one: the drawing layer and the
+# worker's side of it, in one file.
+{ echo 'var Module = {};'; cat src/platform/web/canvas2d.js src/platform/web/canvas_worker.js; } > "$out/marksman-canvas.js"
+node "$emscripten_root/tools/acorn-optimizer.js" "$out/marksman-canvas.js" minifyWhitespace > "$site/marksman-canvas.js"
 wasm-opt "$out/cmake/marksman.wasm" --detect-features -Oz --converge \
   --input-source-map="$out/cmake/marksman.wasm.map" --output-source-map="$site/marksman.wasm.map" \
   --output-source-map-url=marksman.wasm.map -o "$site/marksman.wasm"

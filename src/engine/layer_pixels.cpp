@@ -6,7 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr double kLayerMargin = 0.25;
 constexpr int kLeastMargin = 64;
 constexpr int kTilePixels = 128;
 
@@ -38,11 +37,11 @@ PixelBox overlapOf(const PixelBox& a, const PixelBox& b) {
 
 bool sameLinear(const Affine& a, const Affine& b) { return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d; }
 
-PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight,
-                      double wholeFrames) {
+PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight, double wholeFrames,
+                      double margin) {
   if (static_cast<double>(all.width) * all.height <= wholeFrames * frameWidth * frameHeight) return all;
-  const int marginX = std::max(kLeastMargin, static_cast<int>(frameWidth * kLayerMargin));
-  const int marginY = std::max(kLeastMargin, static_cast<int>(frameHeight * kLayerMargin));
+  const int marginX = std::max(kLeastMargin, static_cast<int>(frameWidth * margin));
+  const int marginY = std::max(kLeastMargin, static_cast<int>(frameHeight * margin));
   const int left = tileBelow(needed.left - marginX), top = tileBelow(needed.top - marginY);
   const int right = tileBelow(needed.left + needed.width + marginX) + kTilePixels;
   const int bottom = tileBelow(needed.top + needed.height + marginY) + kTilePixels;

@@ -12,6 +12,9 @@ namespace engine {
 // their flattened bounds.
 inline constexpr int kLayerEdgePixels = 2;
 
+// What a big layer keeps on each side of what the frame shows, as a share of the frame.
+inline constexpr double kLayerMargin = 0.25;
+
 // A rectangle of whole device pixels.
 struct PixelBox {
   int left = 0, top = 0, width = 0, height = 0;
@@ -31,10 +34,11 @@ bool sameLinear(const Affine& a, const Affine& b);
 
 // The box a layer keeps of `all` it could draw, for a frame of that size of which `needed`
 // shows now: all of it up to `wholeFrames` frames' worth of pixels, else whole tiles around what
-// shows with a quarter frame to spare, so that a big subtree that scrolls can move a while
+// shows with `margin` of a frame to spare, so that a big subtree that scrolls can move a while
 // before its layer is drawn again. A canvas fits a gradient to the box it fills, so the same
 // box, kept wherever it can be, keeps the pixels the same.
-PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight, double wholeFrames);
+PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight, double wholeFrames,
+                      double margin = kLayerMargin);
 
 // What a layer's box covers in the space its root draws in (`linear` maps that space to the
 // layer's pixels), widened by the edge room, for the renderer's culling.

@@ -3,7 +3,11 @@
 // drawn frame, what a frame costs on idle screens and on the heaviest stage while aiming (next to
 // one full-canvas drawImage), and the frames a second with the CPU throttled as a phone's is.
 // It prints what it measured and asserts nothing. Usage: node bench.mjs (after build-web.sh);
-// MARKSMAN_SITE=folder measures another build.
+// MARKSMAN_SITE=folder measures another build. The figures of the drawing layer's calls are of
+// the page drawing its own canvas (?offscreen=0): a worker's calls cannot be timed from the page.
+// `node bench.mjs fps [label=folder[#query] ...]` prints only
+// the frames a second of stage 1 and long range 10 at each CPU throttle beside the reference
+// pages, for each build named (the one built when none is), all in the same interleaved rounds.
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -13,6 +17,7 @@ import {
   Fingers, SITE, frames, get, openGame, reachMainMenu, reachStage, reloadGame, state, toPage,
   waitFor, waitForState,
 } from './support/game.mjs';
+import { fpsTable, measureFps } from './support/fps.mjs';
 import { serve } from './support/server.mjs';
 
 const RUNS = 3;
@@ -326,6 +331,23 @@ async function idleFigures(page, label) {
               `${median(runs.map((r) => r.drew))} of ${FRAMES} frames drew`);
 }
 
+async function fpsFigures(sites) {
+  console.log(`frames a second over 3 s while the joystick swings right and left every 0.4 s, on stages as ` +
+              'they stand before the first shot; medians of interleaved rounds (range):');
+  console.log(fpsTable(await measureFps(sites)));
+}
+
+if (process.argv[2] === 'fps') {
+  // label=folder, or label=folder#query to add '&name=value' to the page's address.
+  const named = process.argv.slice(3).map((arg) => {
+    const [label, where] = arg.includes('=') ? [arg.slice(0, arg.indexOf('=')), arg.slice(arg.indexOf('=') + 1)] : [arg, arg];
+    const [folder, query = ''] = where.split('#');
+    return { label, folder, query };
+  });
+  await fpsFigures(named.length ? named : [{ label: 'this build', folder: SITE }]);
+  process.exit(0);
+}
+
 const server = await serve(SITE);
 const phone = await launchPhone();
 try {
@@ -342,7 +364,7 @@ try {
               `second visit (service worker) ${fmt(load.revisit, 'ms', 0)}`);
   console.log(`  script run before the first frame ${fmt(load.script, 'ms', 0)}`);
 
-  await openGame(page, server.url);
+  await openGame(page, server.url, '&offscreen=0');
   const fingers = await Fingers.on(page);
   const cdp = fingers.cdp;
   console.log(`canvas ${await page.evaluate(() => `${canvas.width} x ${canvas.height}`)} device pixels; ` +
@@ -423,3 +445,4 @@ try {
   await phone.close();
   await server.close();
 }
+await fpsFigures([{ label: 'this build', folder: SITE }]);

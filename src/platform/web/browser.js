@@ -12,15 +12,16 @@ Module.marksmanBrowser = (function () {
     if (fn) fn.apply(null, Array.prototype.slice.call(arguments, 1));
   }
 
-  // Backing store = CSS size x devicePixelRatio, so every device pixel is drawn.
+  // The backing store is the CSS size times the density the program chooses for this screen
+  // (at most 2 device pixels per CSS pixel, fewer where the frames cannot keep up).
   function resize() {
-    var dpr = window.devicePixelRatio || 1;
+    var ratio = window.devicePixelRatio || 1;
+    var dpr = Module._marksman_backing_ratio ? Module._marksman_backing_ratio(ratio) : ratio;
     var cssWidth = window.innerWidth, cssHeight = window.innerHeight;
     canvas.style.width = cssWidth + 'px';
     canvas.style.height = cssHeight + 'px';
     var width = Math.max(1, Math.round(cssWidth * dpr)), height = Math.max(1, Math.round(cssHeight * dpr));
-    if (canvas.width !== width) canvas.width = width;
-    if (canvas.height !== height) canvas.height = height;
+    Module.marksmanCanvas.size(canvas, width, height);
     var rect = canvas.getBoundingClientRect();
     call('marksman_view', width, height, rect.left, rect.top, rect.width > 0 ? width / rect.width : dpr);
   }

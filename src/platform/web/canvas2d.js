@@ -138,7 +138,7 @@ Module.marksmanCanvas = (function () {
       ctx.save();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = group.parentAlpha * group.alpha;
-      ctx.drawImage(group.layer.surface, 0, 0, group.w, group.h, group.x - ox, group.y - oy, group.w, group.h);
+      ctx.drawImage(counted(group.layer.surface), 0, 0, group.w, group.h, group.x - ox, group.y - oy, group.w, group.h);
       ctx.restore();
     }
   }
@@ -232,7 +232,7 @@ Module.marksmanCanvas = (function () {
     var faded = ctx.globalAlpha;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = faded * alpha;
-    ctx.drawImage(layer.surface, 0, 0, layer.w, layer.h,
+    ctx.drawImage(counted(layer.surface), 0, 0, layer.w, layer.h,
                   originX + layer.x - ox, originY + layer.y - oy, layer.w, layer.h);
     ctx.globalAlpha = faded;
   }
@@ -251,6 +251,22 @@ Module.marksmanCanvas = (function () {
 
   // Layers the last frame composited scaled: a likeness while they grow or shrink.
   var scaled = 0;
+  // Bytes of the bitmaps the frame composites, and the most and the total of the frames since
+  // the bench last asked: past the browser's limit on the images a frame holds pinned (32 MB in
+  // Chromium), it flushes its drawing in the middle of the frame.
+  var composited = 0;
+  var sinceAsked = { most: 0, total: 0, frames: 0 };
+
+  function counted(surface) {
+    composited += surface.width * surface.height * 4;
+    return surface;
+  }
+
+  function countComposited() {
+    sinceAsked.most = Math.max(sinceAsked.most, composited);
+    sinceAsked.total += composited;
+    sinceAsked.frames += 1;
+  }
 
   function compositeScaled(n, i) {
     ++scaled;
@@ -259,7 +275,7 @@ Module.marksmanCanvas = (function () {
     var faded = ctx.globalAlpha;
     ctx.setTransform(n[i + 1], n[i + 2], n[i + 3], n[i + 4], n[i + 5] - ox, n[i + 6] - oy);
     ctx.globalAlpha = faded * n[i + 7];
-    ctx.drawImage(layer.surface, 0, 0, layer.w, layer.h, layer.x, layer.y, layer.w, layer.h);
+    ctx.drawImage(counted(layer.surface), 0, 0, layer.w, layer.h, layer.x, layer.y, layer.w, layer.h);
     ctx.globalAlpha = faded;
   }
 
@@ -272,6 +288,8 @@ Module.marksmanCanvas = (function () {
     layersUsed = 0;
     recording = null;
     scaled = 0;
+    restlessRuns = 0;
+    composited = 0;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     // The bars alone, above, below and beside the screen: the screen is painted over in full.
@@ -376,9 +394,19 @@ Module.marksmanCanvas = (function () {
   // What the last frame's items drew: an item found among them stands still, wherever it now
   // comes in the frame.
   var lastDrawn = new Set();
-  // Moves on whenever a path or a layer is forgotten or a path changes, which a run's drawing
-  // cannot tell from its operations alone.
+  // Moves on whenever a layer is forgotten, which a run's drawing cannot tell from its
+  // operations alone.
   var epoch = 0;
+  // Each path id's definition, numbered across the page's life: a drawing's signature holds the
+  // definition of its path, so that a path defined again unsettles only the items that draw it.
+  var definitions = new Map();
+  var definitionCount = 0;
+  // A run whose items changed two frames running (an object beside it that moves on and off,
+  // splitting and joining runs) would be drawn onto its surface every frame, which costs more
+  // than compositing its parts: its items are drawn straight until they hold still this long.
+  var RESTLESS_RUN = 2;
+  var SETTLE_FRAMES = 30;
+  var restlessRuns = 0;
 
   // What an item draws, the same whether its layers are composited or drawn afresh.
   function signatureOf(n, text, start, end) {
@@ -398,6 +426,8 @@ Module.marksmanCanvas = (function () {
         for (var c = n[i + 1], e = c + n[i + 2]; c < e; ++c) sig.push(text[c]);
       } else if (op !== 13 && op !== 14 && op !== 19) {
         for (var k = i; k < next; ++k) sig.push(n[k]);
+        if (op === 6 || op === 7 || op === 8) sig.push(definitions.get(n[i + 1]));
+        if (op === 10) for (var c = 0; c < n[i + 1]; ++c) sig.push(definitions.get(n[i + 2 + 7 * c]));
       }
       i = next;
     }
@@ -419,8 +449,10 @@ Module.marksmanCanvas = (function () {
       var op = n[i], next = after(n, i);
       if (next < 0) return null;
       if (op === 13) {
-        if (paths.has(n[i + 1])) ++epoch;
-      } else if (op === 14 || op === 19) {
+        definitions.set(n[i + 1], ++definitionCount);
+      } else if (op === 14) {
+        definitions.delete(n[i + 1]);
+      } else if (op === 19) {
         ++epoch;
       }
       var opens = op === 3 || op === 11 || op === 15;
@@ -458,7 +490,8 @@ Module.marksmanCanvas = (function () {
     var slot = runs[index];
     if (!slot || slot.surface.width !== width || slot.surface.height !== height) {
       var surface = surfaceOf(width, height);
-      slot = { surface: surface, ctx: surface.getContext('2d'), sigs: null, epoch: -1, screen: '' };
+      slot = { surface: surface, ctx: surface.getContext('2d'), sigs: null, epoch: -1, screen: '',
+               seen: null, changes: 0, still: 0, restless: false };
       runs[index] = slot;
     }
     return slot;
@@ -506,11 +539,38 @@ Module.marksmanCanvas = (function () {
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.drawImage(slot.surface, 0, 0);
+    ctx.drawImage(counted(slot.surface), 0, 0);
+  }
+
+  // Whether the run of items first..last that takes surface `index` has held still enough to
+  // be drawn as one. Judged by what the items draw alone, never by whether their layers were
+  // kept, so that a frame drawn afresh makes the same choice as the kept one.
+  function settled(items, first, last, index, frame) {
+    var slot = runSurface(index, frame.width, frame.height);
+    var hashes = [];
+    for (var k = first; k < last; ++k) hashes.push(items[k].hash);
+    var same = sameNumbers(slot.seen, hashes);
+    slot.seen = hashes;
+    if (same) {
+      slot.changes = 0;
+      slot.still += 1;
+    } else {
+      slot.changes += 1;
+      slot.still = 0;
+    }
+    if (slot.changes >= RESTLESS_RUN) slot.restless = true;
+    else if (slot.still >= SETTLE_FRAMES) slot.restless = false;
+    if (slot.restless) ++restlessRuns;
+    return !slot.restless;
   }
 
   function draw(n, text) {
     if (!main) return;
+    drawFrame(n, text);
+    countComposited();
+  }
+
+  function drawFrame(n, text) {
     var length = n.length;
     if (length < 15 || n[0] !== 1 || n[length - 1] !== 2) {
       run(n, text, 0, length);
@@ -529,8 +589,8 @@ Module.marksmanCanvas = (function () {
     for (var k = 0; k < items.length;) {
       var end = k, layers = 0;
       while (end < items.length && still[end]) layers += items[end++].layers;
-      if (layers >= MIN_RUN && used < MAX_RUNS) {
-        drawRun(n, text, items, k, end, used++, frame);
+      if (layers >= MIN_RUN && used < MAX_RUNS && settled(items, k, end, used++, frame)) {
+        drawRun(n, text, items, k, end, used - 1, frame);
         k = end;
         continue;
       }
@@ -544,7 +604,7 @@ Module.marksmanCanvas = (function () {
   }
 
   return {
-    // Draws on that canvas from now on.
+    // Draws on that canvas (a page's, or one handed to a worker) from now on.
     attach: function (element) {
       main = element.getContext('2d', { alpha: false });
       ctx = main;
@@ -553,5 +613,17 @@ Module.marksmanCanvas = (function () {
     pathCount: function () { return paths.size; },
     layerCount: function () { return kept.size; },
     scaledLayers: function () { return scaled; },
+    // The canvas's pixels, RGBA row by row.
+    pixels: function () {
+      return main ? main.getImageData(0, 0, main.canvas.width, main.canvas.height).data : new Uint8ClampedArray(0);
+    },
+    // Still runs the last frame drew straight because they kept changing.
+    restlessRuns: function () { return restlessRuns; },
+    // Bytes of bitmaps the frames since the last call composited: { most, mean } of a frame.
+    compositedBytes: function () {
+      var s = sinceAsked;
+      sinceAsked = { most: 0, total: 0, frames: 0 };
+      return { most: s.most, mean: s.frames ? s.total / s.frames : 0 };
+    },
   };
 })();

@@ -21,6 +21,14 @@ constexpr double kWidestGlyphEms = 1.1;
 constexpr double kLineEms = 1.2;
 // A layer up to this many frames' worth of pixels is kept whole; a phone has little memory.
 constexpr double kWholeLayerFrames = 2;
+// A big layer that moved in the frame before keeps an eighth of a frame on each side instead of
+// a quarter: the backdrop and the scene move on every aiming frame, and with a quarter each at 2
+// device pixels per CSS pixel the two of them and a still run already pass the 32 MB of images
+// Chromium holds pinned in a frame, past which it flushes its drawing in the middle of the frame.
+constexpr double kMovingLayerMargin = 0.125;
+constexpr double kOversized = 1.25;
+
+double area(const engine::PixelBox& box) { return static_cast<double>(box.width) * box.height; }
 
 bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
@@ -315,6 +323,9 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
 
   Layer& layer = layers_[request.id];
   if (layer.id == 0) layer.id = nextLayerId_++;
+  const bool moving = layer.usedInFrame + 1 == frame_ && (layer.originX != originX || layer.originY != originY);
+  layer.originX = originX;
+  layer.originY = originY;
   layer.history.see(static_cast<std::uint64_t>(frame_), request.content, m);
   layer.usedInFrame = frame_;
   if (layer.history.drawDirectly()) {
@@ -322,8 +333,18 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     forgetLayer(layer);
     return engine::LayerUse::Direct;
   }
+  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
+  const PixelBox fresh = engine::keptLayerBox(all, needed, width_, height_, kWholeLayerFrames,
+                                              moving ? kMovingLayerMargin : engine::kLayerMargin);
+  // A layer kept with a quarter frame round it that starts to move is drawn again with the
+  // smaller margin, once, rather than composited at its old size on every frame it moves.
+  const bool oversized = moving && area(layer.box) > kOversized * area(fresh);
+  // A box that still serves is kept when the layer is drawn again, so that its pixels are those
+  // a kept bitmap of it would show (a canvas fits a gradient to the box it fills).
+  const bool boxServes = layer.drawn && engine::sameLinear(layer.linear, m) && layer.box.holds(needed) && !oversized;
+  const PixelBox box = boxServes ? layer.box : fresh;
   const bool usable = keepLayers_ && layer.drawn && layer.content == request.content;
-  if (usable && engine::sameLinear(layer.linear, m) && layer.box.holds(needed)) {
+  if (usable && boxServes) {
     list_.op(DrawOp::CompositeLayer);
     list_.put(layer.id);
     list_.put(originX);
@@ -350,8 +371,6 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
     }
   }
 
-  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
-  const PixelBox box = engine::keptLayerBox(all, needed, width_, height_, kWholeLayerFrames);
   layer.content = request.content;
   if (needed.empty() || box.empty()) {
     forgetLayer(layer);

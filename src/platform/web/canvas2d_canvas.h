@@ -92,6 +92,7 @@ class Canvas2dCanvas final : public engine::Canvas {
     engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
     PixelBox box;           // around the device pixel of the layer's origin
     long long usedInFrame = 0;
+    int originX = 0, originY = 0;  // where it stood in the frame it was last used
     engine::LayerHistory history;
   };
   struct Recording {

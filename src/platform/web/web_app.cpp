@@ -23,14 +23,23 @@ EM_JS(double, marksman_random_seed, (), {
   return Math.floor(Math.random() * 9007199254740991);
 });
 
-// The page learns that the game has shown itself (its loading card goes, tests may start).
+// The page learns that the game has shown itself (its loading card goes, tests may start), once
+// the frame is on the canvas: a worker may draw it a little later.
 EM_JS(void, marksman_first_frame_drawn, (), {
-  if (Module.onFirstFrame) Module.onFirstFrame();
+  Module.marksmanCanvas.afterDrawn(function() {
+    if (Module.onFirstFrame) Module.onFirstFrame();
+  });
 });
+
+// Whether the canvas can take a frame now: its worker may still be drawing the ones before.
+EM_JS(int, marksman_canvas_ready, (), { return Module.marksmanCanvas.ready() ? 1 : 0; });
 
 // One frame's figures for the page's statistics overlay (F3).
 EM_JS(void, marksman_frame_stats, (int drew, double checkMs, double paintMs, double presentMs, int layersDrawn),
       { Module.marksmanStats.count(drew, checkMs, paintMs, presentMs, layersDrawn); });
+
+// The canvas is sized again, at the density the program now chooses.
+EM_JS(void, marksman_resize_canvas, (), { Module.marksmanBrowser.resize(); });
 
 std::string line(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
@@ -84,10 +93,12 @@ void WebApp::frame(double timestampMs) {
   }
   if (pause_.paused()) {
     clock_.reset();
+    lastFrameMs_ = 0;
     // Still shown (under the turn-your-device card, say), so it keeps up with the canvas's size.
     if (redraw_) present();
     return;
   }
+  judgeFrame(timestampMs);
   const int steps = clock_.advance(timestampMs);
   if (!ads_->showing()) input_->update(timestampMs);
   runtime_->deliverDeferred();
@@ -99,7 +110,27 @@ void WebApp::frame(double timestampMs) {
   }
   if (steps > 0) updateWake();
   // The picture changes only in a step or an event, so other frames keep the last one.
-  if (steps > 0 || redraw_) present();
+  drewLastFrame_ = false;
+  heldBack_ = false;
+  if (steps == 0 && !redraw_) return;
+  if (marksman_canvas_ready() == 0) {
+    // Drawn at the next frame that can, with whatever the steps between changed.
+    heldBack_ = true;
+    redraw_ = true;
+    return;
+  }
+  present();
+}
+
+void WebApp::judgeFrame(double timestampMs) {
+  const int screen = game_->screens().current();
+  if (screen != screen_) {
+    screen_ = screen;
+    screenSinceMs_ = timestampMs;
+  }
+  const double interval = lastFrameMs_ > 0 ? timestampMs - lastFrameMs_ : 0;
+  lastFrameMs_ = timestampMs;
+  if (density_.frame(interval, drewLastFrame_, timestampMs - screenSinceMs_, heldBack_)) marksman_resize_canvas();
 }
 
 void WebApp::draw() {
@@ -128,6 +159,7 @@ void WebApp::present() {
   if (overlay) engine::renderTree(*overlay, canvas_, view, view);
   const double painted = emscripten_get_now();
   canvas_.endFrame();
+  drewLastFrame_ = true;
   marksman_frame_stats(1, checked - start, painted - checked, emscripten_get_now() - painted, canvas_.layersDrawn());
   if (!drewFirstFrame_) {
     drewFirstFrame_ = true;

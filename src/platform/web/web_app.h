@@ -12,6 +12,7 @@
 #include "engine/runtime.h"
 #include "game/kernel/game_root.h"
 #include "platform/ads/house_ads.h"
+#include "platform/backing_density.h"
 #include "platform/pause_gate.h"
 #include "platform/seam/recorders.h"
 #include "platform/web/canvas2d_canvas.h"
@@ -69,6 +70,9 @@ class WebApp {
   // {"x", "y"}: the page CSS pixel of a logical screen point.
   std::string screenToPageJson(double x, double y);
 
+  // Device pixels per CSS pixel the canvas holds on a screen of that devicePixelRatio.
+  double backingRatio(double devicePixelRatio) const { return density_.chosen(devicePixelRatio); }
+
   // Whether screen objects are kept as layers from frame to frame.
   void keepLayers(bool keep) { canvas_.keepLayers(keep); }
 
@@ -79,6 +83,9 @@ class WebApp {
   void updatePause();
   // The screen stays awake while a screen with the fire button plays.
   void updateWake();
+  // Judges the frame that ended at this timestamp, and sizes the canvas again when its density
+  // is lowered.
+  void judgeFrame(double timestampMs);
   // Draws the picture when it would differ from the one on the canvas, and counts the frame
   // for the statistics overlay.
   void present();
@@ -109,6 +116,12 @@ class WebApp {
   ScreenWake wake_;
   bool redraw_ = true;
   bool drewFirstFrame_ = false;
+  BackingDensity density_;
+  double lastFrameMs_ = 0;
+  bool drewLastFrame_ = false;
+  bool heldBack_ = false;
+  int screen_ = -1;
+  double screenSinceMs_ = 0;
 };
 
 }  // namespace platform

@@ -71,6 +71,11 @@ EMSCRIPTEN_KEEPALIVE void marksman_portrait(int portrait) {
   if (app) app->setPortrait(portrait != 0);
 }
 
+// Device pixels per CSS pixel for the canvas on a screen of that devicePixelRatio.
+EMSCRIPTEN_KEEPALIVE double marksman_backing_ratio(double devicePixelRatio) {
+  return app ? app->backingRatio(devicePixelRatio) : devicePixelRatio;
+}
+
 // Draws the current picture at once (the bench times it).
 EMSCRIPTEN_KEEPALIVE void marksman_draw() {
   if (app) app->draw();

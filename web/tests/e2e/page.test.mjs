@@ -12,13 +12,13 @@ import { gameForSuite } from '../support/suite.mjs';
 describe('the page on a phone', () => {
   const phone = gameForSuite();
 
-  test('draws every device pixel and fits the screen in the middle', async () => {
+  test('holds two device pixels per CSS pixel of a 3x phone and fits the screen in the middle', async () => {
     const { page } = phone;
-    const canvas = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      return { width: c.width, height: c.height, css: c.getBoundingClientRect().toJSON() };
+    const canvas = await page.evaluate(async () => {
+      const { width, height } = await Module.marksmanCanvas.stats();
+      return { width, height, css: document.getElementById('canvas').getBoundingClientRect().toJSON() };
     });
-    assert.deepEqual([canvas.width, canvas.height], [844 * 3, 390 * 3]);
+    assert.deepEqual([canvas.width, canvas.height], [844 * 2, 390 * 2]);
     assert.deepEqual([canvas.css.width, canvas.css.height], [844, 390]);
     // 390 CSS pixels of height hold the 750 logical units; the bars share what is left of 844.
     const topLeft = await toPage(page, 0, 0);
@@ -27,14 +27,14 @@ describe('the page on a phone', () => {
     assert.ok(Math.abs(topLeft.x - (844 - bottomRight.x)) < 0.5, 'bars of equal width');
     assert.ok(Math.abs((bottomRight.x - topLeft.x) / (bottomRight.y - topLeft.y) - 1334 / 750) < 0.01);
     // The phone is wider than the screen: its margins show the intro's scene beyond it, no bars.
-    const margins = await page.evaluate(([left, right]) => {
-      const c = document.getElementById('canvas');
-      const ctx = c.getContext('2d');
-      const dpr = c.width / c.getBoundingClientRect().width;
+    const margins = await page.evaluate(async ([left, right]) => {
+      const { width, pixels } = await Module.marksmanCanvas.snapshot();
+      const dpr = width / document.getElementById('canvas').getBoundingClientRect().width;
       const bare = [];
       for (const x of [1, left / 2, left - 1, right + 1, (right + 844) / 2, 843]) {
         for (let y = 5; y < 390; y += 40) {
-          const [r, g, b] = ctx.getImageData(Math.floor(x * dpr), Math.floor(y * dpr), 1, 1).data;
+          const at = (Math.floor(y * dpr) * width + Math.floor(x * dpr)) * 4;
+          const [r, g, b] = pixels.subarray(at, at + 3);
           const bar = r === 6 && g === 6 && b === 7, background = r === 0x1e && g === 0x23 && b === 0x29;
           if (bar || background) bare.push([x, y]);
         }

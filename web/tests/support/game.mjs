@@ -13,9 +13,9 @@ export async function waitForGame(page) {
     null, { timeout: 30000 });
 }
 
-// Loads the page with the seam and waits for its first frame.
-export async function openGame(page, url) {
-  await page.goto(url + '?test=1');
+// Loads the page with the seam (and the further query, '&name=value...') and waits for its first frame.
+export async function openGame(page, url, query = '') {
+  await page.goto(url + '?test=1' + query);
   await waitForGame(page);
 }
 
