@@ -1,6 +1,5 @@
 #include "platform/desktop/instance_lock.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/desktop/ending_signals.h"
 #include "platform/store/sqlite/private_folders.h"
 
 namespace platform {
@@ -44,7 +44,7 @@ bool claimSave(const std::string& savePath, engine::Log& log, std::unique_ptr<In
   const std::string message =
       "Marksman is already running: " + attempt.why + ".\nClose that game first, or play this one on another save.";
   log.write(message);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Marksman is already running", message.c_str(), nullptr);
+  showMessageBoxUntilSignal("Marksman is already running", message.c_str());
   return false;
 }
 
