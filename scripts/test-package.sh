@@ -24,7 +24,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install build --prefix "$work/stage" >/dev/null
 desktop-file-validate "$work/stage/share/applications/marksman.desktop"
-appstreamcli validate-tree --no-net "$work/stage"
+appstreamcli validate-tree "$work/stage"
 
 (cd build && cpack -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/marksman_*.deb)
