@@ -10,7 +10,12 @@ cd "$(dirname "$0")/.."
 cd web/tests
 installed=node_modules/.installed-from-package-lock.json
 if ! cmp -s package-lock.json "$installed"; then
-  npm ci --no-audit --no-fund --loglevel=error
+  # npm retries a failed fetch twice, by default after 10 and 60 seconds; shorter waits still
+  # ride out a dropped connection, and a registry that cannot be reached fails in seconds.
+  npm ci --no-audit --no-fund --loglevel=error --fetch-retry-mintimeout=1000 --fetch-retry-maxtimeout=5000 || {
+    echo "the browser tests' npm packages could not be installed from $(npm config get registry)" >&2
+    exit 1
+  }
   cp package-lock.json "$installed"
 fi
 node tools/check-engines.mjs >/dev/null
