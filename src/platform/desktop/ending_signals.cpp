@@ -22,14 +22,14 @@ extern "C" void closeBox(int) {
   if (boxGroup > 0) ::kill(-static_cast<pid_t>(boxGroup), SIGTERM);
 }
 
-// SDL makes a quit event of SIGTERM alone, not of a hang-up.
+// SDL makes its quit event of SIGINT and SIGTERM, not of a hang-up.
 extern "C" void passHangupOn(int) { std::raise(SIGTERM); }
 
 // The box in a child process leading a group of its own, which takes in whatever process
 // SDL starts for it, so one kill reaches all of them and nothing of it outlives the game.
 [[noreturn]] void runBox(const char* title, const char* message) {
   for (int signal : kEndingSignals) std::signal(signal, SIG_DFL);
-  // A signal that came between the fork and the line above reached this process's copy of
+  // A signal that came between the fork and the defaults reached this process's copy of
   // the handler, which had no group to close yet.
   if (signalArrived) ::_exit(1);
   ::setpgid(0, 0);
