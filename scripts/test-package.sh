@@ -18,7 +18,7 @@ if dpkg-query -W -f='${Status}' marksman 2>/dev/null | grep -q "install ok insta
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARKSMAN_WERROR="${MARKSMAN_WERROR:-OFF}" >/dev/null
-cmake --build build -j"$(nproc)" --target marksman marksman_icons
+cmake --build build -j"${MARKSMAN_JOBS:-$(nproc)}" --target marksman marksman_icons
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
