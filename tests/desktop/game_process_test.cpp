@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -38,24 +39,40 @@ std::string sanitizerOptions() {
   return std::string("ASAN_OPTIONS=") + (options ? std::string(options) + ":" : "") + "detect_leaks=0";
 }
 
-// The game's child processes, which on X11 are its message box.
-std::string childrenOf(pid_t pid) {
-  const std::string id = std::to_string(pid);
-  return readAll("/proc/" + id + "/task/" + id + "/children");
+struct ProcessStat {
+  char state = 0;
+  long parent = 0;
+  long group = 0;
+};
+
+// The state, parent and process group of the process that /proc/<id> describes.
+std::optional<ProcessStat> statOf(const std::string& folder) {
+  const std::string stat = readAll(folder + "/stat");
+  const size_t close = stat.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(close + 1));
+  ProcessStat read;
+  fields >> read.state >> read.parent >> read.group;
+  return read;
+}
+
+// The game's message box: its child that leads a process group of its own, or 0. Other
+// children (a D-Bus launcher that SDL's start may run) stay in the game's group.
+pid_t boxOf(pid_t game) {
+  const std::string id = std::to_string(game);
+  std::istringstream children(readAll("/proc/" + id + "/task/" + id + "/children"));
+  for (long child = 0; children >> child;) {
+    const auto stat = statOf("/proc/" + std::to_string(child));
+    if (stat && stat->group == child) return static_cast<pid_t>(child);
+  }
+  return 0;
 }
 
 // Whether a process other than a zombie still runs in the process group.
 bool groupAlive(pid_t group) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-    const std::string stat = readAll(entry.path().string() + "/stat");
-    const size_t close = stat.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(stat.substr(close + 1));
-    char state = 0;
-    long parent = 0;
-    long processGroup = 0;
-    fields >> state >> parent >> processGroup;
-    if (processGroup == group && state != 'Z') return true;
+    const auto stat = statOf(entry.path().string());
+    if (stat && stat->group == group && stat->state != 'Z') return true;
   }
   return false;
 }
@@ -109,15 +126,14 @@ TEST(GameProcess, ASignalClosesTheAlreadyRunningBoxAndEndsTheGame) {
     const pid_t game = startProcess({MARKSMAN_GAME_PATH, "--save", save},
                                     {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", sanitizerOptions()}, err);
     ASSERT_GT(game, 0);
-    std::string box;
-    ASSERT_TRUE(waitUntil([&] { return !(box = childrenOf(game)).empty(); }, kLimit)) << readAll(err);
-    const pid_t boxGroup = std::stoi(box);
+    pid_t box = 0;
+    ASSERT_TRUE(waitUntil([&] { return (box = boxOf(game)) != 0; }, kLimit)) << readAll(err);
     kill(game, signal);
     const auto status = waitForExit(game, kLimit);
     ASSERT_TRUE(status) << "the box kept the game waiting";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << "wait status " << *status;
     EXPECT_NE(readAll(err).find("Marksman is already running"), std::string::npos) << readAll(err);
-    EXPECT_TRUE(waitUntil([&] { return !groupAlive(boxGroup); }, kLimit)) << "the box outlived the game";
+    EXPECT_TRUE(waitUntil([&] { return !groupAlive(box); }, kLimit)) << "the box outlived the game";
   }
 }
 
