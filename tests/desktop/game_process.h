@@ -21,21 +21,27 @@ extern char** environ;
 
 namespace testing_support {
 
-// The variables that pick where a window goes; each run names its own.
-inline bool picksTheDisplay(const std::string& entry) {
-  for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) {
-    if (entry.rfind(name, 0) == 0) return true;
+// Whether the environment entry ("NAME=value") sets one of the variables that pick where a
+// window goes (each run names its own) or one that extra sets.
+inline bool replaced(const std::string& entry, const std::vector<std::string>& extra) {
+  const std::string name = entry.substr(0, entry.find('=') + 1);
+  for (const char* display : {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}) {
+    if (name == display) return true;
+  }
+  for (const std::string& set : extra) {
+    if (set.rfind(name, 0) == 0) return true;
   }
   return false;
 }
 
-// Starts program with arguments, this environment less its display variables plus extra, and
-// its standard error in stderrPath; -1 when it cannot be started.
+// Starts program with arguments, this environment less its display variables, with extra's
+// "NAME=value" entries in place of its own, and its standard error in stderrPath; -1 when it
+// cannot be started.
 inline pid_t startProcess(const std::vector<std::string>& command, const std::vector<std::string>& extra,
                           const std::string& stderrPath = "/dev/null") {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!picksTheDisplay(*entry)) environment.emplace_back(*entry);
+    if (!replaced(*entry, extra)) environment.emplace_back(*entry);
   }
   environment.insert(environment.end(), extra.begin(), extra.end());
   std::vector<char*> argv;
