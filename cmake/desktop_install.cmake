@@ -3,9 +3,22 @@
 
 include(GNUInstallDirs)
 
-# A release names its own address; the metadata's screenshots are looked up below it.
-set(MARKSMAN_HOMEPAGE "https://marksman.example.org" CACHE STRING "The game's home page")
-set(MARKSMAN_APP_ID "org.example.marksman" CACHE STRING "The AppStream id, the home page's domain reversed")
+# Build folders configured by an earlier version still hold its made-up defaults.
+if(MARKSMAN_HOMEPAGE STREQUAL "https://marksman.example.org")
+  unset(MARKSMAN_HOMEPAGE CACHE)
+endif()
+if(MARKSMAN_APP_ID STREQUAL "org.example.marksman")
+  unset(MARKSMAN_APP_ID CACHE)
+endif()
+# No address is made up: the home page, the screenshots' host and the package's contact are
+# left out of what ships until whoever publishes the game names them here.
+set(MARKSMAN_HOMEPAGE "" CACHE STRING "The game's home page, for software centres and the .deb; none when empty")
+set(MARKSMAN_SCREENSHOTS_URL "" CACHE STRING
+    "Where the files of data/screenshots are published, for software centres; none when empty")
+set(MARKSMAN_PACKAGE_CONTACT "" CACHE STRING
+    "The .deb's maintainer as \"Name <address>\"; the developers' name alone when empty")
+set(MARKSMAN_APP_ID "io.github.marksman_game.marksman" CACHE STRING
+    "The AppStream id: a reverse-DNS name of a domain or code host account the publisher holds")
 set(MARKSMAN_RELEASE_DATE "2026-12-24")
 
 # The icon is drawn by the game's own artwork at build time, so no picture is kept twice.
@@ -31,7 +44,17 @@ marksman_icon(svg scalable marksman.svg)
 add_custom_target(marksman_icons ALL DEPENDS ${icon_files})
 
 set(marksman_metainfo ${CMAKE_CURRENT_BINARY_DIR}/${MARKSMAN_APP_ID}.metainfo.xml)
-configure_file(data/marksman.metainfo.xml.in ${marksman_metainfo} @ONLY)
+set(metainfo_template ${CMAKE_CURRENT_SOURCE_DIR}/data/marksman.metainfo.xml.in)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${metainfo_template})
+file(READ ${metainfo_template} metainfo)
+# An element whose address is not set is left out whole, rather than pointing nowhere.
+if(NOT MARKSMAN_HOMEPAGE)
+  string(REGEX REPLACE "[ ]*<url type=\"homepage\">[^<]*</url>\n" "" metainfo "${metainfo}")
+endif()
+if(NOT MARKSMAN_SCREENSHOTS_URL)
+  string(REGEX REPLACE "[ ]*<screenshots>.*</screenshots>\n" "" metainfo "${metainfo}")
+endif()
+file(CONFIGURE OUTPUT ${marksman_metainfo} CONTENT "${metainfo}" @ONLY)
 
 install(TARGETS marksman RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/marksman.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -40,7 +63,11 @@ install(FILES ${marksman_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME marksman)
 set(CPACK_PACKAGE_VENDOR "The Marksman developers")
-set(CPACK_PACKAGE_CONTACT "The Marksman developers <marksman@example.org>")
+if(MARKSMAN_PACKAGE_CONTACT)
+  set(CPACK_PACKAGE_CONTACT "${MARKSMAN_PACKAGE_CONTACT}")
+else()
+  set(CPACK_PACKAGE_CONTACT "The Marksman developers")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Shooting-range game: steer the aim, ride the recoil, hit the rings")
 set(CPACK_PACKAGE_DESCRIPTION
     "Steer the aim with a one-finger joystick, tap fire with another finger and put ten shots a
@@ -52,7 +79,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A build with debug information packs the same game, without it.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MARKSMAN_HOMEPAGE})
+if(MARKSMAN_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MARKSMAN_HOMEPAGE})
+endif()
 # The libraries come from dpkg-shlibdeps; the font is opened by name through fontconfig at run
 # time, so no library names it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -18,13 +18,13 @@ if dpkg-query -W -f='${Status}' marksman 2>/dev/null | grep -q "install ok insta
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARKSMAN_WERROR="${MARKSMAN_WERROR:-OFF}" >/dev/null
-cmake --build build -j"$(nproc)" --target marksman marksman_icons
+cmake --build build -j"${MARKSMAN_JOBS:-$(nproc)}" --target marksman marksman_icons
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install build --prefix "$work/stage" >/dev/null
 desktop-file-validate "$work/stage/share/applications/marksman.desktop"
-appstreamcli validate-tree --no-net "$work/stage"
+appstreamcli validate-tree "$work/stage"
 
 (cd build && cpack -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/marksman_*.deb)

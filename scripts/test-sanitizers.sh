@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${MARKSMAN_JOBS:-$(nproc)}
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DMARKSMAN_SANITIZE=ON -DMARKSMAN_WERROR="${MARKSMAN_WERROR:-OFF}" >/dev/null
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/economy/house_ad_offers.h"
 #include "game/wiring/game.h"
 #include "platform/desktop/data_folder.h"
+#include "platform/desktop/display_check.h"
+#include "platform/desktop/ending_signals.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
@@ -19,6 +22,9 @@ namespace {
 
 // While paused nothing moves, so the loop only needs to look for the window coming back.
 constexpr int kPausedWaitMs = 100;
+
+// Said on the terminal whatever the log does: it is the player's answer, not a developer's line.
+void tellNoDisplay(const std::string& why) { std::fprintf(stderr, "marksman: %s\n", noDisplayMessage(why).c_str()); }
 
 }  // namespace
 
@@ -43,16 +49,29 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::start() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    tellNoDisplay(std::string("SDL: ") + SDL_GetError());
+    return false;
+  }
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (const auto why = driverShowsNoWindow(SDL_GetCurrentVideoDriver(), chosen != nullptr && *chosen != '\0')) {
+    tellNoDisplay(*why);
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     log_.write(std::string("cannot start SDL: ") + SDL_GetError());
     return false;
   }
+  quitOnHangup();
   const std::string save = savePath();
   if (!save.empty() && !claimSave(save, log_, instanceLock_)) return false;
   // The log lies beside the save, wherever that is.
   if (!save.empty()) log_.openFile((std::filesystem::path(save).parent_path() / "marksman.log").string());
   window_ = Window::open("Marksman", log_);
-  if (!window_) return false;
+  if (!window_) {
+    tellNoDisplay(std::string("no window opened on the \"") + SDL_GetCurrentVideoDriver() + "\" video driver");
+    return false;
+  }
   if (options_.fullscreen) window_->toggleFullscreen();
   stats_ = std::make_unique<FrameStats>(options_.frameStatsPath);
   if (stats_->fileFailed()) log_.write("cannot write the frame statistics to " + options_.frameStatsPath);

@@ -1,6 +1,6 @@
 #include "platform/desktop/instance_lock.h"
 
-#include <SDL.h>
+#include "platform/desktop/ending_signals.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ bool claimSave(const std::string& savePath, engine::Log& log, std::unique_ptr<Sa
   const std::string message =
       "Marksman is already running: " + attempt.why + ".\nClose that game first, or play this one on another save.";
   log.write(message);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Marksman is already running", message.c_str(), nullptr);
+  showMessageBoxUntilSignal("Marksman is already running", message.c_str());
   return false;
 }
 

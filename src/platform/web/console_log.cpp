@@ -5,10 +5,19 @@
 namespace platform {
 namespace {
 
+EM_JS(int, marksman_console_wanted, (), {
+  var params = new URLSearchParams(window.location.search);
+  return params.get('log') == '1' || params.get('test') == '1' ? 1 : 0;
+});
+
 EM_JS(void, marksman_console, (const char* line), { console.log('marksman: ' + UTF8ToString(line)); });
 
 }  // namespace
 
-void ConsoleLog::write(const std::string& line) { marksman_console(line.c_str()); }
+ConsoleLog::ConsoleLog() : shown_(marksman_console_wanted() != 0) {}
+
+void ConsoleLog::write(const std::string& line) {
+  if (shown_) marksman_console(line.c_str());
+}
 
 }  // namespace platform

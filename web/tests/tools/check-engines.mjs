@@ -1,12 +1,13 @@
-// Fails, naming each package, when the Node.js running this cannot run a package that
-// package-lock.json pins: npm only warns about an `engines` mismatch, and the tests then fail
-// far from the cause. Usage: node tools/check-engines.mjs (after npm ci)
+// Fails, naming each package, when the Node.js running this cannot run a package that a lock
+// file pins: npm only warns about an `engines` mismatch, and the tests then fail far from the
+// cause. Usage: node tools/check-engines.mjs [lock file, from web/tests; package-lock.json]
+// (after npm ci)
 import { readFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import semver from 'semver';
 
-const lockFile = join(dirname(fileURLToPath(import.meta.url)), '..', 'package-lock.json');
+const lockFile = resolve(join(dirname(fileURLToPath(import.meta.url)), '..'), process.argv[2] ?? 'package-lock.json');
 const lock = JSON.parse(readFileSync(lockFile, 'utf8'));
 const node = process.versions.node;
 
@@ -28,4 +29,4 @@ if (refused.length > 0) {
                 'Pin releases that accept this Node.js (and update the lock file), or run a Node.js they accept.');
   process.exit(1);
 }
-console.log(`Node.js ${node} meets the engines of every package in package-lock.json`);
+console.log(`Node.js ${node} meets the engines of every package in ${lockFile}`);

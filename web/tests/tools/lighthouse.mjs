@@ -14,7 +14,9 @@ import { SITE } from '../support/game.mjs';
 import { serve } from '../support/server.mjs';
 
 const run = promisify(execFile);
-const cli = join(dirname(fileURLToPath(import.meta.url)), '..', 'node_modules', 'lighthouse', 'cli', 'index.js');
+// Lighthouse is the bench's own install (npm run lighthouse puts it there), not the tests'.
+const cli = join(dirname(fileURLToPath(import.meta.url)), '..', 'bench-tools', 'node_modules', 'lighthouse', 'cli',
+  'index.js');
 const runs = Number(process.argv[2] ?? 1);
 
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
