@@ -17,7 +17,7 @@ import {
   Fingers, SITE, frames, get, openGame, reachMainMenu, reachStage, reloadGame, state, toPage,
   waitFor, waitForState,
 } from './support/game.mjs';
-import { fpsTable, measureFps } from './support/fps.mjs';
+import { countFrames, fpsTable, measureFps } from './support/fps.mjs';
 import { serve } from './support/server.mjs';
 
 const RUNS = 3;
@@ -185,24 +185,6 @@ function compositeReferences(page, count) {
     Module._marksman_draw();
     return out;
   }, count);
-}
-
-// Animation frames a second over a number of seconds.
-function countFrames(page, seconds) {
-  return page.evaluate((s) => new Promise((done) => {
-    let count = 0;
-    let start = null;
-    const step = (t) => {
-      if (start === null) start = t;
-      if (t - start >= s * 1000) {
-        done((count * 1000) / (t - start));
-        return;
-      }
-      count += 1;
-      requestAnimationFrame(step);
-    };
-    requestAnimationFrame(step);
-  }), seconds);
 }
 
 const centreOf = (node) => ({ x: node.bounds[0] + node.bounds[2] / 2, y: node.bounds[1] + node.bounds[3] / 2 });

@@ -45,7 +45,7 @@ window.stop = () => { window.running = false; };
 </script>`;
 
 // Animation frames a second over a number of seconds.
-const countFrames = (page, seconds) => page.evaluate((s) => new Promise((done) => {
+export const countFrames = (page, seconds) => page.evaluate((s) => new Promise((done) => {
   let count = 0;
   let start = null;
   const step = (t) => {
