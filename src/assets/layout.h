@@ -36,6 +36,8 @@ inline constexpr double kProfileX = 667;
 inline constexpr double kPanelShownY = 400;  // profile and info panels
 inline constexpr double kPanelHiddenY = 1400;
 inline constexpr double kResultY = 375;
+// The result panels wait here, their veils wholly below the view.
+inline constexpr double kResultHiddenY = 1500;
 inline constexpr double kLockGoneY = 2500;
 inline constexpr double kBannerHiddenY = -1500;  // start and head banners once tapped
 

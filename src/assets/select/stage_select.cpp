@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/bleed.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
@@ -31,7 +32,7 @@ using engine::Vec2;
 
 constexpr double kTileSpacing = 210;
 constexpr double kRowY[2] = {300, 506};
-constexpr double kScoreDrop = 98;  // from a tile's centre to its best score
+using select::kScoreDrop;
 constexpr Vec2 kInfoButton{667, 692};
 // The stage view behind the tiles looks past the target, so the tiles stand over open range.
 constexpr Vec2 kBackdropAim{800, 100};
@@ -82,7 +83,7 @@ engine::NodePtr makeTitle(int category) {
 
 engine::NodePtr makeScorePlates() {
   std::vector<DrawItem> items;
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= numbers::kStagesPerCategory; ++stage) {
     const Vec2 c = tileCentre(stage);
     items.push_back(
         draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 140, 36, 18), palette::kNavyDeep.withAlpha(0.85)));
@@ -132,7 +133,7 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
       "select_backings", [] { return select::makeTileBackings(tileCentre); }, 25);
   add(
       "select_locks", [] { return select::makeTileLocks(tileCentre); }, 32);
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= numbers::kStagesPerCategory; ++stage) {
     add(
         names::stageButton(stage),
         [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
@@ -149,7 +150,7 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
 }  // namespace
 
 void addStageSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
-  for (int category = 1; category <= 4; ++category) addCategory(defs, category);
+  for (int category = 1; category <= numbers::kScoredCategories; ++category) addCategory(defs, category);
 }
 
 }  // namespace assets

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "engine/hit_testing.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 // The scope's resolvers come last, one per stage of category 4.
-constexpr int kScopeStages = 10;
+constexpr int kScopeStages = assets::numbers::kStagesPerCategory;
 
 struct Hole {
   HandlerName name;
