@@ -30,7 +30,7 @@ std::vector<HandlerName> alsoClears(int category) {
   if (category != kBonusCategory) return {};
   std::vector<HandlerName> names = {handlers::kMoneyRefresh1};
   for (const StageRow& row : stageTable()) {
-    if (row.category == 4) names.push_back(row.resultSaver);
+    if (row.scored() && row.scopeMask) names.push_back(row.resultSaver);
   }
   return names;
 }
