@@ -4,6 +4,7 @@
 // prints the same scores and coins that the game's medal steps compare and pay.
 
 #include <array>
+#include <iterator>
 
 namespace assets::numbers {
 
@@ -19,7 +20,8 @@ constexpr int stagesIn(int category) { return category == kBonusCategory ? kBonu
 constexpr bool isScoredCategory(int category) { return category >= 1 && category <= kScoredCategories; }
 
 // What a range costs, by category (the first is open from the start), and the bonus range.
-inline constexpr std::array<int, kScoredCategories> kCategoryPrices = {0, 300, 700, 1200};
+inline constexpr int kCategoryPrices[] = {0, 300, 700, 1200};
+static_assert(std::size(kCategoryPrices) == kScoredCategories);
 inline constexpr int kBonusRangePrice = 1800;
 
 // A scored stage's best of this many points opens the next stage of its category.

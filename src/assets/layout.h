@@ -45,8 +45,8 @@ inline constexpr double kBannerHiddenY = -1500;  // start and head banners once 
 // Menu screens.
 inline constexpr engine::Vec2 kBonusButton{667, 610};
 // The rows stand 170 apart, so the columns leave the same 20 between the 400-wide cards.
-inline constexpr engine::Vec2 kCategoryButtons[numbers::kScoredCategories] = {
-    {457, 320}, {877, 320}, {457, 490}, {877, 490}};
+inline constexpr engine::Vec2 kCategoryButtons[] = {{457, 320}, {877, 320}, {457, 490}, {877, 490}};
+static_assert(std::size(kCategoryButtons) == numbers::kScoredCategories);
 inline constexpr double kCategoryButtonWidth = 400;
 inline constexpr double kCategoryButtonHeight = 150;
 inline constexpr double kTopBarY = 58;  // back, menu, coins and the rewarded-video button

@@ -5,13 +5,15 @@
 namespace assets {
 
 std::string categorySuffix(int category) {
-  static const char* const kSuffix[numbers::kBonusCategory + 1] = {"", "", "b", "c", "d", "e"};
+  static const char* const kSuffix[] = {"", "", "b", "c", "d", "e"};
+  static_assert(std::size(kSuffix) == numbers::kBonusCategory + 1);
   return category >= 1 && category <= numbers::kBonusCategory ? kSuffix[category] : "";
 }
 
 int stageScreen(int category, int stage) {
   // Each category's first screen; the numbers between the categories stay unused.
-  static constexpr int kFirst[numbers::kBonusCategory + 1] = {0, 9, 26, 38, 50, screen::kFirstBonusStage};
+  static constexpr int kFirst[] = {0, 9, 26, 38, 50, screen::kFirstBonusStage};
+  static_assert(std::size(kFirst) == numbers::kBonusCategory + 1);
   static_assert(
       [] {
         for (int c = 1; c < numbers::kBonusCategory; ++c) {

@@ -34,7 +34,8 @@ const std::vector<Pattern>& patterns() {
         {"a medal threshold", re(R"re(\b(29|59|89)(\.0)?\b.*(thresh|stored|\{))re")},
         {"a medal's score and coins", re(R"re(\b(30|60|90),\s*(25|50)\b)re")},
         {"a medal's score or coins in a text", re(R"re("(30|60|90) P|Score 30|"\+(25|50)")re")},
-        {"a medal word", re(R"re("(none|bronze|silver|gold)1?"|"(BRONZE|SILVER|GOLD)( MEDAL|!)?"|"(Bronze|Silver|Gold): )re")},
+        {"a medal word",
+         re(R"re("(none|bronze|silver|gold)1?"|"(BRONZE|SILVER|GOLD)( MEDAL|!)?"|"(Bronze|Silver|Gold): )re")},
         {"a price", re(R"re("unlock[0-9]", (300|700|1200)\b|kBonusLock1, 1800|= 1800;|\{0, 300, 700, 1200\})re")},
         {"a shared position", re(R"re(HiddenY = 1500|kTileW = 176|kScoreDrop = 98)re")},
     };

@@ -1,5 +1,6 @@
 #include "game/shoot/impact_resolvers.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,8 @@ constexpr Hole kRangeHoles[] = {
 std::vector<ScoredResolver> scoredResolvers() {
   std::vector<ScoredResolver> r;
   for (const Hole& h : kRangeHoles) r.push_back({h, kRangeKickX, kRangePulse});
-  const double scopeHoles[kScopeStages] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
+  const double scopeHoles[] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
+  static_assert(std::size(scopeHoles) == kScopeStages);
   for (int i = 0; i < kScopeStages; ++i) {
     r.push_back({{handlers::scopeResolver(i + 1), scopeHoles[i], 667, 375}, kScopeKickX, kScopePulse});
   }

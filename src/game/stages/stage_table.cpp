@@ -1,5 +1,7 @@
 #include "game/stages/stage_table.h"
 
+#include <iterator>
+
 #include "assets/game_numbers.h"
 #include "assets/screen_numbers.h"
 #include "game/kernel/handler_names.h"
@@ -19,13 +21,14 @@ struct ByNumber {
   int adSlot;
 };
 
-constexpr ByNumber kByNumber[assets::numbers::kStagesPerCategory] = {
+constexpr ByNumber kByNumber[] = {
     {kMoveBulletBullet, kMetaBod1, kMetaBod1, 0},  {kMoveBulletBullet2, kMetaBod1, kMetaBod1, 1},
     {kMoveBulletBullet2, kMetaBod2, kMetaBod1, 0}, {kMoveBulletBullet2, kMetaBod1, kMetaBod1, 2},
     {kMoveBulletBullet3, kMetaBod1, kMetaBod1, 0}, {kMoveBulletBullet4, kMetaBod1, kMetaBod1, 3},
     {kMoveBulletBullet4, kMetaBod2, kMetaBod2, 0}, {kMoveBulletBullet5, kMetaBod1, kMetaBod1, 4},
     {kMoveBulletBullet6, kMetaBod1, kMetaBod1, 0}, {kMoveBulletBullet7, kMetaBod1, kMetaBod1, 5},
 };
+static_assert(std::size(kByNumber) == assets::numbers::kStagesPerCategory);
 
 struct ByCategory {
   HandlerName fire;
@@ -34,12 +37,13 @@ struct ByCategory {
   bool scope;
 };
 
-constexpr ByCategory kByCategory[assets::numbers::kScoredCategories] = {
+constexpr ByCategory kByCategory[] = {
     {kRpClick, kFollowKeep, kM1Click, false},
     {kRClick, kFollowKeep, kM1Clickb, false},
     {kRClick, kFollowKeep, kM1Clickc, false},
     {kRClick, kFollowKeep2, kM1Clickd, true},
 };
+static_assert(std::size(kByCategory) == assets::numbers::kScoredCategories);
 
 StageRow scoredRow(int category, int stage) {
   const ByNumber& n = kByNumber[stage - 1];
@@ -74,12 +78,13 @@ struct ByBonusStage {
   bool scope;
 };
 
-constexpr ByBonusStage kByBonusStage[assets::numbers::kBonusStages] = {
+constexpr ByBonusStage kByBonusStage[] = {
     {kRpBClick, kFollowKeepB1, kMoveBulletBulletB1, false, kM1Clicke, kC2Click, false},
     {kRBClick, kFollowKeepB1, kMoveBulletBulletB2, true, kM2Clicke, kC1Click, false},
     {kRB2Click, kFollowKeep, kMoveBulletBulletB3, false, kM1Clicke, kC2Click, false},
     {kRB4Click, kFollowKeep2, kMoveBulletBulletB4, false, kM1Clicke, kC2Click, true},
 };
+static_assert(std::size(kByBonusStage) == assets::numbers::kBonusStages);
 
 StageRow bonusRow(int stage) {
   const ByBonusStage& b = kByBonusStage[stage - 1];
