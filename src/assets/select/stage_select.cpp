@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,18 @@ using engine::DrawItem;
 using engine::Vec2;
 
 constexpr double kTileSpacing = 210;
-constexpr double kRowY[2] = {300, 506};
+// Two rows of five tiles; more stages need another row, which the screen has no room for.
+constexpr int kTilesPerRow = 5;
+constexpr double kRowY[] = {300, 506};
+static_assert(numbers::kStagesPerCategory <= kTilesPerRow * static_cast<int>(std::size(kRowY)));
 using select::kScoreDrop;
 constexpr Vec2 kInfoButton{667, 692};
 // The stage view behind the tiles looks past the target, so the tiles stand over open range.
 constexpr Vec2 kBackdropAim{800, 100};
 
 Vec2 tileCentre(int stage) {
-  const int i = (stage - 1) % 5;
-  return {layout::kScreenWidth / 2 + (i - 2) * kTileSpacing, kRowY[(stage - 1) / 5]};
+  const int i = (stage - 1) % kTilesPerRow;
+  return {layout::kScreenWidth / 2 + (i - (kTilesPerRow - 1) / 2.0) * kTileSpacing, kRowY[(stage - 1) / kTilesPerRow]};
 }
 
 engine::NodePtr makeBackground(int category) {
