@@ -13,7 +13,6 @@ inline constexpr int kScoredCategories = 4;
 inline constexpr int kStagesPerCategory = 10;
 inline constexpr int kBonusCategory = kScoredCategories + 1;
 inline constexpr int kBonusStages = 4;
-inline constexpr int kStageScreens = kScoredCategories * kStagesPerCategory + kBonusStages;
 
 // Stages 1 to this in a category (the bonus range's too).
 constexpr int stagesIn(int category) { return category == kBonusCategory ? kBonusStages : kStagesPerCategory; }

@@ -1,5 +1,6 @@
 #include "assets/select/select_parts.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,7 @@ void addLine(engine::Node& panel, const std::string& text, double y, double size
 
 void addMedalRow(engine::Node& panel, double y) {
   constexpr MedalTier kTiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
+  static_assert(std::size(kTiers) == numbers::kMedals.size());
   for (size_t i = 0; i < numbers::kMedals.size(); ++i) {
     const numbers::Medal& rule = numbers::kMedals[i];
     const double x = -300 + static_cast<double>(i) * 280;

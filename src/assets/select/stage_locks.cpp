@@ -15,8 +15,6 @@
 namespace assets::select {
 namespace {
 
-// A closed tile's reason covers its best score's plate: a closed stage has no score to show.
-
 void followTiles(engine::Clip& locks) {
   engine::Node* root = locks.parent();
   for (int stage = 2; stage <= numbers::kStagesPerCategory; ++stage) {

@@ -32,7 +32,7 @@ using engine::DrawItem;
 using engine::Vec2;
 
 constexpr double kTileSpacing = 210;
-// Two rows of five tiles; more stages need another row, which the screen has no room for.
+// Two rows of five tiles; the build stops when the stages outgrow them.
 constexpr int kTilesPerRow = 5;
 constexpr double kRowY[] = {300, 506};
 static_assert(numbers::kStagesPerCategory <= kTilesPerRow * static_cast<int>(std::size(kRowY)));
