@@ -2,6 +2,7 @@
 // Positions the artwork of several screens must share, the ones the game moves objects to, and
 // the frame counts of the clips the game scripts.
 
+#include "assets/game_numbers.h"
 #include "engine/geometry.h"
 #include "engine/logical_screen.h"
 
@@ -36,13 +37,16 @@ inline constexpr double kProfileX = 667;
 inline constexpr double kPanelShownY = 400;  // profile and info panels
 inline constexpr double kPanelHiddenY = 1400;
 inline constexpr double kResultY = 375;
+// The result panels wait here, their veils wholly below the view.
+inline constexpr double kResultHiddenY = 1500;
 inline constexpr double kLockGoneY = 2500;
 inline constexpr double kBannerHiddenY = -1500;  // start and head banners once tapped
 
 // Menu screens.
 inline constexpr engine::Vec2 kBonusButton{667, 610};
 // The rows stand 170 apart, so the columns leave the same 20 between the 400-wide cards.
-inline constexpr engine::Vec2 kCategoryButtons[4] = {{457, 320}, {877, 320}, {457, 490}, {877, 490}};
+inline constexpr engine::Vec2 kCategoryButtons[] = {{457, 320}, {877, 320}, {457, 490}, {877, 490}};
+static_assert(std::size(kCategoryButtons) == numbers::kScoredCategories);
 inline constexpr double kCategoryButtonWidth = 400;
 inline constexpr double kCategoryButtonHeight = 150;
 inline constexpr double kTopBarY = 58;  // back, menu, coins and the rewarded-video button

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
 #include "assets/kit/palette.h"
@@ -72,6 +73,8 @@ void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {
 
 }  // namespace bonus
 
-const BonusStageText& bonusStageText(int stage) { return kStages[static_cast<size_t>(std::clamp(stage, 1, 4) - 1)]; }
+const BonusStageText& bonusStageText(int stage) {
+  return kStages[static_cast<size_t>(std::clamp(stage, 1, numbers::kBonusStages) - 1)];
+}
 
 }  // namespace assets

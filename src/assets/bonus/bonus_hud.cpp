@@ -6,6 +6,7 @@
 #include "assets/bonus/bonus_art.h"
 #include "assets/bonus/bonus_cards.h"
 #include "assets/bonus/bonus_palette.h"
+#include "assets/game_numbers.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -134,12 +135,10 @@ engine::NodePtr makeHitsText() {
 
 engine::ClipPtr makeMedalNotice() {
   constexpr int kLength = 40;
-  const char* const names[] = {"bronze", "silver", "gold"};
-  const char* const words[] = {"BRONZE!", "SILVER!", "GOLD!"};
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
-  const NoticePose pose = [names](engine::Clip& c, int sequence, int t) {
+  const NoticePose pose = [](engine::Clip& c, int sequence, int t) {
     for (int i = 0; i < 3; ++i) {
-      engine::Node* group = c.child(names[i]);
+      engine::Node* group = c.child(numbers::kMedals[static_cast<size_t>(i)].word);
       if (!group) continue;
       const bool on = i == sequence;
       group->alpha = on ? std::clamp((kLength - t) / 10.0, 0.0, 1.0) : 0;
@@ -149,9 +148,10 @@ engine::ClipPtr makeMedalNotice() {
   };
   engine::ClipPtr clip = makeMedalNoticeClip(kLength, {layout::kScreenWidth / 2, 210}, pose);
   for (int i = 0; i < 3; ++i) {
-    engine::NodePtr group = engine::makeSprite(names[i]);
+    const numbers::Medal& medal = numbers::kMedals[static_cast<size_t>(i)];
+    engine::NodePtr group = engine::makeSprite(medal.word);
     group->addChild(makeMedal({"", tiers[i], 0, 0, 52}));
-    LabelDef word{.text = words[i], .y = 88, .size = 40};
+    LabelDef word{.text = std::string(medal.caps) + "!", .y = 88, .size = 40};
     addOutlinedLabel(*group, word, palette::kNavyDeep, 3);
     group->alpha = 0;
     clip->addChild(std::move(group));

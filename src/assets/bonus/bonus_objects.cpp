@@ -8,6 +8,7 @@
 #include "assets/bonus/bonus_scenes.h"
 #include "assets/bonus/bonus_select_screen.h"
 #include "assets/effects/shot_effects.h"
+#include "assets/game_numbers.h"
 #include "assets/kit/stage_controls.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
@@ -98,7 +99,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
 
 void addBonusObjects(std::vector<engine::PlacedObjectDef>& defs) {
   addBonusSelectObjects(defs);
-  for (int stage = 1; stage <= 4; ++stage) addBonusStage(defs, stage);
+  for (int stage = 1; stage <= numbers::kBonusStages; ++stage) addBonusStage(defs, stage);
 }
 
 }  // namespace assets

@@ -21,8 +21,6 @@ using bonus::addMedalTimes;
 using bonus::kViewCentre;
 using bonus::label;
 
-constexpr double kPanelHiddenY = 1500;  // the veil stays wholly below the view
-
 engine::NodePtr makeNewBestBadge(double x, double y) {
   engine::NodePtr badge = engine::makeSprite(names::kNewBestBadge);
   badge->x = x;
@@ -54,7 +52,7 @@ engine::NodePtr makeNewBestBadge(double x, double y) {
 engine::ClipPtr makeResultCard(const std::string& title, double width, double height) {
   engine::ClipPtr clip = engine::makeClip(names::kResultPanel, 1);
   clip->x = layout::kScreenWidth / 2;
-  clip->y = kPanelHiddenY;
+  clip->y = layout::kResultHiddenY;
   PanelDef def{.name = "card", .title = title, .width = width, .height = height, .veilAt = kViewCentre};
   clip->addChild(makePanel(def));
   clip->setFrameScript(1, [](engine::Clip& c) {

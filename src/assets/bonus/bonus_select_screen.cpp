@@ -8,6 +8,7 @@
 #include "assets/bonus/bonus_cards.h"
 #include "assets/bonus/bonus_hud.h"
 #include "assets/bonus/bonus_palette.h"
+#include "assets/game_numbers.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/medal.h"
@@ -116,7 +117,8 @@ std::vector<DrawItem> scopePicture() {
 
 std::vector<DrawItem> pictureOf(int stage) {
   constexpr std::vector<DrawItem> (*kPictures[])() = {fencePicture, tossPicture, tablePicture, scopePicture};
-  return kPictures[stage >= 1 && stage <= 3 ? stage - 1 : 3]();
+  static_assert(std::size(kPictures) == numbers::kBonusStages);
+  return kPictures[std::clamp(stage, 1, numbers::kBonusStages) - 1]();
 }
 
 engine::NodePtr makeStageCard(int stage) {
@@ -227,11 +229,10 @@ engine::NodePtr makeInfoPanel(int stage) {
   line(timed ? "Opening the menu pauses it." : "Your best round counts.", y + 44, 21, palette::kMuted);
   const MedalTier tiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
   const std::string* takes[] = {&s.bronze, &s.silver, &s.gold};
-  const char* names[] = {"BRONZE", "SILVER", "GOLD"};
   for (int i = 0; i < 3; ++i) {
     const double x = (i - 1) * 240;
     panel->addChild(makeMedal({"", tiers[i], x, y + 132, 26}));
-    line(names[i], y + 176, 21, palette::kGoldLight);
+    line(numbers::kMedals[static_cast<size_t>(i)].caps, y + 176, 21, palette::kGoldLight);
     panel->children().back()->x += x;
     line(*takes[i], y + 204, 21, palette::kCream);
     panel->children().back()->x += x;
@@ -257,7 +258,7 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add(
       "kateg5_back", [] { return makeMenuBackdrop("kateg5_back"); }, 0);
   add("kateg5_title", makeTitle, 10);
-  for (int stage = 1; stage <= 4; ++stage) {
+  for (int stage = 1; stage <= numbers::kBonusStages; ++stage) {
     add(
         names::stageButton(stage), [stage] { return makeStageCard(stage); }, 30);
   }
@@ -271,7 +272,7 @@ void addBonusSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
   }
   add(
       names::kBestHits2, [] { return makeBestText(names::kBestHits2, "0 hits", 2); }, 32);
-  for (int stage = 1; stage <= 4; ++stage) {
+  for (int stage = 1; stage <= numbers::kBonusStages; ++stage) {
     const std::string letter(1, static_cast<char>('b' + stage - 1));
     add(
         names::kInfoButton + letter, [stage] { return makeInfoButton(stage); }, 34);

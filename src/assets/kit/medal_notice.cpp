@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/draw.h"
 #include "assets/object_names.h"
 
@@ -10,10 +11,9 @@ namespace assets {
 engine::ClipPtr makeMedalNoticeClip(int length, engine::Vec2 at, NoticePose pose) {
   engine::ClipPtr clip = draw::untouchableClip(names::kMedalNotice, 1 + 3 * length, at);
   clip->setFrameScript(1, [](engine::Clip& c) { c.stop(); });
-  const char* const labels[] = {"bronze1", "silver1", "gold1"};
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < static_cast<int>(numbers::kMedals.size()); ++i) {
     const int first = 2 + i * length;
-    clip->setLabel(labels[i], first);
+    clip->setLabel(numbers::kMedals[static_cast<size_t>(i)].notice, first);
     clip->setFrameScript(first + length - 1, [](engine::Clip& c) { c.gotoAndStop(1); });
   }
   clip->setPose([length, pose = std::move(pose)](engine::Clip& c, int frame) {

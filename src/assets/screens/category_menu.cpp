@@ -1,8 +1,11 @@
 #include "assets/screens/screens.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -28,9 +31,7 @@ constexpr double kThumbW = 128, kThumbH = 112;
 constexpr double kThumbX = -kCardW / 2 + 18 + kThumbW / 2;
 constexpr double kThumbY = -4;
 
-// 0: open from the start. The names come from the stages' own art, so a range is called the
-// same on every screen.
-constexpr int kPrices[4] = {0, 300, 700, 1200};
+// The names come from the stages' own art, so a range is called the same on every screen.
 
 const std::string& rangeName(int category) { return stages::categoryArt(category).name; }
 
@@ -113,7 +114,8 @@ std::vector<DrawItem> longRangePicture() {
 
 std::vector<DrawItem> pictureOf(int category) {
   constexpr std::vector<DrawItem> (*kPictures[])() = {outdoorPicture, indoorPicture, duskPicture, longRangePicture};
-  return kPictures[category >= 1 && category <= 3 ? category - 1 : 3]();
+  static_assert(std::size(kPictures) == numbers::kScoredCategories);
+  return kPictures[std::clamp(category, 1, numbers::kScoredCategories) - 1]();
 }
 
 engine::NodePtr makeCategoryCard(int category) {
@@ -182,7 +184,7 @@ engine::NodePtr makeCategoryLock(int category) {
               .cardWidth = kCardW,
               .cardHeight = kCardH,
               .radius = 24,
-              .price = kPrices[category - 1],
+              .price = numbers::kCategoryPrices[static_cast<size_t>(category - 1)],
               .caption = rangeName(category)};
   return makeLockOverlay(def);
 }
@@ -209,10 +211,10 @@ void addCategoryMenuObjects(std::vector<engine::PlacedObjectDef>& defs) {
   defs.push_back({"lmenu_back", [] { return makeMenuBackdrop("lmenu_back"); }, menu, 0, {}});
   defs.push_back({"lmenu_title", makeTitle, menu, 10, {}});
   defs.push_back({"lmenu_back_cover", makeBackCover, menu, 31, {}});
-  for (int c = 1; c <= 4; ++c) {
+  for (int c = 1; c <= numbers::kScoredCategories; ++c) {
     defs.push_back({"kateg" + std::to_string(c), [c] { return makeCategoryCard(c); }, menu, 30, {}});
   }
-  for (int c = 2; c <= 4; ++c) {
+  for (int c = 2; c <= numbers::kScoredCategories; ++c) {
     defs.push_back({"unlock" + std::to_string(c), [c] { return makeCategoryLock(c); }, menu, 40, {}});
   }
 }

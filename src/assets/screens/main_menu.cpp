@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
@@ -25,7 +26,7 @@ using engine::DrawItem;
 
 constexpr double kTitleY = 118;
 constexpr double kRankY = 212;
-constexpr int kBonusPrice = 1800;
+constexpr int kBonusPrice = numbers::kBonusRangePrice;
 // The locks are a little larger than the button so its shadow does not peek out.
 constexpr double kBonusWidth = 440, kBonusHeight = 96;
 
@@ -115,9 +116,9 @@ engine::NodePtr makeProfilePanel() {
     const char* name;
     const char* text;
     double x;
-  } medals[] = {{MedalTier::Bronze, names::kBronzeCount, "Bronze: 0", -190},
-                {MedalTier::Silver, names::kSilverCount, "Silver: 0", 0},
-                {MedalTier::Gold, names::kGoldCount, "Gold: 0", 190}};
+  } medals[] = {{MedalTier::Bronze, names::kBronzeCount, numbers::kMedals[0].title, -190},
+                {MedalTier::Silver, names::kSilverCount, numbers::kMedals[1].title, 0},
+                {MedalTier::Gold, names::kGoldCount, numbers::kMedals[2].title, 190}};
   std::vector<DrawItem> wells;
   for (const auto& m : medals)
     wells.push_back(draw::solid(draw::roundRect(m.x, -58, 176, 112, 18), palette::kNavyDeep.withAlpha(0.55)));
@@ -126,7 +127,7 @@ engine::NodePtr makeProfilePanel() {
   for (const auto& m : medals) {
     MedalDef medal{.tier = m.tier, .x = m.x, .y = medalY, .radius = 22};
     panel->addChild(makeMedal(medal));
-    addLine(*panel, m.name, m.text, m.x, textY, engine::TextAlign::Centre, 170);
+    addLine(*panel, m.name, std::string(m.text) + ": 0", m.x, textY, engine::TextAlign::Centre, 170);
   }
 
   const double left = -250;

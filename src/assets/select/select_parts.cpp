@@ -1,8 +1,10 @@
 #include "assets/select/select_parts.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/marked_target.h"
@@ -21,7 +23,6 @@ namespace {
 
 using engine::DrawItem;
 
-constexpr double kTileW = 176, kTileH = 150;
 constexpr double kStripeH = 34;
 constexpr double kMedalRadius = 19;
 constexpr engine::Vec2 kMedalAt{54, 8};
@@ -82,18 +83,14 @@ void addLine(engine::Node& panel, const std::string& text, double y, double size
 }
 
 void addMedalRow(engine::Node& panel, double y) {
-  struct Row {
-    MedalTier tier;
-    const char* need;
-    const char* pays;
-  };
-  const Row rows[3] = {
-      {MedalTier::Bronze, "30 PTS", "+25"}, {MedalTier::Silver, "60 PTS", "+25"}, {MedalTier::Gold, "90 PTS", "+50"}};
-  for (int i = 0; i < 3; ++i) {
-    const double x = -300 + i * 280;
-    MedalDef medal{.tier = rows[i].tier, .x = x, .y = y + 10, .radius = 26};
+  constexpr MedalTier kTiers[] = {MedalTier::Bronze, MedalTier::Silver, MedalTier::Gold};
+  static_assert(std::size(kTiers) == numbers::kMedals.size());
+  for (size_t i = 0; i < numbers::kMedals.size(); ++i) {
+    const numbers::Medal& rule = numbers::kMedals[i];
+    const double x = -300 + static_cast<double>(i) * 280;
+    MedalDef medal{.tier = kTiers[i], .x = x, .y = y + 10, .radius = 26};
     panel.addChild(makeMedal(medal));
-    LabelDef need{.text = rows[i].need,
+    LabelDef need{.text = std::to_string(rule.score) + " PTS",
                   .x = x + 40,
                   .y = y - 4,
                   .width = 120,
@@ -101,7 +98,7 @@ void addMedalRow(engine::Node& panel, double y) {
                   .color = palette::kWhite,
                   .align = engine::TextAlign::Left};
     panel.addChild(makeLabel(need));
-    LabelDef pays{.text = std::string(rows[i].pays) + " COINS",
+    LabelDef pays{.text = "+" + std::to_string(rule.coins) + " COINS",
                   .x = x + 40,
                   .y = y + 24,
                   .width = 140,
@@ -190,7 +187,10 @@ engine::NodePtr makeInfoPanel(int category) {
     addLine(*panel, "The targets stand far off and get smaller stage by stage.", y += step, 21, palette::kOrangeLight);
   }
   addMedalRow(*panel, y + 82);
-  addLine(*panel, "Medals pay once per stage. Score 30 points on a stage to open the next one.", y + 154, 21, text);
+  addLine(*panel,
+          "Medals pay once per stage. Score " + std::to_string(numbers::kUnlockScore) +
+              " points on a stage to open the next one.",
+          y + 154, 21, text);
   LabelDef close{.text = "TAP TO CLOSE", .y = def.height / 2 - 40, .size = 22, .color = palette::kMuted};
   panel->addChild(makeLabel(close));
   return panel;

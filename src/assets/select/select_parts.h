@@ -7,6 +7,11 @@
 
 namespace assets::select {
 
+// A stage tile's size; the closed tile's card under it must not show around its edges.
+inline constexpr double kTileW = 176, kTileH = 150;
+// From a tile's centre to its best score's plate.
+inline constexpr double kScoreDrop = 98;
+
 // The colour a category's buttons and stripes take on its select screen.
 ButtonStyle accentOf(int category);
 // An "i" in a disc, for the info button.

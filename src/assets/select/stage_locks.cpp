@@ -3,25 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/label.h"
 #include "assets/kit/lock.h"
 #include "assets/kit/palette.h"
 #include "assets/object_names.h"
+#include "assets/select/select_parts.h"
 #include "engine/clip.h"
 
 namespace assets::select {
 namespace {
 
-// The tile's size (select_parts.cpp): the card under it must not show around its edges.
-constexpr double kTileW = 176, kTileH = 150;
-// From a tile's centre to its best score's plate (stage_select.cpp), which a closed tile's
-// reason covers: a closed stage has no score to show.
-constexpr double kScoreDrop = 98;
-
 void followTiles(engine::Clip& locks) {
   engine::Node* root = locks.parent();
-  for (int stage = 2; stage <= 10; ++stage) {
+  for (int stage = 2; stage <= numbers::kStagesPerCategory; ++stage) {
     engine::Node* lock = locks.child("lock" + std::to_string(stage));
     if (!lock) continue;
     engine::Node* tile = root ? root->child(names::stageButton(stage)) : nullptr;
@@ -50,7 +46,7 @@ engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
   pill.push_back(draw::solid(draw::roundRect(0, y, kTileW - 12, 54, 16), palette::kNavyDeep));
   pill.push_back(draw::outline(draw::roundRect(0, y, kTileW - 14, 52, 15), palette::kGold.withAlpha(0.6), 2));
   lock->addChild(draw::shape("pill", std::move(pill)));
-  LabelDef reason{.text = "30 PTS ON\nSTAGE " + std::to_string(stage - 1),
+  LabelDef reason{.text = std::to_string(numbers::kUnlockScore) + " PTS ON\nSTAGE " + std::to_string(stage - 1),
                   .y = y,
                   .width = kTileW - 20,
                   .height = 58,
@@ -64,7 +60,7 @@ engine::NodePtr makeTileLock(int stage, engine::Vec2 at) {
 
 engine::NodePtr makeTileBackings(const std::function<engine::Vec2(int stage)>& centreOf) {
   std::vector<engine::DrawItem> items;
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= numbers::kStagesPerCategory; ++stage) {
     const engine::Vec2 c = centreOf(stage);
     items.push_back(draw::solid(draw::roundRect(c.x, c.y, kTileW, kTileH, 22), palette::kNavyDeep));
     items.push_back(draw::solid(draw::roundRect(c.x, c.y - 4, kTileW - 8, kTileH - 16, 18), palette::kNavy));
@@ -77,7 +73,8 @@ engine::NodePtr makeTileLocks(const std::function<engine::Vec2(int stage)>& cent
   engine::ClipPtr locks = draw::everyTick("select_locks");
   locks->mouseEnabled = false;
   locks->mouseChildren = false;
-  for (int stage = 2; stage <= 10; ++stage) locks->addChild(makeTileLock(stage, centreOf(stage)));
+  for (int stage = 2; stage <= numbers::kStagesPerCategory; ++stage)
+    locks->addChild(makeTileLock(stage, centreOf(stage)));
   draw::takeNoInput(*locks);
   locks->setPose([](engine::Clip& clip, int) { followTiles(clip); });
   return locks;

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/bleed.h"
 #include "assets/kit/button.h"
 #include "assets/kit/draw.h"
@@ -30,15 +32,18 @@ using engine::DrawItem;
 using engine::Vec2;
 
 constexpr double kTileSpacing = 210;
-constexpr double kRowY[2] = {300, 506};
-constexpr double kScoreDrop = 98;  // from a tile's centre to its best score
+// Two rows of five tiles; the build stops when the stages outgrow them.
+constexpr int kTilesPerRow = 5;
+constexpr double kRowY[] = {300, 506};
+static_assert(numbers::kStagesPerCategory <= kTilesPerRow * static_cast<int>(std::size(kRowY)));
+using select::kScoreDrop;
 constexpr Vec2 kInfoButton{667, 692};
 // The stage view behind the tiles looks past the target, so the tiles stand over open range.
 constexpr Vec2 kBackdropAim{800, 100};
 
 Vec2 tileCentre(int stage) {
-  const int i = (stage - 1) % 5;
-  return {layout::kScreenWidth / 2 + (i - 2) * kTileSpacing, kRowY[(stage - 1) / 5]};
+  const int i = (stage - 1) % kTilesPerRow;
+  return {layout::kScreenWidth / 2 + (i - (kTilesPerRow - 1) / 2.0) * kTileSpacing, kRowY[(stage - 1) / kTilesPerRow]};
 }
 
 engine::NodePtr makeBackground(int category) {
@@ -82,7 +87,7 @@ engine::NodePtr makeTitle(int category) {
 
 engine::NodePtr makeScorePlates() {
   std::vector<DrawItem> items;
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= numbers::kStagesPerCategory; ++stage) {
     const Vec2 c = tileCentre(stage);
     items.push_back(
         draw::solid(draw::roundRect(c.x, c.y + kScoreDrop, 140, 36, 18), palette::kNavyDeep.withAlpha(0.85)));
@@ -132,7 +137,7 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
       "select_backings", [] { return select::makeTileBackings(tileCentre); }, 25);
   add(
       "select_locks", [] { return select::makeTileLocks(tileCentre); }, 32);
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= numbers::kStagesPerCategory; ++stage) {
     add(
         names::stageButton(stage),
         [category, stage] { return select::makeStageTile(category, stage, tileCentre(stage)); }, 30);
@@ -149,7 +154,7 @@ void addCategory(std::vector<engine::PlacedObjectDef>& defs, int category) {
 }  // namespace
 
 void addStageSelectObjects(std::vector<engine::PlacedObjectDef>& defs) {
-  for (int category = 1; category <= 4; ++category) addCategory(defs, category);
+  for (int category = 1; category <= numbers::kScoredCategories; ++category) addCategory(defs, category);
 }
 
 }  // namespace assets

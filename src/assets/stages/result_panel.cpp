@@ -1,11 +1,13 @@
 #include "assets/stages/result_panel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/coin.h"
 #include "assets/kit/draw.h"
 #include "assets/kit/icon.h"
@@ -36,19 +38,17 @@ constexpr double kHintY = -22;  // where a timed stage's time would stand; score
 constexpr double kCoinsY = 164;
 constexpr double kTitleY = -kPanelHeight / 2 + 42;  // the middle of the title band
 
+// A medal as the panel shows it; its toast is the sprite named by the medal's word.
 struct Tier {
   MedalTier tier;
-  const char* icon;   // the panel's icon
-  const char* toast;  // the toast's sequence
-  const char* title;
-  int threshold;
-  int coins;
+  const char* icon;  // the panel's icon
+  numbers::Medal rule;
   engine::Color colour;
 };
-constexpr Tier kTiers[3] = {
-    {MedalTier::Bronze, names::kMedalIcon1, "bronze", "BRONZE MEDAL", 30, 25, palette::kBronzeLight},
-    {MedalTier::Silver, names::kMedalIcon2, "silver", "SILVER MEDAL", 60, 25, palette::kSilverLight},
-    {MedalTier::Gold, names::kMedalIcon3, "gold", "GOLD MEDAL", 90, 50, palette::kGold}};
+constexpr Tier kTiers[] = {{MedalTier::Bronze, names::kMedalIcon1, numbers::kMedals[0], palette::kBronzeLight},
+                           {MedalTier::Silver, names::kMedalIcon2, numbers::kMedals[1], palette::kSilverLight},
+                           {MedalTier::Gold, names::kMedalIcon3, numbers::kMedals[2], palette::kGold}};
+static_assert(std::size(kTiers) == numbers::kMedals.size());
 
 engine::NodePtr makeBadge() {
   engine::NodePtr badge = engine::makeSprite(names::kNewBestBadge);
@@ -85,7 +85,7 @@ void addMedals(engine::Node& panel) {
                 reached->visible = false;
                 p.addChild(std::move(reached));
                 LabelDef need{.name = "need" + n,
-                              .text = std::to_string(tier.threshold) + " PTS",
+                              .text = std::to_string(tier.rule.score) + " PTS",
                               .x = x,
                               .y = kMedalY + 54,
                               .size = 21,
@@ -150,7 +150,7 @@ void addCoins(engine::Node& panel) {
 }
 
 engine::NodePtr makeToast(const Tier& tier) {
-  engine::NodePtr toast = engine::makeSprite(tier.toast);
+  engine::NodePtr toast = engine::makeSprite(tier.rule.word);
   toast->visible = false;
   std::vector<DrawItem> items;
   const engine::Path pill = draw::roundRect(0, 0, 460, 84, 42);
@@ -160,7 +160,7 @@ engine::NodePtr makeToast(const Tier& tier) {
   toast->addChild(draw::shape("pill", std::move(items)));
   MedalDef medal{.tier = tier.tier, .x = -180, .y = 10, .radius = 24};
   toast->addChild(makeMedal(medal));
-  LabelDef title{.text = tier.title,
+  LabelDef title{.text = std::string(tier.rule.caps) + " MEDAL",
                  .x = -140,
                  .width = 250,
                  .size = 28,
@@ -168,7 +168,7 @@ engine::NodePtr makeToast(const Tier& tier) {
                  .align = engine::TextAlign::Left};
   toast->addChild(makeLabel(title));
   CoinDisplayDef coins{.name = "coins",
-                       .amount = "+" + std::to_string(tier.coins),
+                       .amount = "+" + std::to_string(tier.rule.coins),
                        .x = 138,
                        .radius = 15,
                        .textSize = 28,
@@ -178,7 +178,7 @@ engine::NodePtr makeToast(const Tier& tier) {
   return toast;
 }
 
-// Below 30 points no medal icon is up, and that is when the player needs to hear what opens
+// Below the unlock score no medal icon is up, and that is when the player needs to hear what opens
 // the next stage; the hint watches the icons the live result handler sets.
 void poseNextStageHint(engine::Clip& hint, int) {
   const engine::Node* panel = hint.parent();
@@ -197,7 +197,10 @@ engine::NodePtr makeNextStageHint() {
   hint->mouseChildren = false;
   std::vector<DrawItem> items = {draw::solid(draw::roundRect(0, 0, 470, 32, 16), palette::kRedDark.withAlpha(0.55))};
   hint->addChild(draw::shape("plate", std::move(items)));
-  LabelDef text{.name = "hintText", .text = "30 POINTS OPEN THE NEXT STAGE", .size = 21, .color = palette::kCream};
+  LabelDef text{.name = "hintText",
+                .text = std::to_string(numbers::kUnlockScore) + " POINTS OPEN THE NEXT STAGE",
+                .size = 21,
+                .color = palette::kCream};
   hint->addChild(makeLabel(text));
   draw::takeNoInput(*hint);
   hint->setPose(poseNextStageHint);
@@ -212,8 +215,8 @@ void poseToast(engine::Clip& clip, int sequence, int t) {
   const bool giveWay = root && resultPanelDue(*root);
   const double in = engine::backEaseOut(std::clamp(t / 12.0, 0.0, 1.0));
   const double out = std::clamp((t - 46) / 13.0, 0.0, 1.0);
-  for (int i = 0; i < 3; ++i) {
-    engine::Node* toast = clip.child(kTiers[i].toast);
+  for (int i = 0; i < static_cast<int>(std::size(kTiers)); ++i) {
+    engine::Node* toast = clip.child(kTiers[i].rule.word);
     if (!toast) continue;
     toast->visible = i == sequence && !giveWay;
     toast->y = place::kMedalToast.y + 50 * (1 - in);
@@ -262,12 +265,12 @@ void tellStory(engine::Clip& clip, Story& story) {
 
   // Payments climb the tiers in order, so what this run paid is the top of the tiers reached.
   int unpaid = paid;
-  for (int i = 2; i >= 0; --i) {
+  for (int i = static_cast<int>(std::size(kTiers)) - 1; i >= 0; --i) {
     const Tier& tier = kTiers[i];
     const std::string n = std::to_string(i + 1);
-    const bool reached = score >= tier.threshold;
-    const bool won = reached && unpaid >= tier.coins;
-    if (won) unpaid -= tier.coins;
+    const bool reached = score >= tier.rule.score;
+    const bool won = reached && unpaid >= tier.rule.coins;
+    if (won) unpaid -= tier.rule.coins;
     if (engine::Node* ring = panel->child("reached" + n)) ring->visible = reached;
     if (engine::Node* tag = panel->child("won" + n)) tag->visible = won;
     if (engine::Text* need = engine::asText(panel->child("need" + n))) {
@@ -291,7 +294,7 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
   // The title band is written by the panel's story, which knows how the stage ended.
   PanelDef def{.name = names::kResultPanel,
                .x = layout::kScreenWidth / 2,
-               .y = place::kResultHiddenY,
+               .y = layout::kResultHiddenY,
                .width = kPanelWidth,
                .height = kPanelHeight,
                .veilAt = engine::Vec2{layout::kScreenWidth / 2, layout::kResultY}};
@@ -320,7 +323,7 @@ engine::NodePtr makeResultPanel(const StageArt& stage) {
 
   addMedals(*panel);
   addCoins(*panel);
-  if (stage.stage < 10) panel->addChild(makeNextStageHint());
+  if (stage.stage < numbers::kStagesPerCategory) panel->addChild(makeNextStageHint());
   panel->addChild(makeBadge());
   panel->addChild(makeStory());
 

@@ -1,7 +1,9 @@
 #include "assets/stages/stage_art.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "assets/game_numbers.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/range_palette.h"
 #include "assets/layout.h"
@@ -11,9 +13,13 @@ namespace {
 
 // Outer ring radii: a hole stays near a fifth of the bull across, and the target shrinks with
 // every stage even where the hole does not.
-constexpr double kRadii[2][10] = {{120, 104, 94, 84, 74, 66, 58, 50, 42, 36}, {96, 68, 52, 42, 35, 29, 24, 20, 17, 15}};
+// The long range's targets stand far off behind the scope.
+constexpr double kRangeRadii[] = {120, 104, 94, 84, 74, 66, 58, 50, 42, 36};
+constexpr double kScopeRadii[] = {96, 68, 52, 42, 35, 29, 24, 20, 17, 15};
+static_assert(std::size(kRangeRadii) == numbers::kStagesPerCategory);
+static_assert(std::size(kScopeRadii) == numbers::kStagesPerCategory);
 
-const CategoryArt kCategories[4] = {
+const CategoryArt kCategories[] = {
     {1, "Outdoor range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
      targetLooks::kOutdoor, palette::kSand, false},
     {2, "Indoor range", engine::Rect::of(80, 100, 720, 570), layout::kCrosshair, layout::kSceneSize,
@@ -29,23 +35,25 @@ const CategoryArt kCategories[4] = {
      palette::kValleyMeadow,
      true},
 };
+static_assert(std::size(kCategories) == numbers::kScoredCategories);
 
 bool scoredByGoldMark(int category, int stage) { return stage == 7 || (stage == 3 && category != 3); }
 
 }  // namespace
 
-const CategoryArt& categoryArt(int category) { return kCategories[std::clamp(category, 1, 4) - 1]; }
+const CategoryArt& categoryArt(int category) {
+  return kCategories[std::clamp(category, 1, numbers::kScoredCategories) - 1];
+}
 
 engine::Vec2 aimStart(const CategoryArt& category) { return category.aimBounds.centre(); }
 
 StageArt stageArt(int category, int stage) {
   const CategoryArt& c = categoryArt(category);
-  const int row = c.scope ? 1 : 0;
-  const int index = std::clamp(stage, 1, 10) - 1;
+  const int index = std::clamp(stage, 1, numbers::kStagesPerCategory) - 1;
   StageArt art;
   art.category = c.category;
   art.stage = index + 1;
-  art.ringRadius = kRadii[row][index];
+  art.ringRadius = (c.scope ? kScopeRadii : kRangeRadii)[index];
   art.goldOnly = scoredByGoldMark(c.category, art.stage);
   const engine::Vec2 start = aimStart(c);
   art.bull = {c.crosshair.x + start.x, c.crosshair.y + start.y};
@@ -64,8 +72,10 @@ MarkedTargetDef targetDef(const StageArt& stage) {
 std::string distanceText(const StageArt& stage) {
   // First distance and step per stage, by category: outdoor, indoor, dusk, the long range.
   static constexpr int kFirst[] = {10, 10, 30, 300};
+  static_assert(std::size(kFirst) == numbers::kScoredCategories);
   static constexpr int kStep[] = {5, 2, 5, 50};
-  const int c = std::clamp(stage.category, 1, 4) - 1;
+  static_assert(std::size(kStep) == numbers::kScoredCategories);
+  const int c = std::clamp(stage.category, 1, numbers::kScoredCategories) - 1;
   return std::to_string(kFirst[c] + kStep[c] * (stage.stage - 1)) + " m";
 }
 

@@ -20,6 +20,5 @@ inline constexpr engine::Vec2 kStartBanner{230, 238};
 // Over the start banner, hiding it whole until it is tapped away, and clear of the top bar.
 inline constexpr engine::Vec2 kHowToBanner = kStartBanner;
 inline constexpr engine::Vec2 kMedalToast{667, 168};
-inline constexpr double kResultHiddenY = 1500;
 
 }  // namespace assets::stages::place

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/effects/shot_effects.h"
+#include "assets/game_numbers.h"
 #include "assets/kit/stage_controls.h"
 #include "assets/object_names.h"
 #include "assets/placement.h"
@@ -105,8 +106,9 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
 }  // namespace
 
 void addStageObjects(std::vector<engine::PlacedObjectDef>& defs) {
-  for (int category = 1; category <= 4; ++category) {
-    for (int stage = 1; stage <= 10; ++stage) addScoredStage(defs, stages::stageArt(category, stage));
+  for (int category = 1; category <= numbers::kScoredCategories; ++category) {
+    for (int stage = 1; stage <= numbers::kStagesPerCategory; ++stage)
+      addScoredStage(defs, stages::stageArt(category, stage));
   }
 }
 

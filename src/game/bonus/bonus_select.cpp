@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "assets/game_numbers.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "game/bonus/end_counters.h"
@@ -26,8 +27,8 @@ namespace {
 
 using engine::EventKind;
 
-constexpr int kBonusCategory = 5;
-constexpr int kBonusStages = 4;
+using assets::numbers::kBonusCategory;
+using assets::numbers::kBonusStages;
 
 // The timed stages by their button, with the texts their best time goes to.
 struct TimedButton {
@@ -74,17 +75,17 @@ void lightMedal(GameRoot& game, int stage, int medal) {
 
 void showMedals(GameRoot& game) {
   for (int stage = 1; stage <= kBonusStages; ++stage) {
-    for (int icon = 1; icon <= 3; ++icon) setAlpha(game, button(stage) + "/med" + std::to_string(icon), 0);
+    for (int icon = 1; icon <= static_cast<int>(assets::numbers::kMedals.size()); ++icon)
+      setAlpha(game, button(stage) + "/med" + std::to_string(icon), 0);
   }
   for (const TimedButton& b : kTimedButtons) {
     const TimedStage* stage = timedStage(b.label);
     const std::optional<double> ms = numberOf(fieldOf(game.save().readPlain(std::string(stage->keys.milliseconds))));
     if (ms) lightMedal(game, b.stage, static_cast<int>(timeMedal(*stage, *ms)));
   }
-  static const char* const kMedals[] = {"bronze", "silver", "gold"};
   const engine::FieldValue hits = game.save().field(medalKey(kBonusCategory, 2), save_keys::kMedalField);
-  for (int m = 0; m < 3; ++m) {
-    if (storedEqual(hits, std::string(kMedals[m]))) lightMedal(game, 2, m + 1);
+  for (size_t m = 0; m < assets::numbers::kMedals.size(); ++m) {
+    if (storedEqual(hits, std::string(assets::numbers::kMedals[m].word))) lightMedal(game, 2, static_cast<int>(m) + 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "assets/layout.h"
 #include "assets/object_names.h"
 #include "assets/sounds/sound_names.h"
@@ -23,11 +24,13 @@ struct Unlock {
   std::vector<const char*> freedFields;
 };
 
+using assets::numbers::kCategoryPrices;
+
 const Unlock kUnlocks[] = {
-    {handlers::kUn2Click, "unlock2", 300, {save_keys::kCategory2LockField}},
-    {handlers::kUn3Click, "unlock3", 700, {save_keys::kCategory3LockField}},
-    {handlers::kUn4Click, "unlock4", 1200, {save_keys::kCategory4LockField, save_keys::kMenuLock2Field}},
-    {handlers::kUn1CClick, assets::names::kBonusLock1, 1800, {save_keys::kMenuLock1Field}},
+    {handlers::kUn2Click, "unlock2", kCategoryPrices[1], {save_keys::kCategory2LockField}},
+    {handlers::kUn3Click, "unlock3", kCategoryPrices[2], {save_keys::kCategory3LockField}},
+    {handlers::kUn4Click, "unlock4", kCategoryPrices[3], {save_keys::kCategory4LockField, save_keys::kMenuLock2Field}},
+    {handlers::kUn1CClick, assets::names::kBonusLock1, assets::numbers::kBonusRangePrice, {save_keys::kMenuLock1Field}},
 };
 
 // The overlay stays on screen until its unlock animation carries it off, and takes taps till then.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "assets/game_numbers.h"
 #include "assets/object_names.h"
 #include "game/kernel/object_paths.h"
 #include "game/kernel/placed_objects.h"
@@ -53,28 +54,31 @@ std::string nextRankText(std::uint32_t medals) {
 }
 
 void fillProfilePanel(GameRoot& game) {
-  std::uint32_t bronze = 0, silver = 0, gold = 0;
-  for (int category = 1; category <= 4; ++category) {
-    for (int stage = 1; stage <= 10; ++stage) {
+  using assets::numbers::kMedals;
+  std::array<std::uint32_t, kMedals.size()> counts{};
+  for (int category = 1; category <= assets::numbers::kScoredCategories; ++category) {
+    for (int stage = 1; stage <= assets::numbers::kStagesPerCategory; ++stage) {
       const engine::FieldValue medal = game.save().field(medalKey(category, stage), save_keys::kMedalField);
-      if (storedEqual(medal, std::string("bronze"))) ++bronze;
-      if (storedEqual(medal, std::string("silver"))) ++silver;
-      if (storedEqual(medal, std::string("gold"))) ++gold;
+      for (size_t m = 0; m < kMedals.size(); ++m) {
+        if (storedEqual(medal, std::string(kMedals[m].word))) ++counts[m];
+      }
     }
   }
   const double hits = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kHitsField));
   const double misses = shotCount(game.save().field(save_keys::kStatisticsRecord, save_keys::kMissesField));
-  setText(game, paths::kBronzeCount, "Bronze: " + std::to_string(bronze));
-  setText(game, paths::kSilverCount, "Silver: " + std::to_string(silver));
-  setText(game, paths::kGoldCount, "Gold: " + std::to_string(gold));
+  constexpr std::string_view kCountTexts[] = {paths::kBronzeCount, paths::kSilverCount, paths::kGoldCount};
+  for (size_t m = 0; m < kMedals.size(); ++m) {
+    setText(game, kCountTexts[m], std::string(kMedals[m].title) + ": " + std::to_string(counts[m]));
+  }
   setText(game, paths::kShotsFired, "Shots fired: " + decimalText(hits + misses));
   setText(game, paths::kShotsHit, "Shots hit: " + decimalText(hits));
   setText(game, paths::kShotsMissed, "Shots missed: " + decimalText(misses));
   // No hit yet: the panel keeps its own text rather than claim 0 percent.
   if (hits != 0) setText(game, paths::kAccuracy, "Accuracy: " + std::to_string(accuracyPercent(hits, misses)) + "%");
-  const std::string rank = rankText(bronze + silver + gold);
+  const std::uint32_t medals = counts[0] + counts[1] + counts[2];
+  const std::string rank = rankText(medals);
   setText(game, assets::names::kRankText, rank);
-  setText(game, assets::names::kNextRankText, nextRankText(bronze + silver + gold));
+  setText(game, assets::names::kNextRankText, nextRankText(medals));
   setText(game, paths::kProfileRank, rank);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/game_numbers.h"
 #include "assets/layout.h"
 #include "game/save/best_time.h"
 #include "game/save/save_keys.h"
@@ -13,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr int kBonusCategory = 5;
+using assets::numbers::kBonusCategory;
 
 engine::FieldValue fieldOf(const engine::Store& store, const std::string& key, const std::string& name) {
   const engine::StoredValue stored = store.read(key);
@@ -30,11 +31,10 @@ bool isAbove(const engine::FieldValue& value, double least) {
 
 // A medal won, coins earned or a best score above zero: the category's stages were played.
 bool played(const engine::Store& store, int category) {
-  const int stages = category == kBonusCategory ? 5 : 10;
-  for (int stage = 1; stage <= stages; ++stage) {
+  for (int stage = 1; stage <= assets::numbers::stagesIn(category); ++stage) {
     const std::string medal = medalKey(category, stage);
-    for (const char* won : {"bronze", "silver", "gold"}) {
-      if (storedEqual(fieldOf(store, medal, save_keys::kMedalField), std::string(won))) return true;
+    for (const assets::numbers::Medal& won : assets::numbers::kMedals) {
+      if (storedEqual(fieldOf(store, medal, save_keys::kMedalField), std::string(won.word))) return true;
     }
     if (isAbove(fieldOf(store, medal, save_keys::kEarningsField), 0)) return true;
     if (isAbove(fieldOf(store, scoreKey(category), scoreField(category, stage)), 0)) return true;
@@ -58,7 +58,7 @@ engine::Record provenFields(const RecordLayout& layout, const engine::Store& sto
   const engine::FieldValue open = assets::layout::kLockGoneY;
   const std::array<const char*, 3> categoryLocks = {save_keys::kCategory2LockField, save_keys::kCategory3LockField,
                                                     save_keys::kCategory4LockField};
-  for (int category = 2; category <= 4; ++category) {
+  for (int category = 2; category <= assets::numbers::kScoredCategories; ++category) {
     if (played(store, category)) proven.insert_or_assign(categoryLocks[static_cast<std::size_t>(category - 2)], open);
   }
   // The bonus range's second cover leaves with the fourth category; its own lock is bought after.

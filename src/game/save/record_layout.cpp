@@ -1,5 +1,6 @@
 #include "game/save/record_layout.h"
 
+#include "assets/game_numbers.h"
 #include "game/save/save_keys.h"
 #include "game/save/stage_keys.h"
 
@@ -11,14 +12,25 @@ const engine::FieldValue kZeroText = std::string("0");
 // The numeric defaults (coins, stage earnings, shot counts) are numbers from the start.
 const engine::FieldValue kZeroNumber = 0.0;
 
-constexpr int kScoredCategories = 4;
-constexpr int kBonusCategory = 5;
+using assets::numbers::kBonusCategory;
+using assets::numbers::kScoredCategories;
+using assets::numbers::kStagesPerCategory;
+// The bonus range's records as the save has always laid them out: a score field for stages 2
+// to 5 and a medal record for stages 1 to 5, one more than it has.
+constexpr int kBonusRecordsLast = 5;
+// The first range's score record carries fields up to stage 15 that nothing sets.
+constexpr int kCarriedFieldsLast = 15;
 
 FieldLayout text(std::string name, std::string value) { return {std::move(name), value}; }
 
 FieldLayout count(std::string name, engine::FieldValue initial) { return {std::move(name), initial, {}, true}; }
 
-FieldLayout medal() { return {save_keys::kMedalField, std::string("none"), {"none", "bronze", "silver", "gold"}}; }
+FieldLayout medal() {
+  using assets::numbers::kMedals;
+  return {save_keys::kMedalField,
+          std::string(assets::numbers::kNoMedal),
+          {assets::numbers::kNoMedal, kMedals[0].word, kMedals[1].word, kMedals[2].word}};
+}
 
 std::vector<FieldLayout> scoreFields(int category, int first, int last) {
   std::vector<FieldLayout> fields;
@@ -28,25 +40,26 @@ std::vector<FieldLayout> scoreFields(int category, int first, int last) {
 
 void addScoreRecords(std::vector<RecordLayout>& layouts) {
   for (int category = 1; category <= kScoredCategories; ++category) {
-    auto fields = scoreFields(category, 1, 10);
+    auto fields = scoreFields(category, 1, kStagesPerCategory);
     if (category == 1) {
       // Carried along by every write of levelU1 but never created or set.
-      for (int unused = 11; unused <= 15; ++unused) fields.push_back({scoreField(1, unused), std::nullopt});
+      for (int unused = kStagesPerCategory + 1; unused <= kCarriedFieldsLast; ++unused)
+        fields.push_back({scoreField(1, unused), std::nullopt});
     }
     layouts.push_back({scoreKey(category), LoadGroup::Scores, fields});
   }
-  layouts.push_back({scoreKey(kBonusCategory), LoadGroup::Scores, scoreFields(kBonusCategory, 2, 5)});
+  layouts.push_back({scoreKey(kBonusCategory), LoadGroup::Scores, scoreFields(kBonusCategory, 2, kBonusRecordsLast)});
 }
 
 void addMedalRecords(std::vector<RecordLayout>& layouts) {
   for (int category = 1; category <= kScoredCategories; ++category) {
-    for (int stage = 1; stage <= 10; ++stage) {
+    for (int stage = 1; stage <= kStagesPerCategory; ++stage) {
       layouts.push_back(
           {medalKey(category, stage), LoadGroup::Medals, {medal(), count(save_keys::kEarningsField, kZeroNumber)}});
     }
   }
   // Timed bonus stages earn no coins, so their medal records have no earnings field.
-  for (int stage = 1; stage <= 5; ++stage) {
+  for (int stage = 1; stage <= kBonusRecordsLast; ++stage) {
     layouts.push_back({medalKey(kBonusCategory, stage), LoadGroup::Medals, {medal()}});
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/game_numbers.h"
 #include "assets/object_names.h"
 #include "assets/screen_numbers.h"
 #include "engine/clip.h"
@@ -18,12 +19,7 @@
 namespace game {
 namespace {
 
-struct MedalStep {
-  const char* from;
-  const char* to;
-  const char* label;
-  double coins;
-};
+using assets::numbers::kMedals;
 
 // A stage with result handlers: every scored stage, and the hits stage of the bonus range.
 struct ResultStage {
@@ -37,8 +33,9 @@ struct ResultStage {
   std::string medalKey = game::medalKey(category, stage);
 };
 
-constexpr std::array<MedalStep, 3> kMedalChain = {
-    {{"none", "bronze", "bronze1", 25}, {"bronze", "silver", "silver1", 25}, {"silver", "gold", "gold1", 50}}};
+// A scored stage's thresholds: scores are whole points, so exceeding one less is reaching a medal.
+constexpr std::array<double, kMedals.size()> kScoredThresholds = {kMedals[0].score - 1.0, kMedals[1].score - 1.0,
+                                                                  kMedals[2].score - 1.0};
 
 void showLiveResult(GameRoot& game, const ResultStage& r) {
   const std::uint32_t s = game.state().stageScore;
@@ -71,21 +68,23 @@ void saveResult(GameRoot& game, const ResultStage& r) {
     setAlpha(game, paths::kNewBest, 1);
   }
   // Each step sees the medal as the step before left it, so one tick may climb several.
-  for (size_t i = 0; i < kMedalChain.size(); ++i) {
-    const MedalStep& step = kMedalChain[i];
-    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, save_keys::kMedalField), std::string(step.from)))
+  for (size_t i = 0; i < kMedals.size(); ++i) {
+    const assets::numbers::Medal& medal = kMedals[i];
+    const char* from = i == 0 ? assets::numbers::kNoMedal : kMedals[i - 1].word;
+    if (!(s > r.thresholds[i]) || !storedEqual(save.field(r.medalKey, save_keys::kMedalField), std::string(from)))
       continue;
     if (engine::Clip* notice = engine::asClip(game.find(assets::names::kMedalNotice)))
-      notice->gotoAndPlay(std::string(step.label));
+      notice->gotoAndPlay(std::string(medal.notice));
     if (!r.paysCoins) {
-      save.replace(r.medalKey, {{save_keys::kMedalField, std::string(step.to)}});
+      save.replace(r.medalKey, {{save_keys::kMedalField, std::string(medal.word)}});
       continue;
     }
+    const double coins = medal.coins;
     const double earned = numberOf(save.field(r.medalKey, save_keys::kEarningsField)).value_or(0);
     save.replace(r.medalKey,
-                 {{save_keys::kMedalField, std::string(step.to)}, {save_keys::kEarningsField, earned + step.coins}});
+                 {{save_keys::kMedalField, std::string(medal.word)}, {save_keys::kEarningsField, earned + coins}});
     const double purse = numberOf(save.field(save_keys::kPurseRecord, save_keys::kCoinsField)).value_or(0);
-    save.replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, purse + step.coins}});
+    save.replace(save_keys::kPurseRecord, {{save_keys::kCoinsField, purse + coins}});
   }
 }
 
@@ -97,10 +96,12 @@ void defineFor(GameRoot& game, const ResultStage& r) {
 }  // namespace
 
 void defineStageResults(GameRoot& game) {
-  for (int category = 1; category <= 4; ++category) {
-    for (int stage = 1; stage <= 10; ++stage) defineFor(game, {category, stage, {29, 59, 89}, true});
+  for (int category = 1; category <= assets::numbers::kScoredCategories; ++category) {
+    for (int stage = 1; stage <= assets::numbers::kStagesPerCategory; ++stage)
+      defineFor(game, {category, stage, kScoredThresholds, true});
   }
-  defineFor(game, {5, 2, {0, 2, 4}, false});
+  // The bonus range's hits stage: its medals take more than 0, 2 and 4 hits and pay nothing.
+  defineFor(game, {assets::numbers::kBonusCategory, 2, {0, 2, 4}, false});
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/shoot/impact_resolvers.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "engine/hit_testing.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -14,7 +16,7 @@ namespace game {
 namespace {
 
 // The scope's resolvers come last, one per stage of category 4.
-constexpr int kScopeStages = 10;
+constexpr int kScopeStages = assets::numbers::kStagesPerCategory;
 
 struct Hole {
   HandlerName name;
@@ -49,7 +51,8 @@ constexpr Hole kRangeHoles[] = {
 std::vector<ScoredResolver> scoredResolvers() {
   std::vector<ScoredResolver> r;
   for (const Hole& h : kRangeHoles) r.push_back({h, kRangeKickX, kRangePulse});
-  const double scopeHoles[kScopeStages] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
+  const double scopeHoles[] = {18, 10, 7, 5, 4, 3, 2, 1.5, 1.2, 1};
+  static_assert(std::size(scopeHoles) == kScopeStages);
   for (int i = 0; i < kScopeStages; ++i) {
     r.push_back({{handlers::scopeResolver(i + 1), scopeHoles[i], 667, 375}, kScopeKickX, kScopePulse});
   }

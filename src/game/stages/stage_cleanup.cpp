@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "game/economy/ad_units.h"
 #include "game/kernel/game_root.h"
 #include "game/kernel/handler_names.h"
@@ -13,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr int kBonusCategory = 5;
+using assets::numbers::kBonusCategory;
 
 void clearRow(GameRoot& game, const StageRow& row) {
   for (HandlerName name : {row.liveResult, row.resultSaver, row.boundsHandler, row.zoneScorer, row.resolver}) {
@@ -29,7 +30,7 @@ std::vector<HandlerName> alsoClears(int category) {
   if (category != kBonusCategory) return {};
   std::vector<HandlerName> names = {handlers::kMoneyRefresh1};
   for (const StageRow& row : stageTable()) {
-    if (row.category == 4) names.push_back(row.resultSaver);
+    if (row.scored() && row.scopeMask) names.push_back(row.resultSaver);
   }
   return names;
 }

@@ -1,7 +1,9 @@
 #include "game/stages/stage_select.h"
 
+#include <iterator>
 #include <string>
 
+#include "assets/game_numbers.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "game/economy/purse.h"
@@ -16,6 +18,7 @@
 namespace game {
 namespace {
 
+using assets::numbers::kStagesPerCategory;
 using engine::EventKind;
 
 constexpr double kClosedAlpha = 0.3;
@@ -29,8 +32,9 @@ engine::FieldValue best(GameRoot& game, int category, int stage) {
 }
 
 void openEarnedStages(GameRoot& game, int category) {
-  for (int stage = 1; stage <= 9; ++stage) {
-    if (!storedGreater(best(game, category, stage), 29.0)) continue;
+  // Scores are whole points, so exceeding one less is reaching the unlock score.
+  for (int stage = 1; stage < kStagesPerCategory; ++stage) {
+    if (!storedGreater(best(game, category, stage), assets::numbers::kUnlockScore - 1.0)) continue;
     const std::string next = button(stage + 1);
     setAlpha(game, next, 1);
     game.on(next, EventKind::Click, opener(category, stage + 1));
@@ -40,16 +44,15 @@ void openEarnedStages(GameRoot& game, int category) {
 void showMedals(GameRoot& game, int category) {
   static const char* const kIcons[] = {assets::names::kMedalIcon1, assets::names::kMedalIcon2,
                                        assets::names::kMedalIcon3};
-  static const char* const kMedals[] = {"bronze", "silver", "gold"};
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= kStagesPerCategory; ++stage) {
     for (const char* icon : kIcons) {
       setAlpha(game, button(stage) + "/" + icon, 0);
     }
   }
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= kStagesPerCategory; ++stage) {
     const engine::FieldValue medal = game.save().field(medalKey(category, stage), save_keys::kMedalField);
-    for (int m = 0; m < 3; ++m) {
-      if (!storedEqual(medal, std::string(kMedals[m]))) continue;
+    for (size_t m = 0; m < std::size(kIcons); ++m) {
+      if (!storedEqual(medal, std::string(assets::numbers::kMedals[m].word))) continue;
       setAlpha(game, button(stage) + "/" + kIcons[m], 1);
     }
   }
@@ -58,8 +61,8 @@ void showMedals(GameRoot& game, int category) {
 }  // namespace
 
 void defineStageSelectHandlers(GameRoot& game) {
-  for (int category = 1; category <= 4; ++category) {
-    for (int stage = 1; stage <= 10; ++stage) {
+  for (int category = 1; category <= assets::numbers::kScoredCategories; ++category) {
+    for (int stage = 1; stage <= kStagesPerCategory; ++stage) {
       const std::string label = assets::stageLabel(category, stage);
       game.define(opener(category, stage), [&game, label] { game.moveTo(label); });
     }
@@ -72,15 +75,16 @@ void enterStageSelect(GameRoot& game, int category) {
   game.on(paths::kExitButton, EventKind::Click, handlers::stageExit(category));
   clearStageWiring(game, category);
   showCoins(game);
-  for (int stage = 2; stage <= 10; ++stage) {
+  for (int stage = 2; stage <= kStagesPerCategory; ++stage) {
     setAlpha(game, button(stage), kClosedAlpha);
   }
-  for (int stage = 1; stage <= 10; ++stage) {
+  for (int stage = 1; stage <= kStagesPerCategory; ++stage) {
     const std::string text = assets::names::bestScoreText(stage, suffixOf(category));
     setText(game, text, showText(best(game, category, stage)) + "pts");
   }
   game.on(button(1), EventKind::Click, opener(category, 1));
-  for (int stage = 2; stage <= 10; ++stage) game.off(button(stage), EventKind::Click, opener(category, stage));
+  for (int stage = 2; stage <= kStagesPerCategory; ++stage)
+    game.off(button(stage), EventKind::Click, opener(category, stage));
   game.addTick(handlers::stageUnlocker(category));
   game.on(assets::names::kBackButton, EventKind::Click, handlers::kBack1aClick);
   game.on(assets::names::kMainMenuButton, EventKind::Click, handlers::kMenu1aClick);

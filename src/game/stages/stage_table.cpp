@@ -1,5 +1,8 @@
 #include "game/stages/stage_table.h"
 
+#include <iterator>
+
+#include "assets/game_numbers.h"
 #include "assets/screen_numbers.h"
 #include "game/kernel/handler_names.h"
 
@@ -7,6 +10,7 @@ namespace game {
 namespace {
 
 using namespace handlers;
+using assets::numbers::kBonusCategory;
 
 // By stage number: resolver of categories 1 to 3, zone scorer of categories 1, 2 and 4 and of
 // category 3, ad slot.
@@ -17,13 +21,14 @@ struct ByNumber {
   int adSlot;
 };
 
-constexpr ByNumber kByNumber[10] = {
+constexpr ByNumber kByNumber[] = {
     {kMoveBulletBullet, kMetaBod1, kMetaBod1, 0},  {kMoveBulletBullet2, kMetaBod1, kMetaBod1, 1},
     {kMoveBulletBullet2, kMetaBod2, kMetaBod1, 0}, {kMoveBulletBullet2, kMetaBod1, kMetaBod1, 2},
     {kMoveBulletBullet3, kMetaBod1, kMetaBod1, 0}, {kMoveBulletBullet4, kMetaBod1, kMetaBod1, 3},
     {kMoveBulletBullet4, kMetaBod2, kMetaBod2, 0}, {kMoveBulletBullet5, kMetaBod1, kMetaBod1, 4},
     {kMoveBulletBullet6, kMetaBod1, kMetaBod1, 0}, {kMoveBulletBullet7, kMetaBod1, kMetaBod1, 5},
 };
+static_assert(std::size(kByNumber) == assets::numbers::kStagesPerCategory);
 
 struct ByCategory {
   HandlerName fire;
@@ -32,12 +37,13 @@ struct ByCategory {
   bool scope;
 };
 
-constexpr ByCategory kByCategory[4] = {
+constexpr ByCategory kByCategory[] = {
     {kRpClick, kFollowKeep, kM1Click, false},
     {kRClick, kFollowKeep, kM1Clickb, false},
     {kRClick, kFollowKeep, kM1Clickc, false},
     {kRClick, kFollowKeep2, kM1Clickd, true},
 };
+static_assert(std::size(kByCategory) == assets::numbers::kScoredCategories);
 
 StageRow scoredRow(int category, int stage) {
   const ByNumber& n = kByNumber[stage - 1];
@@ -50,7 +56,7 @@ StageRow scoredRow(int category, int stage) {
   row.fireHandler = c.fire;
   row.boundsHandler = c.bounds;
   row.zoneScorer = category == 3 ? n.scorerCategory3 : n.scorer;
-  row.resolver = category == 4 ? scopeResolver(stage) : n.rangeResolver;
+  row.resolver = c.scope ? scopeResolver(stage) : n.rangeResolver;
   row.liveResult = liveResult(category, stage);
   row.resultSaver = resultSaver(category, stage);
   row.unlockHandler = stageUnlocker(category);
@@ -61,26 +67,44 @@ StageRow scoredRow(int category, int stage) {
   return row;
 }
 
-StageRow bonusRow(int stage, HandlerName fire, HandlerName bounds, HandlerName resolver, bool results, HandlerName menu,
-                  HandlerName close, bool scope) {
-  constexpr int kBonus = 5;
+// By bonus stage: each has its own fire, bounds and resolver; only the hits stage keeps results.
+struct ByBonusStage {
+  HandlerName fire;
+  HandlerName bounds;
+  HandlerName resolver;
+  bool results;
+  HandlerName menu;
+  HandlerName close;
+  bool scope;
+};
+
+constexpr ByBonusStage kByBonusStage[] = {
+    {kRpBClick, kFollowKeepB1, kMoveBulletBulletB1, false, kM1Clicke, kC2Click, false},
+    {kRBClick, kFollowKeepB1, kMoveBulletBulletB2, true, kM2Clicke, kC1Click, false},
+    {kRB2Click, kFollowKeep, kMoveBulletBulletB3, false, kM1Clicke, kC2Click, false},
+    {kRB4Click, kFollowKeep2, kMoveBulletBulletB4, false, kM1Clicke, kC2Click, true},
+};
+static_assert(std::size(kByBonusStage) == assets::numbers::kBonusStages);
+
+StageRow bonusRow(int stage) {
+  const ByBonusStage& b = kByBonusStage[stage - 1];
   StageRow row;
-  row.label = assets::stageLabel(kBonus, stage);
-  row.screen = assets::stageScreen(kBonus, stage);
-  row.category = kBonus;
+  row.label = assets::stageLabel(kBonusCategory, stage);
+  row.screen = assets::stageScreen(kBonusCategory, stage);
+  row.category = kBonusCategory;
   row.stage = stage;
-  row.fireHandler = fire;
-  row.boundsHandler = bounds;
-  row.resolver = resolver;
-  if (results) {
-    row.liveResult = liveResult(kBonus, stage);
-    row.resultSaver = resultSaver(kBonus, stage);
+  row.fireHandler = b.fire;
+  row.boundsHandler = b.bounds;
+  row.resolver = b.resolver;
+  if (b.results) {
+    row.liveResult = liveResult(kBonusCategory, stage);
+    row.resultSaver = resultSaver(kBonusCategory, stage);
   }
-  row.menuHandler = menu;
-  row.closeHandler = close;
-  row.resultMenuHandler = resultMenu(kBonus);
+  row.menuHandler = b.menu;
+  row.closeHandler = b.close;
+  row.resultMenuHandler = resultMenu(kBonusCategory);
   row.adSlot = stage;
-  row.scopeMask = scope;
+  row.scopeMask = b.scope;
   return row;
 }
 
@@ -89,13 +113,11 @@ StageRow bonusRow(int stage, HandlerName fire, HandlerName bounds, HandlerName r
 const std::vector<StageRow>& stageTable() {
   static const std::vector<StageRow> table = [] {
     std::vector<StageRow> rows;
-    for (int category = 1; category <= 4; ++category) {
-      for (int stage = 1; stage <= 10; ++stage) rows.push_back(scoredRow(category, stage));
+    for (int category = 1; category <= assets::numbers::kScoredCategories; ++category) {
+      for (int stage = 1; stage <= assets::numbers::kStagesPerCategory; ++stage)
+        rows.push_back(scoredRow(category, stage));
     }
-    rows.push_back(bonusRow(1, kRpBClick, kFollowKeepB1, kMoveBulletBulletB1, false, kM1Clicke, kC2Click, false));
-    rows.push_back(bonusRow(2, kRBClick, kFollowKeepB1, kMoveBulletBulletB2, true, kM2Clicke, kC1Click, false));
-    rows.push_back(bonusRow(3, kRB2Click, kFollowKeep, kMoveBulletBulletB3, false, kM1Clicke, kC2Click, false));
-    rows.push_back(bonusRow(4, kRB4Click, kFollowKeep2, kMoveBulletBulletB4, false, kM1Clicke, kC2Click, true));
+    for (int stage = 1; stage <= assets::numbers::kBonusStages; ++stage) rows.push_back(bonusRow(stage));
     return rows;
   }();
   return table;

@@ -1,9 +1,10 @@
 #pragma once
-// The 44 stage screens as data: one row says everything a stage wires.
+// The stage screens as data: one row says everything a stage wires.
 
 #include <string>
 #include <vector>
 
+#include "assets/game_numbers.h"
 #include "game/kernel/handler_name.h"
 
 namespace game {
@@ -11,8 +12,8 @@ namespace game {
 struct StageRow {
   std::string label;
   int screen = 0;
-  int category = 0;         // 1 to 5
-  int stage = 0;            // 1 to 10 (1 to 4 in the bonus range)
+  int category = 0;         // 1 to the bonus category
+  int stage = 0;            // 1 to assets::numbers::stagesIn(category)
   HandlerName fireHandler;  // always on tap
   HandlerName boundsHandler;
   HandlerName zoneScorer;  // empty for none
@@ -26,7 +27,7 @@ struct StageRow {
   int adSlot = 0;  // stage ad unit 1 to 5, or 0 for none
   bool scopeMask = false;
 
-  bool scored() const { return category <= 4; }
+  bool scored() const { return assets::numbers::isScoredCategory(category); }
 };
 
 const std::vector<StageRow>& stageTable();

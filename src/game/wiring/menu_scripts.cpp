@@ -1,3 +1,4 @@
+#include "assets/game_numbers.h"
 #include "assets/layout.h"
 #include "game/aim/aim_handlers.h"
 #include "game/economy/advertising.h"
@@ -40,11 +41,13 @@ constexpr ObjectHandler kBackButtons[] = {
 };
 
 void removeStageUnlockers(GameRoot& game) {
-  for (int category = 1; category <= 4; ++category) game.removeTick(stageUnlocker(category));
+  for (int category = 1; category <= assets::numbers::kScoredCategories; ++category)
+    game.removeTick(stageUnlocker(category));
 }
 
 void unregisterStageExits(GameRoot& game) {
-  for (int k = 1; k <= 5; ++k) game.off(paths::kExitButton, EventKind::Click, stageExit(k));
+  for (int k = 1; k <= assets::numbers::kBonusCategory; ++k)
+    game.off(paths::kExitButton, EventKind::Click, stageExit(k));
 }
 
 }  // namespace
@@ -82,7 +85,8 @@ void enterCategorySelect(GameRoot& game) {
   setX(game, paths::kExitButton, assets::layout::kExitButtonX);
   game.state().stageScore = 0;
   unregisterStageExits(game);
-  for (int k = 1; k <= 4; ++k) game.on("kateg" + std::to_string(k), EventKind::Click, categoryOpener(k));
+  for (int k = 1; k <= assets::numbers::kScoredCategories; ++k)
+    game.on("kateg" + std::to_string(k), EventKind::Click, categoryOpener(k));
   wire(game, kBackButtons);
   game.addTick(kStats1a);
   placeCategoryLocks(game);

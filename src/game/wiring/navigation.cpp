@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/game_numbers.h"
 #include "assets/layout.h"
 #include "assets/screen_numbers.h"
 #include "assets/sounds/sound_names.h"
@@ -52,7 +53,8 @@ void defineNavigationHandlers(GameRoot& game) {
   defineMove(game, kBonus1Click, "kateg5");
   defineMove(game, kBack1aClick, "lmenu");
   defineMove(game, kMenu1aClick, "gmenu");
-  for (int k = 1; k <= 4; ++k) defineMove(game, categoryOpener(k), "kateg" + std::to_string(k));
+  for (int k = 1; k <= assets::numbers::kScoredCategories; ++k)
+    defineMove(game, categoryOpener(k), "kateg" + std::to_string(k));
 
   game.define(kOpti1Click, [&game] {
     game.playSound(assets::sounds::kClick);
@@ -69,7 +71,7 @@ void defineNavigationHandlers(GameRoot& game) {
     setY(game, assets::names::kProfilePanel, assets::layout::kPanelHiddenY);
   });
 
-  for (int category = 1; category <= 5; ++category) {
+  for (int category = 1; category <= assets::numbers::kBonusCategory; ++category) {
     defineInfoPanel(game, category, assets::names::kInfoPanel + assets::categorySuffix(category));
   }
 
@@ -85,14 +87,14 @@ void defineNavigationHandlers(GameRoot& game) {
     setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
   });
 
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= assets::numbers::kBonusCategory; ++k) {
     const std::string select = "kateg" + std::to_string(k);
     game.define(stageExit(k), [&game, select] {
       setX(game, assets::names::kOptionsPanel, assets::layout::kOptionsHiddenX);
       leaveStage(game, select);
     });
   }
-  for (int k = 1; k <= 5; ++k) {
+  for (int k = 1; k <= assets::numbers::kBonusCategory; ++k) {
     const std::string select = "kateg" + std::to_string(k);
     game.define(resultMenu(k), [&game, select] { leaveStage(game, select); });
   }

@@ -1,5 +1,6 @@
 #include "game/wiring/wiring.h"
 
+#include "assets/game_numbers.h"
 #include "assets/screen_numbers.h"
 #include "game/aim/aim_handlers.h"
 #include "game/bonus/bonus_resolvers.h"
@@ -49,7 +50,7 @@ std::function<void()> entryScript(GameRoot& game, int number, const std::string&
   if (number == assets::screen::kIntro) return [&game] { runStartup(game); };
   if (label == "gmenu") return [&game] { enterMainMenu(game); };
   if (label == "lmenu") return [&game] { enterCategorySelect(game); };
-  for (int category = 1; category <= 4; ++category) {
+  for (int category = 1; category <= assets::numbers::kScoredCategories; ++category) {
     if (label == "kateg" + std::to_string(category)) return [&game, category] { enterStageSelect(game, category); };
   }
   if (label == "kateg5") return [&game] { enterBonusSelect(game); };
