@@ -51,6 +51,9 @@ inline constexpr double kCategoryButtonWidth = 400;
 inline constexpr double kCategoryButtonHeight = 150;
 inline constexpr double kTopBarY = 58;  // back, menu, coins and the rewarded-video button
 inline constexpr engine::Vec2 kBackButton{92, kTopBarY};
+// BACK and MENU, tall enough for a thumb on a phone.
+inline constexpr double kNavButtonWidth = 148;
+inline constexpr double kNavButtonHeight = 88;
 inline constexpr engine::Vec2 kMenuButton{252, kTopBarY};
 inline constexpr engine::Vec2 kCoinIcon{1188, kTopBarY};
 // rew1's x by screen: main menu, category select, stage select, stages (off screen).

@@ -192,14 +192,17 @@ engine::NodePtr makeCategoryLock(int category) {
 // Over the back button, which here leads to this very screen and only clicks: drawn flat and
 // greyed, as a button that goes nowhere. It takes no input, so the button still hears its taps.
 engine::NodePtr makeBackCover() {
-  engine::NodePtr cover = draw::untouchable("lmenu_back_cover", layout::kBackButton);
-  std::vector<DrawItem> items;
-  items.push_back(draw::solid(draw::roundRect(0, 2, 156, 70, 24), palette::kNavyDeep));
-  items.push_back(draw::solid(draw::roundRect(0, 0, 148, 60, 20), palette::kNavy));
-  items.push_back(draw::outline(draw::roundRect(0, 0, 146, 58, 19), palette::kMuted.withAlpha(0.5), 2));
-  cover->addChild(draw::shape("plate", std::move(items)));
-  LabelDef label{.text = "BACK", .size = 22, .color = palette::kMuted.withAlpha(0.6)};
-  cover->addChild(makeLabel(label));
+  // BACK's own button in flat, muted colours, so it hides every pixel of the live one below.
+  const ButtonStyle flat{palette::kNavy, palette::kNavyDeep, palette::kNavy, palette::kMuted.withAlpha(0.6)};
+  engine::NodePtr cover = makeButton({.name = "lmenu_back_cover",
+                                      .label = "BACK",
+                                      .x = layout::kBackButton.x,
+                                      .y = layout::kBackButton.y,
+                                      .width = layout::kNavButtonWidth,
+                                      .height = layout::kNavButtonHeight,
+                                      .radius = 24,
+                                      .labelSize = 24,
+                                      .style = flat});
   draw::takeNoInput(*cover);
   return cover;
 }
