@@ -24,7 +24,7 @@ GameSession::GameSession(SessionParts parts) : houseAds_(parts.houseAds), servic
 
 GameSession::~GameSession() {
   endGame();
-  // The cards outlive the session; with no offers they promote every one, as before the game.
+  // The cards may outlive the session; with no offers they promote every one, as before a game.
   if (houseAds_) houseAds_->setOffers({});
 }
 
