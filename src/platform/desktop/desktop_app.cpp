@@ -81,7 +81,6 @@ bool DesktopApp::start() {
   session_ = std::make_unique<GameSession>(SessionParts{.services = {.store = store_.get(),
                                                                      .sound = sound_.get(),
                                                                      .vibration = vibration_.get(),
-                                                                     .ads = ads_.get(),
                                                                      .log = &log_,
                                                                      .random = &random_},
                                                         .houseAds = ads_.get()});

@@ -8,6 +8,7 @@
 namespace platform {
 
 GameSession::GameSession(SessionParts parts) : houseAds_(parts.houseAds), services_(parts.services) {
+  if (houseAds_) services_.ads = houseAds_;
   if (parts.recorded) {
     recorded_ = std::make_unique<RecordedServices>(services_);
     services_ = recorded_->services();

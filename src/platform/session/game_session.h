@@ -19,13 +19,15 @@
 namespace platform {
 
 struct SessionParts {
-  // The back end's services. The store may be left null for openStore to fill in.
+  // The back end's services. The store may be left null for openStore to fill in, and the ads
+  // for houseAds.
   game::Services services;
   // Opens the store, writing what it finds to the log it is given: the game's own, so that in
   // a recorded session the seam sees what the store said as it opened. Called once, before the
   // game is made, when services.store is null.
   std::function<engine::Store&(engine::Log& log)> openStore = nullptr;
-  // The house cards, which then promote only what the player has not opened yet.
+  // The house cards as the game's ad service: they then promote only what the player has not
+  // opened yet.
   HouseAds* houseAds = nullptr;
   // Every service call is recorded for the seam's state query.
   bool recorded = false;

@@ -48,13 +48,11 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   vibration_ = WebVibration::openIfPresent();
   ads_ = std::make_unique<HouseAds>();
 
-  session_ = std::make_unique<GameSession>(SessionParts{
-      .services =
-          {.sound = sound_.get(), .vibration = vibration_.get(), .ads = ads_.get(), .log = &log_, .random = &random_},
-      .openStore = [this](engine::Log& log) -> engine::Store& { return *(store_ = PageStore::open(log)); },
-      .houseAds = ads_.get(),
-      .recorded = testMode});
-  serviceLog_ = session_->services().log;
+  session_ = std::make_unique<GameSession>(
+      SessionParts{.services = {.sound = sound_.get(), .vibration = vibration_.get(), .log = &log_, .random = &random_},
+                   .openStore = [this](engine::Log& log) -> engine::Store& { return *(store_ = PageStore::open(log)); },
+                   .houseAds = ads_.get(),
+                   .recorded = testMode});
   input_ = std::make_unique<WebInput>(runtime());
 }
 
@@ -72,7 +70,7 @@ WebApp::~WebApp() {
 void WebApp::frame(double timestampMs) {
   // The sounds are made after the first frame, a step a frame, so the page shows itself first.
   if (drewFirstFrame_ && !sound_->ready() && sound_->prepare() && !sound_->hasAudio()) {
-    serviceLog_->write("No WebAudio in this browser: playing without sound");
+    session_->services().log->write("No WebAudio in this browser: playing without sound");
   }
   if (pause_.paused()) {
     clock_.reset();

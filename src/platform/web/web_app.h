@@ -93,8 +93,6 @@ class WebApp {
   engine::Runtime& runtime() { return session_->runtime(); }
 
   ConsoleLog log_;
-  // The log the game's services write to (through the recorders in test mode).
-  engine::Log* serviceLog_ = nullptr;
   std::unique_ptr<WebAudioSound> sound_;
   std::unique_ptr<WebVibration> vibration_;
   std::unique_ptr<HouseAds> ads_;
