@@ -9,8 +9,6 @@
 #include <string>
 
 #include "assets/sounds/sound_library.h"
-#include "game/economy/house_ad_offers.h"
-#include "game/wiring/game.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/display_check.h"
 #include "platform/desktop/ending_signals.h"
@@ -39,8 +37,7 @@ std::unique_ptr<DesktopApp> DesktopApp::create(const DesktopOptions& options) {
 DesktopApp::~DesktopApp() {
   // The game's handlers reach every service, so it goes before any of them.
   input_.reset();
-  game_.reset();
-  runtime_.reset();
+  session_.reset();
   store_.reset();
   ads_.reset();
   vibration_.reset();
@@ -81,20 +78,13 @@ bool DesktopApp::start() {
   random_.reseed(std::random_device{}());
   ads_ = std::make_unique<HouseAds>();
 
-  runtime_ = std::make_unique<engine::Runtime>();
-  input_ = std::make_unique<DesktopInput>(*runtime_);
-  game::Services services;
-  services.store = store_.get();
-  services.sound = sound_.get();
-  services.vibration = vibration_.get();
-  services.ads = ads_.get();
-  services.log = &log_;
-  services.random = &random_;
-  game_ = game::makeGame(*runtime_, services);
-  // The house cards promote only what the player has not opened yet.
-  ads_->setOffers([this] { return game_ ? game::houseAdOffers(*game_) : std::vector<assets::AdOffer>{}; });
-  game_->launch();
-  runtime_->deliverDeferred();
+  session_ = std::make_unique<GameSession>(SessionParts{.services = {.store = store_.get(),
+                                                                     .sound = sound_.get(),
+                                                                     .vibration = vibration_.get(),
+                                                                     .log = &log_,
+                                                                     .random = &random_},
+                                                        .houseAds = ads_.get()});
+  input_ = std::make_unique<DesktopInput>(runtime());
   return true;
 }
 
@@ -139,7 +129,7 @@ int DesktopApp::run() {
     }
 
     ads_->advance(elapsedMs);
-    runtime_->deliverDeferred();
+    runtime().deliverDeferred();
     int steps = 0;
     if (ads_->showing()) {
       // The game stands still behind the card; the card itself moves on.
@@ -148,7 +138,7 @@ int DesktopApp::run() {
     } else {
       input_->update(elapsedMs);
       steps = clock_.advance(elapsedMs);
-      for (int i = 0; i < steps; ++i) runtime_->step(engine::FixedStepClock::kStepMs);
+      for (int i = 0; i < steps; ++i) runtime().step(engine::FixedStepClock::kStepMs);
     }
 
     // The picture changes only in a step or an event, so between them the loop sleeps instead
@@ -195,7 +185,7 @@ void DesktopApp::handle(const SDL_Event& event) {
   if (pause_.paused() && !device) return;
   if (handleAdInput(event)) return;
   input_->handle(event, window_->viewSize());
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
 }
 
 bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
@@ -220,7 +210,7 @@ bool DesktopApp::handleWindowKey(const SDL_KeyboardEvent& key) {
     // behind a card or a paused window is not looking.
     if (key.repeat != 0) return true;
     if (!pause_.paused() && !ads_->showing() && input_->goBack()) {
-      runtime_->deliverDeferred();
+      runtime().deliverDeferred();
     } else {
       window_->leaveFullscreen();
     }
@@ -264,7 +254,7 @@ bool DesktopApp::handleAdInput(const SDL_Event& event) {
   }
   // Fingers held when the card came up are let go, so nothing stays pressed behind it.
   input_->cancelAll();
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
   const bool pointer = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
                        event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP ||
                        event.type == SDL_FINGERMOTION || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
@@ -275,7 +265,7 @@ bool DesktopApp::handleAdInput(const SDL_Event& event) {
 
 void DesktopApp::present() {
   const bool presented =
-      window_->present(runtime_->root(), ads_->showing() ? &ads_->overlay() : nullptr, stats_->overlay());
+      window_->present(runtime().root(), ads_->showing() ? &ads_->overlay() : nullptr, stats_->overlay());
   const double nowMs =
       static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const FrameCost& cost = window_->lastCost();

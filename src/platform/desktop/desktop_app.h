@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/store.h"
-#include "game/kernel/game_root.h"
 #include "platform/ads/house_ads.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/desktop_log.h"
@@ -20,6 +19,7 @@
 #include "platform/desktop/sdl_vibration.h"
 #include "platform/desktop/window.h"
 #include "platform/pause_gate.h"
+#include "platform/session/game_session.h"
 
 namespace platform {
 
@@ -55,6 +55,7 @@ class DesktopApp {
   // While an ad card is up it takes every touch; a lift on its close button closes it.
   bool handleAdInput(const SDL_Event& event);
   void present();
+  engine::Runtime& runtime() { return session_->runtime(); }
 
   DesktopOptions options_;
   SdlSession sdl_;
@@ -68,8 +69,7 @@ class DesktopApp {
   std::unique_ptr<engine::Store> store_;
   std::unique_ptr<HouseAds> ads_;
   engine::Random random_;
-  std::unique_ptr<engine::Runtime> runtime_;
-  std::unique_ptr<game::GameRoot> game_;
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<DesktopInput> input_;
   engine::FixedStepClock clock_;
   bool focused_ = true;

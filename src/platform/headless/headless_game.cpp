@@ -1,6 +1,5 @@
 #include "platform/headless/headless_game.h"
 
-#include "game/wiring/game.h"
 #include "platform/store/memory/memory_store.h"
 #include "platform/store/sqlite/sqlite_store.h"
 
@@ -12,8 +11,7 @@ HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options
 }
 
 HeadlessGame::~HeadlessGame() {
-  game_.reset();
-  runtime_.reset();
+  session_.reset();
   store_.reset();
 }
 
@@ -38,22 +36,16 @@ void HeadlessGame::launch() {
   std::vector<std::string> unreported = ads_ ? ads_->takeCalls() : std::vector<std::string>{};
   ads_ = std::make_unique<ScriptedAds>();
   ads_->keepCalls(std::move(unreported));
-  runtime_ = std::make_unique<engine::Runtime>();
-  game::Services services;
-  services.store = &store();
-  services.sound = &sound_;
-  services.vibration = vibration();
-  services.ads = options_.ads ? &ads_->service() : nullptr;
-  services.log = &log_;
-  services.random = &random_;
-  game_ = game::makeGame(*runtime_, services);
-  game_->launch();
-  deliver();
+  session_ = std::make_unique<GameSession>(SessionParts{.services = {.store = &store(),
+                                                                     .sound = &sound_,
+                                                                     .vibration = vibration(),
+                                                                     .ads = options_.ads ? &ads_->service() : nullptr,
+                                                                     .log = &log_,
+                                                                     .random = &random_}});
 }
 
 void HeadlessGame::restart() {
-  game_.reset();
-  runtime_.reset();
+  session_.reset();
   // A file store is closed and opened again, as a new launch of the game would.
   if (!options_.storePath.empty() && !options_.store) {
     store_.reset();
@@ -64,27 +56,27 @@ void HeadlessGame::restart() {
 }
 
 void HeadlessGame::tick(int count) {
-  for (int i = 0; i < count; ++i) runtime_->step(kTickMs);
+  for (int i = 0; i < count; ++i) runtime().step(kTickMs);
 }
 
 void HeadlessGame::wait(double ms) {
-  runtime_->advanceClock(ms);
-  runtime_->timers().deliverDue(runtime_->now());
+  runtime().advanceClock(ms);
+  runtime().timers().deliverDue(runtime().now());
   deliver();
 }
 
 void HeadlessGame::down(int finger, double x, double y) {
-  runtime_->input().touchDown(finger, {x, y});
+  runtime().input().touchDown(finger, {x, y});
   deliver();
 }
 
 void HeadlessGame::move(int finger, double x, double y) {
-  runtime_->input().touchMove(finger, {x, y});
+  runtime().input().touchMove(finger, {x, y});
   deliver();
 }
 
 void HeadlessGame::up(int finger, double x, double y) {
-  runtime_->input().touchUp(finger, {x, y});
+  runtime().input().touchUp(finger, {x, y});
   deliver();
 }
 
@@ -95,17 +87,17 @@ void HeadlessGame::tapAt(double x, double y) {
 }
 
 void HeadlessGame::mouseDown(double x, double y) {
-  runtime_->input().mouseDown({x, y});
+  runtime().input().mouseDown({x, y});
   deliver();
 }
 
 void HeadlessGame::mouseMove(double x, double y) {
-  runtime_->input().mouseMove({x, y});
+  runtime().input().mouseMove({x, y});
   deliver();
 }
 
 void HeadlessGame::mouseUp(double x, double y) {
-  runtime_->input().mouseUp({x, y});
+  runtime().input().mouseUp({x, y});
   deliver();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/headless/recording_sound.h"
 #include "platform/headless/recording_vibration.h"
 #include "platform/headless/scripted_ads.h"
+#include "platform/session/game_session.h"
 #include "platform/store/sqlite/save_lock.h"
 
 namespace platform {
@@ -59,9 +60,9 @@ class HeadlessGame {
   void mouseUp(double x, double y);
   void clickAt(double x, double y);
 
-  engine::Runtime& runtime() { return *runtime_; }
-  game::GameRoot& game() { return *game_; }
-  engine::Node& root() { return runtime_->root(); }
+  engine::Runtime& runtime() { return session_->runtime(); }
+  game::GameRoot& game() { return session_->game(); }
+  engine::Node& root() { return runtime().root(); }
   engine::Store& store() { return options_.store ? *options_.store : *store_; }
   engine::Random& random() { return random_; }
   RecordingSound& sound() { return sound_; }
@@ -70,7 +71,7 @@ class HeadlessGame {
   RecordingVibration* vibration() { return options_.vibration ? &vibration_ : nullptr; }
   ScriptedAds* ads() { return options_.ads ? ads_.get() : nullptr; }
   // Delivers the events that input or ad calls raised.
-  void deliver() { runtime_->deliverDeferred(); }
+  void deliver() { runtime().deliverDeferred(); }
 
  private:
   void openStore();
@@ -86,8 +87,7 @@ class HeadlessGame {
   // after the store has closed the file.
   std::unique_ptr<SaveLock> lock_;
   std::unique_ptr<engine::Store> store_;
-  std::unique_ptr<engine::Runtime> runtime_;
-  std::unique_ptr<game::GameRoot> game_;
+  std::unique_ptr<GameSession> session_;
   // Taps take ids no script can hold: scripts use 0 and up, and the mouse is -1.
   int nextTapFinger_ = -2;
 };

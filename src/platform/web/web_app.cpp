@@ -7,8 +7,6 @@
 #include "assets/object_names.h"
 #include "engine/node_path.h"
 #include "engine/render.h"
-#include "game/economy/house_ad_offers.h"
-#include "game/wiring/game.h"
 #include "platform/seam/queries.h"
 
 namespace platform {
@@ -50,46 +48,29 @@ WebApp::WebApp(bool testMode) : random_(static_cast<std::uint64_t>(marksman_rand
   vibration_ = WebVibration::openIfPresent();
   ads_ = std::make_unique<HouseAds>();
 
-  game::Services services;
-  services.sound = sound_.get();
-  services.vibration = vibration_.get();
-  services.log = &log_;
-  services.random = &random_;
-  services.ads = ads_.get();
-  if (testMode) {
-    recorded_ = std::make_unique<RecordedServices>(services);
-    services = recorded_->services();
-  }
-  // Opened after the recorders, so that what the store says on opening is recorded too.
-  store_ = PageStore::open(*services.log);
-  services.store = store_.get();
-  serviceLog_ = services.log;
-
-  runtime_ = std::make_unique<engine::Runtime>();
-  input_ = std::make_unique<WebInput>(*runtime_);
-  game_ = game::makeGame(*runtime_, services);
-  // The house cards promote only what the player has not opened yet.
-  ads_->setOffers([this] { return game_ ? game::houseAdOffers(*game_) : std::vector<assets::AdOffer>{}; });
-  game_->launch();
-  runtime_->deliverDeferred();
+  session_ = std::make_unique<GameSession>(
+      SessionParts{.services = {.sound = sound_.get(), .vibration = vibration_.get(), .log = &log_, .random = &random_},
+                   .openStore = [this](engine::Log& log) -> engine::Store& { return *(store_ = PageStore::open(log)); },
+                   .houseAds = ads_.get(),
+                   .recorded = testMode});
+  input_ = std::make_unique<WebInput>(runtime());
 }
 
 WebApp::~WebApp() {
   // The game's handlers reach every service, so it goes before any of them.
   input_.reset();
-  game_.reset();
-  runtime_.reset();
+  session_->endGame();
   // The store logs through the recorders, so it goes first.
   if (store_) store_->flush();
   store_.reset();
-  recorded_.reset();
+  session_.reset();
   ads_.reset();
 }
 
 void WebApp::frame(double timestampMs) {
   // The sounds are made after the first frame, a step a frame, so the page shows itself first.
   if (drewFirstFrame_ && !sound_->ready() && sound_->prepare() && !sound_->hasAudio()) {
-    serviceLog_->write("No WebAudio in this browser: playing without sound");
+    session_->services().log->write("No WebAudio in this browser: playing without sound");
   }
   if (pause_.paused()) {
     clock_.reset();
@@ -101,12 +82,12 @@ void WebApp::frame(double timestampMs) {
   judgeFrame(timestampMs);
   const int steps = clock_.advance(timestampMs);
   if (!ads_->showing()) input_->update(timestampMs);
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
   for (int i = 0; i < steps; ++i) {
     ads_->advance(StepClock::kStepMs);
-    runtime_->deliverDeferred();
+    runtime().deliverDeferred();
     // The game stands still behind a card; the card itself moves on.
-    if (!ads_->showing()) runtime_->step(StepClock::kStepMs);
+    if (!ads_->showing()) runtime().step(StepClock::kStepMs);
   }
   if (steps > 0) updateWake();
   // The picture changes only in a step or an event, so other frames keep the last one.
@@ -123,7 +104,7 @@ void WebApp::frame(double timestampMs) {
 }
 
 void WebApp::judgeFrame(double timestampMs) {
-  const int screen = game_->screens().current();
+  const int screen = session_->game().screens().current();
   if (screen != screen_) {
     screen_ = screen;
     screenSinceMs_ = timestampMs;
@@ -143,7 +124,7 @@ void WebApp::present() {
   const double start = emscripten_get_now();
   const engine::Node* overlay = ads_->showing() ? &ads_->overlay() : nullptr;
   // The canvas still holds the last frame: one that would look the same is not drawn at all.
-  const bool changed = watch_.changed(runtime_->root(), overlay, pixelWidth_, pixelHeight_);
+  const bool changed = watch_.changed(runtime().root(), overlay, pixelWidth_, pixelHeight_);
   const double checked = emscripten_get_now();
   if (!changed) {
     marksman_frame_stats(0, checked - start, 0, 0, 0);
@@ -155,7 +136,7 @@ void WebApp::present() {
   const engine::Letterbox& fit = input_->view().fit;
   canvas_.beginFrame(pixelWidth_, pixelHeight_, fit);
   const engine::Rect view = engine::shownView(fit);
-  engine::renderTree(runtime_->root(), canvas_, view, view);
+  engine::renderTree(runtime().root(), canvas_, view, view);
   if (overlay) engine::renderTree(*overlay, canvas_, view, view);
   const double painted = emscripten_get_now();
   canvas_.endFrame();
@@ -184,7 +165,7 @@ void WebApp::touch(TouchPhase phase, double identifier, double pageX, double pag
     return;
   }
   input_->touch(phase, identifier, pageX, pageY);
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
   redraw_ = true;
 }
 
@@ -195,7 +176,7 @@ void WebApp::mouse(MousePhase phase, double pageX, double pageY) {
     return;
   }
   input_->mouse(phase, pageX, pageY);
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
   if (phase != MousePhase::Move) redraw_ = true;
 }
 
@@ -204,11 +185,11 @@ KeyAnswer WebApp::key(const std::string& code, bool down, bool repeat) {
   if (ads_->showing()) {
     // Keys held when the card came up are let go, as fingers are.
     input_->cancelAll();
-    runtime_->deliverDeferred();
+    runtime().deliverDeferred();
     return KeyAnswer::NotTheGames;
   }
   const KeyAnswer answer = input_->key(code, down, repeat);
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
   if (answer != KeyAnswer::NotTheGames) redraw_ = true;
   return answer;
 }
@@ -217,18 +198,18 @@ void WebApp::pad(const PadState& state) {
   if (pause_.paused() && state.connected) return;
   if (ads_->showing()) {
     input_->cancelAll();
-    runtime_->deliverDeferred();
+    runtime().deliverDeferred();
     return;
   }
   input_->pad(state);
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
 }
 
 void WebApp::touchCard(bool lifted, double pageX, double pageY) {
   if (lifted) ads_->tap(input_->pageToLogical(pageX, pageY));
   // Fingers held when the card came up are let go, so nothing stays pressed behind it.
   input_->cancelAll();
-  runtime_->deliverDeferred();
+  runtime().deliverDeferred();
   redraw_ = true;
 }
 
@@ -251,7 +232,7 @@ void WebApp::setPortrait(bool portrait) {
 
 void WebApp::updatePause() {
   const bool changed = pause_.update(!visible_ || !focused_ || portrait_, *sound_, *input_, clock_);
-  if (changed) runtime_->deliverDeferred();
+  if (changed) runtime().deliverDeferred();
   updateWake();
   if (!changed || pause_.paused()) return;
   // The browser may have dropped the canvas's pixels while the page was away.
@@ -262,27 +243,25 @@ void WebApp::updatePause() {
 void WebApp::updateWake() {
   const bool playing =
       !pause_.paused() && !ads_->showing() &&
-      engine::findPath(runtime_->root(),
+      engine::findPath(runtime().root(),
                        assets::names::kPath<assets::names::kFireButtonClip, assets::names::kFireButton>);
   wake_.want(playing);
 }
 
-std::string WebApp::stateJson() {
-  return line(platform::stateJson(*game_, recorded_ ? recorded_->take() : ServiceActivity{}));
-}
+std::string WebApp::stateJson() { return line(platform::stateJson(session_->game(), session_->takeActivity())); }
 
-std::string WebApp::getJson(const std::string& path) { return line(nodeJson(runtime_->root(), path)); }
+std::string WebApp::getJson(const std::string& path) { return line(nodeJson(runtime().root(), path)); }
 
-std::string WebApp::pointJson(const std::string& path) { return line(drawnPointJson(runtime_->root(), path)); }
+std::string WebApp::pointJson(const std::string& path) { return line(drawnPointJson(runtime().root(), path)); }
 
-std::string WebApp::findJson(const std::string& name) { return line(platform::findJson(runtime_->root(), name)); }
+std::string WebApp::findJson(const std::string& name) { return line(platform::findJson(runtime().root(), name)); }
 
 std::string WebApp::targetJson(double x, double y) {
   if (ads_->showing()) return line(nullptr);
-  return line(platform::targetJson(*runtime_, {x, y}));
+  return line(platform::targetJson(runtime(), {x, y}));
 }
 
-std::string WebApp::handlersJson(const std::string& path) { return line(platform::handlersJson(*runtime_, path)); }
+std::string WebApp::handlersJson(const std::string& path) { return line(platform::handlersJson(runtime(), path)); }
 
 std::string WebApp::storeJson() { return line(platform::storeJson(*store_)); }
 

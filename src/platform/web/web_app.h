@@ -10,11 +10,10 @@
 #include "engine/frame_digest.h"
 #include "engine/random.h"
 #include "engine/runtime.h"
-#include "game/kernel/game_root.h"
 #include "platform/ads/house_ads.h"
 #include "platform/backing_density.h"
 #include "platform/pause_gate.h"
-#include "platform/seam/recorders.h"
+#include "platform/session/game_session.h"
 #include "platform/web/canvas2d_canvas.h"
 #include "platform/web/console_log.h"
 #include "platform/web/page_store.h"
@@ -91,18 +90,15 @@ class WebApp {
   void present();
   // Input while an ad card is up: a lift taps the card, and nothing reaches the game.
   void touchCard(bool lifted, double pageX, double pageY);
+  engine::Runtime& runtime() { return session_->runtime(); }
 
   ConsoleLog log_;
-  // The log the game's services write to (through the recorders in test mode).
-  engine::Log* serviceLog_ = nullptr;
   std::unique_ptr<WebAudioSound> sound_;
   std::unique_ptr<WebVibration> vibration_;
   std::unique_ptr<HouseAds> ads_;
   std::unique_ptr<PageStore> store_;
   engine::Random random_;
-  std::unique_ptr<RecordedServices> recorded_;
-  std::unique_ptr<engine::Runtime> runtime_;
-  std::unique_ptr<game::GameRoot> game_;
+  std::unique_ptr<GameSession> session_;
   std::unique_ptr<WebInput> input_;
   Canvas2dCanvas canvas_;
   engine::FrameWatch watch_;

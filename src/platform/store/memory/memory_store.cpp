@@ -2,38 +2,29 @@
 
 namespace platform {
 
-MemoryStore::MemoryStore(std::map<std::string, engine::StoredValue> initial) : durable_(std::move(initial)) {}
-
-engine::StoredValue MemoryStore::read(const std::string& key) const {
-  if (auto it = pending_.find(key); it != pending_.end()) return it->second;
-  if (auto it = durable_.find(key); it != durable_.end()) return it->second;
-  return std::monostate{};
+MemoryStore::MemoryStore(std::map<std::string, engine::StoredValue> initial) {
+  values_.adoptCommitted(std::move(initial));
 }
 
-void MemoryStore::write(const std::string& key, engine::StoredValue value) {
-  pending_.insert_or_assign(key, std::move(value));
-}
+engine::StoredValue MemoryStore::read(const std::string& key) const { return values_.read(key); }
+
+void MemoryStore::write(const std::string& key, engine::StoredValue value) { values_.write(key, std::move(value)); }
 
 bool MemoryStore::commit() {
   ++flushCount_;
-  if (hook_ && !hook_(pending_)) return false;
-  for (auto& [key, value] : pending_) durable_.insert_or_assign(key, std::move(value));
-  pending_.clear();
+  if (hook_ && !hook_(values_.pending())) return false;
+  values_.landPending();
   return true;
 }
 
-std::vector<std::pair<std::string, engine::StoredValue>> MemoryStore::all() const {
-  auto merged = durable_;
-  for (const auto& [key, value] : pending_) merged.insert_or_assign(key, value);
-  return {merged.begin(), merged.end()};
-}
+std::vector<std::pair<std::string, engine::StoredValue>> MemoryStore::all() const { return values_.all(); }
 
 void MemoryStore::setFlushHook(FlushHook hook) { hook_ = std::move(hook); }
 
 std::size_t MemoryStore::flushCount() const { return flushCount_; }
 
-const std::map<std::string, engine::StoredValue>& MemoryStore::durable() const { return durable_; }
+const std::map<std::string, engine::StoredValue>& MemoryStore::durable() const { return values_.committed(); }
 
-const std::map<std::string, engine::StoredValue>& MemoryStore::pending() const { return pending_; }
+const std::map<std::string, engine::StoredValue>& MemoryStore::pending() const { return values_.pending(); }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/store.h"
+#include "engine/store_overlay.h"
 
 namespace platform {
 
@@ -37,8 +38,7 @@ class MemoryStore final : public engine::Store {
   bool commit() override;
 
  private:
-  std::map<std::string, engine::StoredValue> durable_;
-  std::map<std::string, engine::StoredValue> pending_;
+  engine::StoreOverlay values_;
   FlushHook hook_;
   std::size_t flushCount_ = 0;
 };

@@ -2,24 +2,11 @@
 
 namespace platform {
 
-engine::StoredValue QueuedStore::read(const std::string& key) const {
-  for (const Writes* layer : {&pending_, &travelling_, &stored_}) {
-    if (const auto it = layer->find(key); it != layer->end()) return it->second;
-  }
-  return std::monostate{};
-}
+engine::StoredValue QueuedStore::read(const std::string& key) const { return values_.read(key); }
 
-void QueuedStore::write(const std::string& key, engine::StoredValue value) {
-  pending_.insert_or_assign(key, std::move(value));
-}
+void QueuedStore::write(const std::string& key, engine::StoredValue value) { values_.write(key, std::move(value)); }
 
-std::vector<std::pair<std::string, engine::StoredValue>> QueuedStore::all() const {
-  auto merged = stored_;
-  for (const Writes* layer : {&travelling_, &pending_}) {
-    for (const auto& [key, value] : *layer) merged.insert_or_assign(key, value);
-  }
-  return {merged.begin(), merged.end()};
-}
+std::vector<std::pair<std::string, engine::StoredValue>> QueuedStore::all() const { return values_.all(); }
 
 engine::StoreNotice QueuedStore::notice() const {
   if (refusal_.problem.empty()) return {};
@@ -28,7 +15,7 @@ engine::StoreNotice QueuedStore::notice() const {
 
 bool QueuedStore::retry() {
   commit();
-  return refusal_.problem.empty() && pending_.empty() && travellingId_ == 0;
+  return refusal_.problem.empty() && values_.pending().empty() && travellingId_ == 0;
 }
 
 void QueuedStore::keepInMemoryOnly(Refusal why) {
@@ -40,27 +27,27 @@ void QueuedStore::keepInMemoryOnly(Refusal why) {
 bool QueuedStore::commit() {
   if (noDevice_) {
     // The opening already said that nothing of this run is kept; saying it per flush adds nothing.
-    landed(pending_);
+    values_.landPending();
     return false;
   }
   if (travellingId_ != 0) {
     flushWaiting_ = true;
     return refusal_.problem.empty();
   }
-  if (pending_.empty()) return refusal_.problem.empty();
+  if (values_.pending().empty()) return refusal_.problem.empty();
   const int id = ++lastId_;
   Refusal refusal;
-  switch (send(id, pending_, refusal)) {
+  switch (send(id, values_.pending(), refusal)) {
     case Sent::Landed:
-      landed(pending_);
+      values_.landPending();
+      landed();
       return true;
     case Sent::Travelling:
-      travelling_ = std::move(pending_);
-      pending_.clear();
+      values_.sendPending();
       travellingId_ = id;
       return refusal_.problem.empty();
     case Sent::Refused:
-      refused(pending_, refusal);
+      refused(refusal);
       return false;
   }
   return false;
@@ -69,14 +56,12 @@ bool QueuedStore::commit() {
 void QueuedStore::settled(int id, const Refusal* refusal) {
   if (id == 0 || id != travellingId_) return;
   travellingId_ = 0;
-  Writes answered = std::move(travelling_);
-  travelling_.clear();
   if (refusal) {
-    // Put back under what was written since, which is newer.
-    pending_.merge(answered);
-    refused(pending_, *refusal);
+    values_.returnTravelling();
+    refused(*refusal);
   } else {
-    landed(answered);
+    values_.landTravelling();
+    landed();
   }
   if (flushWaiting_) {
     flushWaiting_ = false;
@@ -85,17 +70,15 @@ void QueuedStore::settled(int id, const Refusal* refusal) {
   }
 }
 
-void QueuedStore::landed(Writes& writes) {
-  for (auto& [key, value] : writes) stored_.insert_or_assign(key, std::move(value));
-  writes.clear();
+void QueuedStore::landed() {
   if (!refusal_.problem.empty() && !noDevice_) {
     log_.write("Save commits land again; everything pending is kept");
     refusal_ = {};
   }
 }
 
-void QueuedStore::refused(Writes& writes, const Refusal& refusal) {
-  log_.write("Save flush failed, " + std::to_string(writes.size()) +
+void QueuedStore::refused(const Refusal& refusal) {
+  log_.write("Save flush failed, " + std::to_string(values_.pending().size()) +
              " writes kept for the next flush: " + refusal.problem);
   refusal_ = refusal;
 }

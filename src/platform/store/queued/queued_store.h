@@ -15,6 +15,7 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/store_overlay.h"
 
 namespace platform {
 
@@ -42,7 +43,7 @@ class QueuedStore : public engine::Store {
   void settled(int id, const Refusal* refusal);
 
   // Writes that no commit has carried yet (a refused commit's come back here).
-  std::size_t pendingCount() const { return pending_.size(); }
+  std::size_t pendingCount() const { return values_.pending().size(); }
   // Whether a commit is on its way to the device.
   bool travelling() const { return travellingId_ != 0; }
 
@@ -56,7 +57,7 @@ class QueuedStore : public engine::Store {
   virtual Sent send(int id, const Writes& writes, Refusal& refusal) = 0;
 
   // The device's content as it opened.
-  void adopt(const std::string& key, engine::StoredValue value) { stored_.insert_or_assign(key, std::move(value)); }
+  void adopt(const std::string& key, engine::StoredValue value) { values_.adoptCommitted(key, std::move(value)); }
   // There is no device: this run is kept in memory only, and the player is told why.
   void keepInMemoryOnly(Refusal why);
 
@@ -64,13 +65,13 @@ class QueuedStore : public engine::Store {
   engine::Log& log() { return log_; }
 
  private:
-  void landed(Writes& writes);
-  void refused(Writes& writes, const Refusal& refusal);
+  // A commit reached the device: a refusal told before is over.
+  void landed();
+  // A commit was refused: its writes pend again.
+  void refused(const Refusal& refusal);
 
   engine::Log& log_;
-  Writes stored_;
-  Writes travelling_;
-  Writes pending_;
+  engine::StoreOverlay values_;
   int travellingId_ = 0;
   int lastId_ = 0;
   // A flush came while a commit travelled; its answer sends the rest.

@@ -61,7 +61,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, engine::
     return store;
   }
   store->attach(std::move(*fresh.opened));
-  store->pending_ = std::move(salvaged);
+  for (auto& [key, value] : salvaged) store->values_.write(key, std::move(value));
   store->commit();
   return store;
 }
@@ -73,28 +73,29 @@ void SqliteStore::attach(sqlite::OpenedSaveFile file) {
   sqlite3_busy_timeout(file.db.get(), static_cast<int>(options_.flushWait.count()));
   db_ = std::move(file.db);
   upsert_ = std::move(file.upsert);
-  committed_ = std::move(file.committed);
+  values_.adoptCommitted(std::move(file.committed));
   keepsToFile_ = true;
   unkeptWords_.clear();
 }
 
 void SqliteStore::keepInMemory(std::map<std::string, engine::StoredValue> rows, std::string words) {
-  committed_ = std::move(rows);
+  values_.adoptCommitted(std::move(rows));
   keepsToFile_ = false;
   unkeptWords_ = std::move(words);
 }
 
 SqliteStore::~SqliteStore() {
-  if (pending_.empty()) return;
+  const auto& pending = values_.pending();
+  if (pending.empty()) return;
   if (!keepsToFile_) {
-    log_.write("Closing the save with " + std::to_string(pending_.size()) +
+    log_.write("Closing the save with " + std::to_string(pending.size()) +
                " writes that could not be kept: " + unkeptWords_);
     return;
   }
   const auto deadline = std::chrono::steady_clock::now() + options_.closeWait;
   while (!commit()) {
     if (!sqlite::isLockFailure(*failing_) || std::chrono::steady_clock::now() >= deadline) {
-      log_.write("Closing the save with " + std::to_string(pending_.size()) +
+      log_.write("Closing the save with " + std::to_string(pending.size()) +
                  " writes that could not be kept: " + failing_->message);
       return;
     }
@@ -102,21 +103,15 @@ SqliteStore::~SqliteStore() {
   }
 }
 
-engine::StoredValue SqliteStore::read(const std::string& key) const {
-  if (auto it = pending_.find(key); it != pending_.end()) return it->second;
-  if (auto it = committed_.find(key); it != committed_.end()) return it->second;
-  return std::monostate{};
-}
+engine::StoredValue SqliteStore::read(const std::string& key) const { return values_.read(key); }
 
-void SqliteStore::write(const std::string& key, engine::StoredValue value) {
-  pending_.insert_or_assign(key, std::move(value));
-}
+void SqliteStore::write(const std::string& key, engine::StoredValue value) { values_.write(key, std::move(value)); }
 
 bool SqliteStore::tryCommit(sqlite::Failure& failure) {
   sqlite3* db = db_.get();
   sqlite3_stmt* upsert = upsert_.get();
   if (!sqlite::execute(db, "BEGIN IMMEDIATE", failure)) return false;
-  for (const auto& [key, value] : pending_) {
+  for (const auto& [key, value] : values_.pending()) {
     const std::string encoded = encodeStoredValue(value);
     sqlite3_reset(upsert);
     sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -134,7 +129,7 @@ bool SqliteStore::commit() {
   // While the file cannot be written the writes wait, so a retry that reaches it keeps them;
   // the opening already said why, and saying it per flush adds nothing.
   if (!keepsToFile_) return false;
-  if (pending_.empty()) return true;
+  if (values_.pending().empty()) return true;
 
   sqlite::Failure failure;
   if (!tryCommit(failure)) {
@@ -144,18 +139,17 @@ bool SqliteStore::commit() {
     }
     // A held lock or a full disk fails every flush until it ends; one line says so.
     if (!failing_ || failure.message != failing_->message) {
-      log_.write("Save flush failed, " + std::to_string(pending_.size()) +
+      log_.write("Save flush failed, " + std::to_string(values_.pending().size()) +
                  " writes kept for the next flush: " + failure.message);
     }
     failing_ = failure;
     return false;
   }
   if (failing_) {
-    log_.write("Save flush works again; " + std::to_string(pending_.size()) + " writes kept");
+    log_.write("Save flush works again; " + std::to_string(values_.pending().size()) + " writes kept");
   }
   failing_.reset();
-  for (auto& [key, value] : pending_) committed_.insert_or_assign(key, std::move(value));
-  pending_.clear();
+  values_.landPending();
   return true;
 }
 
@@ -181,26 +175,22 @@ bool SqliteStore::retry() {
   }
   // A file that now holds other progress than the run began from (it could not be read then)
   // is not written over with this run's.
-  if (again.opened->committed != committed_) {
+  if (again.opened->committed != values_.committed()) {
     log_.write("Save file " + path_ + " can be written again but holds other progress than this run began from; " +
                "it is left as it is");
     unkeptWords_ = sqlite::kChangedWords;
     return false;
   }
-  log_.write("Save file " + path_ + " can be written again; " + std::to_string(pending_.size()) +
+  log_.write("Save file " + path_ + " can be written again; " + std::to_string(values_.pending().size()) +
              " writes of this run go to it");
   attach(std::move(*again.opened));
   return flush();
 }
 
-std::vector<std::pair<std::string, engine::StoredValue>> SqliteStore::all() const {
-  auto merged = committed_;
-  for (const auto& [key, value] : pending_) merged.insert_or_assign(key, value);
-  return {merged.begin(), merged.end()};
-}
+std::vector<std::pair<std::string, engine::StoredValue>> SqliteStore::all() const { return values_.all(); }
 
 bool SqliteStore::keepsToFile() const { return keepsToFile_; }
 
-std::size_t SqliteStore::pendingCount() const { return pending_.size(); }
+std::size_t SqliteStore::pendingCount() const { return values_.pending().size(); }
 
 }  // namespace platform

@@ -23,6 +23,7 @@
 
 #include "engine/log.h"
 #include "engine/store.h"
+#include "engine/store_overlay.h"
 #include "platform/store/sqlite/sqlite_handles.h"
 
 namespace platform::sqlite {
@@ -80,9 +81,8 @@ class SqliteStore final : public engine::Store {
   SqliteStoreOptions options_;
   sqlite::Database db_;
   sqlite::Statement upsert_;
-  // What the file holds (or, while the run cannot reach it, held when the run read it).
-  std::map<std::string, engine::StoredValue> committed_;
-  std::map<std::string, engine::StoredValue> pending_;
+  // Committed: what the file holds (or, while the run cannot reach it, held when the run read it).
+  engine::StoreOverlay values_;
   bool keepsToFile_ = false;
   // Why the file cannot be written, while it cannot.
   std::string unkeptWords_;
