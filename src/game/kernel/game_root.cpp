@@ -21,6 +21,10 @@ GameRoot::GameRoot(engine::Runtime& runtime, Services services, const Wiring& wi
   }
 }
 
+GameRoot::~GameRoot() {
+  if (services_.ads) services_.ads->setEventSink(nullptr);
+}
+
 std::vector<engine::ScreenDef> GameRoot::screenDefs(const Wiring& wiring) {
   std::vector<engine::ScreenDef> defs;
   for (const assets::ScreenSlot& slot : assets::screenSlots()) {

@@ -33,6 +33,8 @@ struct Wiring {
 class GameRoot {
  public:
   GameRoot(engine::Runtime& runtime, Services services, const Wiring& wiring);
+  // Takes the game's sink off the ad service, which may outlive it.
+  ~GameRoot();
   GameRoot(const GameRoot&) = delete;
   GameRoot& operator=(const GameRoot&) = delete;
 
