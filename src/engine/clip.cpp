@@ -4,8 +4,8 @@
 
 namespace engine {
 
-Clip::Clip(std::string name, int totalFrames)
-    : Node(NodeKind::Clip, std::move(name)), total_(std::max(1, totalFrames)) {}
+Clip::Clip(std::string nodeName, int totalFrames)
+    : Node(NodeKind::Clip, std::move(nodeName)), total_(std::max(1, totalFrames)) {}
 
 int Clip::frameOf(const std::string& label) const {
   const auto it = labels_.find(label);

@@ -15,7 +15,7 @@ class Clip : public Node {
   // Sets the clip's children for a frame; this is how procedural animations draw.
   using Pose = std::function<void(Clip&, int frame)>;
 
-  explicit Clip(std::string name = {}, int totalFrames = 1);
+  explicit Clip(std::string nodeName = {}, int totalFrames = 1);
 
   int currentFrame() const { return frame_; }
   int totalFrames() const { return total_; }

@@ -20,7 +20,7 @@ struct TextStyle {
 // vertically in it. The box is what bounds and hit tests see, on every back end alike.
 class Text : public Node {
  public:
-  explicit Text(std::string name = {}, std::string content = {}, double boxWidth = 200, double boxHeight = 40,
+  explicit Text(std::string nodeName = {}, std::string content = {}, double boxWidth = 200, double boxHeight = 40,
                 TextStyle style = {});
 
   std::string text;

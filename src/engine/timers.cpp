@@ -36,7 +36,7 @@ void Timers::deliverDue(double nowMs) {
     double dueAt = 0;
     for (auto& [id, t] : timers_) {
       if (!t.running || t.periodMs <= 0) continue;
-      const double at = t.startMs + (t.delivered + 1) * t.periodMs;
+      const double at = t.startMs + static_cast<double>(t.delivered + 1) * t.periodMs;
       if (at <= nowMs && (dueId == 0 || at < dueAt)) {
         dueId = id;
         dueAt = at;

@@ -31,6 +31,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, XdgDataHome,
                                            XdgCase{"Relative", "data", std::nullopt},
                                            XdgCase{"DotRelative", "./share", std::nullopt},
                                            XdgCase{"Empty", "", std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_P(WindowMapping, WindowPointLandsOnItsLogicalPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, WindowMapping, testing::ValuesIn(kWindowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Touches are normalized to the window, so only the pixel size matters.
 const MappingCase kTouchCases[] = {
@@ -69,7 +69,7 @@ TEST_P(TouchMapping, NormalizedTouchLandsOnItsLogicalPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, TouchMapping, testing::ValuesIn(kTouchCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A window the size of the logical screen, so window units are logical units.
 constexpr ViewSize kView{1334, 750, 1334, 750};
@@ -331,7 +331,7 @@ TEST_P(JoystickKeys, HeldKeysHoldTheJoystickAndReleasingThemLetsGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, JoystickKeys, testing::ValuesIn(kKeysCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DesktopInputTest, ChangingKeysMovesTheHeldJoystickWithoutAnotherPress) {
   send(key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT));

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LogPlace{"Fifo", [](const ScratchDir& d) { ASSERT_EQ(::mkfifo(d.file("marksman.log").c_str(), 0600), 0); }},
         LogPlace{"Folder", [](const ScratchDir& d) { std::filesystem::create_directory(d.file("marksman.log")); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DesktopLog, IsThePlayersAloneWhateverTheUmask) {
   ScratchDir dir;

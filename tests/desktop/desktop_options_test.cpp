@@ -87,7 +87,7 @@ TEST_P(DesktopOptionsParsing, ReadsTheArgumentsAsThePlayerMeantThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopOptionsParsing, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DesktopHelp, NamesEveryOptionTheParserTakes) {
   const std::string help = platform::desktopHelp();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -45,8 +46,8 @@ TEST_F(MixerTest, SilenceWithoutVoicesOverwritesTheBuffer) {
 TEST_F(MixerTest, OneVoicePlaysItsClipOnceThenStops) {
   mixer.start(mixer.find("Quarter"));
   const auto out = render(150);
-  for (int i = 0; i < 100; ++i) ASSERT_FLOAT_EQ(out[i], 0.25f) << i;
-  for (int i = 100; i < 150; ++i) ASSERT_EQ(out[i], 0.0f) << i;
+  for (std::size_t i = 0; i < 100; ++i) ASSERT_FLOAT_EQ(out[i], 0.25f) << i;
+  for (std::size_t i = 100; i < 150; ++i) ASSERT_EQ(out[i], 0.0f) << i;
   EXPECT_EQ(mixer.activeVoices(), 0u);
 }
 

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetSize,
                                            SizeCase{"ToZero", 1, 1, 0, 0, 0, 0, 0},
                                            SizeCase{"RotatedUsesTheUnrotatedBounds", 1, 1, 90, 200, 150, 2, 3},
                                            SizeCase{"RotatedOddAngle", 2, 2, 33, 50, 100, 0.5, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SetSize, ChildrenScaleWithTheParent) {
   NodePtr parent = boxSprite("p", 0, 0, 100, 20);

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         GotoCase{"FrameWithoutScriptOnlyPoses", [](Clip& c) { c.gotoAndStop(5); }, 5, false, {"c pose 5"}},
         GotoCase{"UnknownLabelChangesNothing", [](Clip& c) { c.gotoAndStop("missing"); }, 1, true, {}},
         GotoCase{"FrameZeroChangesNothing", [](Clip& c) { c.gotoAndStop(0); }, 1, true, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClipGoto, GotoAndPlayMovesOnFromTheNewFrame) {
   Runtime rt;

@@ -40,20 +40,20 @@ TEST_P(ClockPasses, EachPassTakesTheStepsThatAreDue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, ClockPasses, testing::ValuesIn(kPassesCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class ClockRefreshRates : public testing::TestWithParam<int> {};
 
 TEST_P(ClockRefreshRates, TenSecondsAreSixHundredStepsAtAnyRefreshRate) {
   const int hz = GetParam();
   FixedStepClock clock;
-  long steps = 0;
+  int steps = 0;
   for (int frame = 0; frame < hz * 10; ++frame) steps += clock.advance(1000.0 / hz);
   EXPECT_NEAR(steps, 600, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, ClockRefreshRates, testing::Values(30, 59, 60, 75, 144, 240),
-                         [](const auto& info) { return std::to_string(info.param) + "Hz"; });
+                         [](const auto& testCase) { return std::to_string(testCase.param) + "Hz"; });
 
 TEST(FixedStepClock, AResetDropsBankedTime) {
   FixedStepClock clock;

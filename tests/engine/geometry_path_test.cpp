@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AffineCompose,
                                            ComposeCase{"UnevenScaleThirtyDegrees", -5, 7, 0.5, 4, 30, {10, -6}},
                                            ComposeCase{"MirroredHalfTurn", 100, 50, -1, 1, 180, {2, 9}},
                                            ComposeCase{"BackwardEighthTurn", 0, 0, 1.5, 0.25, -45, {-8, 12}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Affine, QuarterTurnIsClockwiseOnScreen) {
   // With y pointing down, clockwise takes the x axis onto the y axis.
@@ -160,8 +160,9 @@ TEST_P(CircleFlattening, StaysCloseToTheCircle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Radii, CircleFlattening, ::testing::Values(2.0, 20.0, 100.0, 375.0),
-                         [](const auto& info) { return "Radius" + std::to_string(static_cast<int>(info.param)); });
+INSTANTIATE_TEST_SUITE_P(Radii, CircleFlattening, ::testing::Values(2.0, 20.0, 100.0, 375.0), [](const auto& testCase) {
+  return "Radius" + std::to_string(static_cast<int>(testCase.param));
+});
 
 TEST(Path, ArcRunsClockwiseFromStartToEnd) {
   Path p;

@@ -128,7 +128,7 @@ TEST_P(RingUnderPlacement, StrokeReachesHalfItsWidthScaledWithTheShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, RingUnderPlacement, ::testing::ValuesIn(kPlacements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PointTest, ClosedOutlineStrokesItsClosingEdge) {
   NodePtr frame = makeShape("frame", {stroked(rectPath(0, 0, 100, 100), Color{}, 4)});
@@ -350,7 +350,7 @@ const TargetCase kTargetCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputTargetChoice, ::testing::ValuesIn(kTargetCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(InputTarget, FollowsTheTargetThroughATurnedParent) {
   TargetScene scene;

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     concat({kButtonPress, {"button.releaseOutside", "root.releaseOutside"}})},
         GestureCase{"DownOffScreenReachesNothing", {{S::Down, kOffLeft}, {S::Move, kButton}, {S::Up, kButton}}, {}},
         GestureCase{"MouseDownOffScreenReachesNothing", {{S::MouseDown, {700, 760}}, {S::MouseUp, kButton}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SeveralFingers, Gesture,
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{S::Down, kButton, 1}, {S::Down, kOther, 1}, {S::Up, kButton, 1}},
             concat({kButtonPress,
                     {"button.tap", "root.tap", "button.release", "root.release", "button.click", "root.click"}})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Pointer, FollowsOnlyThePrimaryFinger) {
   InputScene scene;

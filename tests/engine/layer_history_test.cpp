@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +32,7 @@ std::vector<bool> directness(const std::vector<Seen>& frames) {
   return out;
 }
 
-std::vector<Seen> still(std::uint64_t content, int frames) { return std::vector<Seen>(frames, Seen{content}); }
+std::vector<Seen> still(std::uint64_t content, std::size_t frames) { return std::vector<Seen>(frames, Seen{content}); }
 
 std::vector<Seen> operator+(std::vector<Seen> a, const std::vector<Seen>& b) {
   a.insert(a.end(), b.begin(), b.end());

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerCatchUp,
                                            CatchUpCase{"RemainderCarriesOver", 100, {150, 50, 99}, {1, 2, 2}},
                                            CatchUpCase{"FrameSizedSteps", 1000.0 / 60, {1000.0 / 60, 990}, {1, 60}},
                                            CatchUpCase{"NoTimeNoEvent", 100, {0, 0}, {0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Timers, StartCountsFromThatMoment) {
   Timers timers;

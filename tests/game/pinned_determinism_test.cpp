@@ -19,8 +19,8 @@ constexpr std::uint64_t kPinnedDigest = 0xf5b75ec0ee680f24ull;
 // FNV-1a: a digest of the bytes alone, so it moves only when the session's answers do.
 std::uint64_t fnv1a(const std::string& text) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (const unsigned char c : text) {
-    hash ^= c;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
     hash *= 0x100000001b3ull;
   }
   return hash;

@@ -63,7 +63,8 @@ class RandomPlay : public StageFixture {
 
   engine::Vec2 somewhere() {
     auto targets = touchables();
-    if (!targets.empty() && uniform(0, 1) < 0.75) return targets[static_cast<size_t>(uniform(0, targets.size()))];
+    if (!targets.empty() && uniform(0, 1) < 0.75)
+      return targets[static_cast<size_t>(uniform(0, static_cast<double>(targets.size())))];
     return {uniform(-50, 1384), uniform(-50, 800)};
   }
 

@@ -49,7 +49,10 @@ engine::TextPtr label(const std::string& name, const std::string& text, double x
 
 void addLines(engine::Node& parent, const std::string& text, double y, double size, engine::Color color) {
   const auto all = lines(text);
-  for (size_t i = 0; i < all.size(); ++i) parent.addChild(label("", all[i], 0, y + i * size * 1.35, size, color));
+  for (size_t i = 0; i < all.size(); ++i) {
+    const double lineY = y + static_cast<double>(i) * size * 1.35;
+    parent.addChild(label("", all[i], 0, lineY, size, color));
+  }
 }
 
 void addMedalTimes(engine::Node& parent, const BonusStageText& s, double y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "assets/bonus/bonus_art.h"
@@ -86,9 +87,10 @@ std::array<Shard, kShardCount> shardFlights(double s) {
   for (int i = 0; i < kShardCount; ++i) {
     const double a = (i * 40.0 - 160.0) * engine::kPi / 180.0;
     const double burst = (9 + (i % 3) * 3) * s;
-    shards[i].from = {std::sin(a) * 10 * s, -60 * s + std::cos(a) * 30 * s};
-    shards[i].speed = {std::sin(a) * burst, -std::abs(std::cos(a)) * burst - 4 * s};
-    shards[i].spin = (i % 2 == 0 ? 1 : -1) * (18 + i * 4);
+    Shard& shard = shards[static_cast<std::size_t>(i)];
+    shard.from = {std::sin(a) * 10 * s, -60 * s + std::cos(a) * 30 * s};
+    shard.speed = {std::sin(a) * burst, -std::abs(std::cos(a)) * burst - 4 * s};
+    shard.spin = (i % 2 == 0 ? 1 : -1) * (18 + i * 4);
   }
   return shards;
 }
@@ -111,7 +113,7 @@ void poseShards(engine::Node& shards, const std::array<Shard, kShardCount>& flig
   for (int i = 0; i < kShardCount; ++i) {
     engine::Node* shard = shards.child("shard" + std::to_string(i));
     if (!shard) continue;
-    const Shard& f = flights[i];
+    const Shard& f = flights[static_cast<std::size_t>(i)];
     const double t = tick;
     place(*shard, {f.from.x + f.speed.x * t, f.from.y + f.speed.y * t + kGravity * s * t * t}, f.spin * t, fade);
   }

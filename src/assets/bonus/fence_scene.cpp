@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ engine::NodePtr makeFenceScene() {
   const Color bands[] = {palette::kCanRed,    palette::kCanBlue, palette::kCanGreen,
                          palette::kCanYellow, palette::kCanRed,  palette::kCanBlue};
   const Vec2 cans[] = {{820, kCap}, {980, kCap}, {1330, kCap}, {1560, kCap}, {1180, kShelf1}, {1900, kCap}};
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < std::size(cans); ++i) {
     CanDef can{.name = std::string(names::kNumberedTargets[i]),
                .x = cans[i].x,
                .y = cans[i].y,
@@ -99,7 +100,7 @@ engine::NodePtr makeFenceScene() {
   }
   const Vec2 bottles[] = {{1060, 1800}, {1720, 1700}, {1450, kShelf2}};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < std::size(bottles); ++i) {
     BottleDef bottle{.name = std::string(names::kBottles[i]),
                      .x = bottles[i].x,
                      .y = bottles[i].y,

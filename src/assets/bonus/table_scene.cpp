@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -106,14 +107,14 @@ engine::NodePtr makeTableScene() {
   engine::NodePtr in = engine::makeSprite(names::kSceneInner);
   in->y = kContainerY;
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear};
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < std::size(stations); ++i) {
     const Station& st = stations[i];
     engine::NodePtr plate = makePlate(std::string(names::kPlates[i]), 62 * st.scale);
     plate->x = st.x;
     plate->y = st.top - 95 * st.scale - kContainerY;
     in->addChild(std::move(plate));
   }
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < std::size(stations); ++i) {
     const Station& st = stations[i];
     engine::NodePtr bottle = makeStandingBottle(std::string(names::kStandingBottles[i]), st.scale, glasses[i % 3]);
     bottle->x = st.x;

@@ -1,6 +1,7 @@
 #include "assets/bonus/scene_parts.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ engine::NodePtr makeValleyScene() {
   const Color bands[] = {palette::kCanRed, palette::kCanYellow, palette::kCanBlue};
   const GlassColours glasses[] = {glass::kGreen, glass::kBrown, glass::kClear, glass::kGreen};
   int can = 0, bottle = 0;
-  for (int i = 0; i < 7; ++i) {
+  for (std::size_t i = 0; i < std::size(perches); ++i) {
     const Perch& p = perches[i];
     const std::string name(names::kNumberedTargets[i]);
     if (p.can) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <numbers>
 
@@ -197,7 +198,7 @@ void step(engine::Clip& layer, State& s) {
   const auto& kids = layer.children();
   for (int i = 0; i < kFloaters + kSparks && i < static_cast<int>(kids.size()); ++i) {
     Effect& e = i < kFloaters ? s.floaters[i] : s.sparks[i - kFloaters];
-    engine::Node& node = *kids[i];
+    engine::Node& node = *kids[static_cast<std::size_t>(i)];
     if (!e.active()) {
       hide(node);
       continue;

@@ -281,7 +281,7 @@ SoundClip render(const Recipe& recipe, int sampleRate) {
 
   // Rings still sounding at the end would otherwise stop with a click.
   const auto fade = std::min(mix.size(), static_cast<std::size_t>(kFadeOut * sampleRate));
-  for (std::size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<double>(i) / fade;
+  for (std::size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
 
   double peak = 0.0;
   for (const double s : mix) peak = std::max(peak, std::abs(s));

@@ -64,7 +64,10 @@ namespace names = assets::names;
 using Family = std::span<const std::string_view>;
 std::vector<std::string> firstOf(std::initializer_list<std::pair<Family, std::size_t>> families) {
   std::vector<std::string> list;
-  for (const auto& [family, count] : families) list.insert(list.end(), family.begin(), family.begin() + count);
+  for (const auto& [family, count] : families) {
+    const Family first = family.first(count);
+    list.insert(list.end(), first.begin(), first.end());
+  }
   return list;
 }
 

@@ -24,16 +24,22 @@ float softLimit(float sample) {
 std::vector<float> resample(const std::vector<float>& samples, int fromRate, int toRate) {
   if (fromRate == toRate || samples.empty()) return samples;
   const double step = static_cast<double>(fromRate) / toRate;
-  const auto length = static_cast<std::size_t>(std::llround(samples.size() / step));
+  const auto length = static_cast<std::size_t>(std::llround(static_cast<double>(samples.size()) / step));
   std::vector<float> out(length);
   for (std::size_t i = 0; i < length; ++i) {
-    const double at = i * step;
+    const double at = static_cast<double>(i) * step;
     const auto left = std::min(static_cast<std::size_t>(at), samples.size() - 1);
     const auto right = std::min(left + 1, samples.size() - 1);
     const auto frac = static_cast<float>(at - static_cast<double>(left));
     out[i] = samples[left] + (samples[right] - samples[left]) * frac;
   }
   return out;
+}
+
+// The samples of a clip index, or none for -1 (a name the library lacks) and any other stray index.
+const std::vector<float>* samplesOf(const std::vector<std::vector<float>>& clips, int clip) {
+  if (clip < 0 || static_cast<std::size_t>(clip) >= clips.size()) return nullptr;
+  return &clips[static_cast<std::size_t>(clip)];
 }
 
 class DeviceLock {
@@ -71,9 +77,11 @@ int SoundMixer::find(const std::string& name) const {
 }
 
 void SoundMixer::start(int clip) {
-  if (clip < 0 || clip >= static_cast<int>(clips_.size()) || clips_[clip].empty()) return;
-  auto remaining = [this](const Voice& voice) {
-    return voice.clip < 0 ? 0 : clips_[voice.clip].size() - voice.position;
+  const std::vector<float>* samples = samplesOf(clips_, clip);
+  if (!samples || samples->empty()) return;
+  auto remaining = [this](const Voice& voice) -> std::size_t {
+    const std::vector<float>* playing = samplesOf(clips_, voice.clip);
+    return playing ? playing->size() - voice.position : 0;
   };
   Voice& slot = *std::min_element(voices_.begin(), voices_.end(),
                                   [&](const Voice& a, const Voice& b) { return remaining(a) < remaining(b); });
@@ -84,8 +92,9 @@ void SoundMixer::render(float* out, int frames) {
   const auto count = static_cast<std::size_t>(std::max(frames, 0));
   std::fill(out, out + count, 0.0f);
   for (Voice& voice : voices_) {
-    if (voice.clip < 0) continue;
-    const std::vector<float>& samples = clips_[voice.clip];
+    const std::vector<float>* playing = samplesOf(clips_, voice.clip);
+    if (!playing) continue;
+    const std::vector<float>& samples = *playing;
     const std::size_t n = std::min(count, samples.size() - voice.position);
     for (std::size_t i = 0; i < n; ++i) out[i] += samples[voice.position + i];
     voice.position += n;

@@ -57,11 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"diagonal", 60, 60, kDiagonal, kDiagonal},
                       // Beyond the radius the knob is clamped: the same speed as at the radius.
                       DragCase{"far right", 300, 0, kFull, 0}, DragCase{"half deflection", 25, 0, 25.0 / 6, 0}),
-    [](const auto& info) {
+    [](const auto& testCase) {
       // "slightly up" reads SlightlyUp, as test names take letters only.
       std::string name;
       bool capital = true;
-      for (const char letter : std::string(info.param.name)) {
+      for (const char letter : std::string(testCase.param.name)) {
         if (letter == ' ') {
           capital = true;
           continue;
@@ -154,9 +154,9 @@ TEST_P(IntroBounds, KeepTheAimInsideTheFollowKeepBox) {
 INSTANTIATE_TEST_SUITE_P(Edges, IntroBounds,
                          ::testing::Values(BoundsCase{0, 0, 80, 100}, BoundsCase{2000, 2000, 800, 670},
                                            BoundsCase{80, 670, 80, 670}, BoundsCase{500, 300, 500, 300}),
-                         [](const auto& info) {
-                           return "AimAt" + std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
+                         [](const auto& testCase) {
+                           return "AimAt" + std::to_string(static_cast<int>(testCase.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(testCase.param.y));
                          });
 
 }  // namespace

@@ -162,8 +162,8 @@ TEST_P(BonusScene, OpensOnItsFirstTargetWithNoneUnderTheTopBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BonusScene, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<SceneCase>& info) {
-                           return "lev" + std::to_string(info.param.stage) + "e";
+                         [](const ::testing::TestParamInfo<SceneCase>& testCase) {
+                           return "lev" + std::to_string(testCase.param.stage) + "e";
                          });
 
 class LongShot : public BonusFixture {};

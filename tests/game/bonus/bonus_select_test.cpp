@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredMedal{"levelT2", "20100", "start1", 0}, StoredMedal{"levelT2b", "9100", "start3", 2},
                       StoredMedal{"levelT2b", "15000", "start3", 1}, StoredMedal{"levelT2c", "8000", "start4", 3},
                       StoredMedal{"levelT2c", "15100", "start4", 0}, StoredMedal{"levelT2c", "soon", "start4", 0}),
-    [](const auto& info) { return std::string(info.param.key) + "Holds" + info.param.ms; });
+    [](const auto& testCase) { return std::string(testCase.param.key) + "Holds" + testCase.param.ms; });
 
 TEST_F(BonusSelect, ShowsStoredTimesAndTheHitsStageFromItsRecords) {
   storeText("levelT1b", "00:10.4");

@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MedalEdge{"lev4e", 8100, TimeMedal::Silver}, MedalEdge{"lev4e", 12000, TimeMedal::Silver},
                       MedalEdge{"lev4e", 12100, TimeMedal::Bronze}, MedalEdge{"lev4e", 15000, TimeMedal::Bronze},
                       MedalEdge{"lev4e", 15100, TimeMedal::None}, MedalEdge{"lev4e", 3605000, TimeMedal::None}),
-    [](const auto& info) {
-      return std::string(info.param.stage) + "In" + std::to_string(static_cast<long>(info.param.ms)) + "ms";
+    [](const auto& testCase) {
+      return std::string(testCase.param.stage) + "In" + std::to_string(static_cast<long>(testCase.param.ms)) + "ms";
     });
 
 }  // namespace

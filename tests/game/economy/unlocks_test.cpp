@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(AllFour, Purchase,
                          ::testing::Values(PurchaseCase{"unlock2", 300, "lmenu"}, PurchaseCase{"unlock3", 700, "lmenu"},
                                            PurchaseCase{"unlock4", 1200, "lmenu"},
                                            PurchaseCase{"unlock1C", 1800, "gmenu"}),
-                         [](const auto& info) { return std::string(info.param.overlay); });
+                         [](const auto& testCase) { return std::string(testCase.param.overlay); });
 
 TEST_F(Unlocks, CategoryFourFreesBothCoversAndTheyStayGoneAfterARestart) {
   reachMainMenu();

@@ -22,9 +22,9 @@ TEST_P(Accuracy, DividesFirstAndRoundsHalvesUp) {
 INSTANTIATE_TEST_SUITE_P(Halves, Accuracy,
                          ::testing::Values(AccuracyCase{1, 7, 13}, AccuracyCase{29, 171, 14}, AccuracyCase{1, 1, 50},
                                            AccuracyCase{1, 0, 100}, AccuracyCase{1, 199, 1}, AccuracyCase{1, 399, 0}),
-                         [](const auto& info) {
-                           return "Hits" + std::to_string(static_cast<int>(info.param.hits)) + "Misses" +
-                                  std::to_string(static_cast<int>(info.param.misses));
+                         [](const auto& testCase) {
+                           return "Hits" + std::to_string(static_cast<int>(testCase.param.hits)) + "Misses" +
+                                  std::to_string(static_cast<int>(testCase.param.misses));
                          });
 
 TEST(Rank, BoundariesByMedalsHeld) {

@@ -25,9 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Times, BestTimeCode,
                                            TimeCase{3661200, "01:01.2"},
                                            TimeCase{std::numeric_limits<std::int32_t>::max(), "31:23.6"},
                                            TimeCase{-100, "00:00.0"}),
-                         [](const auto& info) {
-                           return (info.param.ms < 0 ? "Minus" : "") +
-                                  std::to_string(std::abs(static_cast<long long>(info.param.ms))) + "ms";
+                         [](const auto& testCase) {
+                           return (testCase.param.ms < 0 ? "Minus" : "") +
+                                  std::to_string(std::abs(static_cast<long long>(testCase.param.ms))) + "ms";
                          });
 
 TEST(BestTimeCode, TextOrderIsTimeOrderWithinAnHour) {

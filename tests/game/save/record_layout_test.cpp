@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InitialCase{"levelMd7", {{"medal1", kNone}, {"money1", 0.0}}},
                       InitialCase{"levelMe1", {{"medal1", kNone}}}, InitialCase{"levelMe5", {{"medal1", kNone}}},
                       InitialCase{"levelSt1", {{"SF1", 0.0}, {"SM1", 0.0}}}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& testCase) { return std::string(testCase.param.key); });
 
 TEST(RecordLayout, LevelU1CarriesFiveFieldsThatNoDefaultCreates) {
   const auto* layout = game::findRecordLayout("levelU1");

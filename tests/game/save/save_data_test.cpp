@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProvenCase{"ABonusBestTime",
                                  {{"levelT1", std::string("00:12.3")}},
                                  unlocked({"unlock4", "unlock5C", "unlock6C"})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SaveDataTest, EmptyValueCountsAsMissing) {
   useStore({{"levelC1", std::string()}, {"levelSt1", StoredValue{}}});
@@ -193,7 +193,7 @@ const ForeignCase kForeignCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, SaveDataForeignValue, ::testing::ValuesIn(kForeignCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct UnfitCase {
   const char* name;
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnfitCase{"ScoreTextPastExactWholes", "levelU3", "score3c", text("1e20"), text("0")},
                       UnfitCase{"NegativeEarnings", "levelMc4", "money1", -25.0, 0.0},
                       UnfitCase{"UnknownMedalIsKept", "levelM1", "medal1", text("platinum"), text("platinum")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SaveDataTest, NumberTextsAndWholeRecordsPassUnlogged) {
   useStore({{"levelUnl1", Record{{"unlock2", 2500.0},

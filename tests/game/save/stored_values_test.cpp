@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"HexIsNoDecimal",           text("0x10"),  16.0,       false, false, false, false, false},
         CompareCase{"InfinityIsNoDecimal",      text("inf"),   1.0,        false, false, false, false, false},
         CompareCase{"NotANumber",               kNaN,          1.0,        false, false, false, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 // clang-format on
 
 struct WholeCase {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeCase{"WordText", text("abc"), 0}, WholeCase{"EmptyText", text(""), 0},
                       WholeCase{"NotANumber", kNaN, 0}, WholeCase{"Infinity", kInfinity, 0},
                       WholeCase{"NegativeInfinity", -kInfinity, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct ShowCase {
   const char* name;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"NotANumber", kNaN, "NaN"}, ShowCase{"Infinity", kInfinity, "Infinity"},
                       ShowCase{"TextUnchanged", text("0"), "0"}, ShowCase{"TextNotNormalised", text("025.0"), "025.0"},
                       ShowCase{"NoValueIsEmpty", NoValue{}, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoredValueFieldOf, TopLevelTextsAndNumbersKeepTheirFormAndAnythingElseIsNoValue) {
   EXPECT_EQ(game::fieldOf(engine::StoredValue{std::string("00:15.0")}), text("00:15.0"));

@@ -92,7 +92,7 @@ TEST_P(ResultIcons, ShowTheMedalOfThisRunAlone) {
 INSTANTIATE_TEST_SUITE_P(Edges, ResultIcons,
                          ::testing::Values(IconCase{29, 0, 0, 0}, IconCase{30, 1, 0, 0}, IconCase{59, 1, 0, 0},
                                            IconCase{60, 0, 1, 0}, IconCase{89, 0, 1, 0}, IconCase{90, 0, 0, 1}),
-                         [](const auto& info) { return "Score" + std::to_string(info.param.score); });
+                         [](const auto& testCase) { return "Score" + std::to_string(testCase.param.score); });
 
 TEST_F(StageResults, TenShotsSpendTheButtonAndBringThePanel) {
   playStage(1, 1);

@@ -43,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RingCase{"metaBod1", SceneFixture::kGoldDx + 6, 0, 9}, RingCase{"metaBod2", 0, 0, 0},
                       RingCase{"metaBod2", SceneFixture::kGoldDx, 0, 10},
                       RingCase{"metaBod2", SceneFixture::kGoldDx, 6, 9}),
-    [](const auto& info) {
+    [](const auto& testCase) {
       const auto offset = [](double d) {
         return (d < 0 ? "Minus" : "") + std::to_string(static_cast<int>(std::abs(d)));
       };
-      return std::string(info.param.scorer) + "Off" + offset(info.param.dx) + "x" + offset(info.param.dy);
+      return std::string(testCase.param.scorer) + "Off" + offset(testCase.param.dx) + "x" + offset(testCase.param.dy);
     });
 
 TEST_F(ZoneScoring, OverlappingRingsScoreTheEarlierOne) {

@@ -70,8 +70,8 @@ std::vector<StageCase> allStages() {
   return out;
 }
 
-std::string caseName(const ::testing::TestParamInfo<StageCase>& info) {
-  return assets::stageLabel(info.param.category, info.param.stage);
+std::string caseName(const ::testing::TestParamInfo<StageCase>& testCase) {
+  return assets::stageLabel(testCase.param.category, testCase.param.stage);
 }
 
 bool inside(const Rect& outer, const Rect& inner) {

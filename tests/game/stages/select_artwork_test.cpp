@@ -90,8 +90,8 @@ TEST_P(SelectArtwork, TheInfoPanelTellsHowTheCategoryScoresAndPays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScoredCategories, SelectArtwork, ::testing::Values(1, 2, 3, 4),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "kateg" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& testCase) {
+                           return "kateg" + std::to_string(testCase.param);
                          });
 
 class SelectArtworkInPlay : public testing_support::StageFixture {};

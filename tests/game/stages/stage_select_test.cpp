@@ -49,9 +49,9 @@ TEST_P(StageOpening, AStageOpensOnceTheOneBeforeItScoredThirty) {
 INSTANTIATE_TEST_SUITE_P(Thresholds, StageOpening,
                          ::testing::Values(OpenCase{1, 30, true}, OpenCase{1, 29, false}, OpenCase{2, 30, true},
                                            OpenCase{4, 57, true}),
-                         [](const auto& info) {
-                           return "Category" + std::to_string(info.param.category) + "Best" +
-                                  std::to_string(static_cast<int>(info.param.bestOfThree));
+                         [](const auto& testCase) {
+                           return "Category" + std::to_string(testCase.param.category) + "Best" +
+                                  std::to_string(static_cast<int>(testCase.param.bestOfThree));
                          });
 
 TEST_F(StageSelect, AStoredSilverShowsOnlyTheSilverIcon) {

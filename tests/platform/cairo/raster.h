@@ -88,7 +88,7 @@ inline bool sameBytes(const Surface& a, const Surface& b) {
   const int stride = cairo_image_surface_get_stride(sa);
   return stride == cairo_image_surface_get_stride(sb) &&
          std::memcmp(cairo_image_surface_get_data(sa), cairo_image_surface_get_data(sb),
-                     static_cast<size_t>(stride) * a.height()) == 0;
+                     static_cast<size_t>(stride) * static_cast<size_t>(a.height())) == 0;
 }
 
 // Where two frames differ: how many pixels, and by how many levels at most in any channel.

@@ -188,7 +188,9 @@ TEST_P(Margins, EveryRangeFillsThemAtEveryCornerOfItsAim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Margins, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Window>& testCase) {
+                           return std::string(testCase.param.name);
+                         });
 
 // Where a wide or tall window shows the options veil and the fire button's surroundings, a touch
 // lands off the logical screen: it opens, closes and fires nothing.

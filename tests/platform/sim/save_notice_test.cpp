@@ -32,7 +32,9 @@ class SaveNoticeOnScreen : public ::testing::Test {
     run(session, "tap play1");
     run(session, "tick 2");
   }
-  bool shown(sim::SimSession& session, const std::string& path) { return !run(session, "get " + path).is_null(); }
+  bool shown(sim::SimSession& session, const std::string& nodePath) {
+    return !run(session, "get " + nodePath).is_null();
+  }
   double coins(sim::SimSession& session) { return run(session, "store")["levelC1"]["coin1"].get<double>(); }
 
   ScratchDir dir;

@@ -64,6 +64,6 @@ INSTANTIATE_TEST_SUITE_P(AllFour, SecondUnlockTap,
                                            LockCase{"unlock3", 700, kCategoryMenu},
                                            LockCase{"unlock4", 1200, kCategoryMenu},
                                            LockCase{"unlock1C", 1800, kBonusMenu}),
-                         [](const auto& info) { return std::string(info.param.overlay); });
+                         [](const auto& testCase) { return std::string(testCase.param.overlay); });
 
 }  // namespace

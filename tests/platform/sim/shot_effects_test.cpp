@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,8 @@ void playShots(platform::HeadlessGame& g, Session& s, bool effects, const std::v
     g.down(1, joystick.x, joystick.y);
     g.move(1, joystick.x + (shot % 2 ? 60 : -45) + 9 * shot, joystick.y - 40 + 11 * shot);
     g.tick(6 + shot % 3);
-    if (!parts[shot].empty()) aimAt(g, parts[shot]);
+    const std::string& part = parts[static_cast<std::size_t>(shot)];
+    if (!part.empty()) aimAt(g, part);
     g.tick();
     tap(g, "Fbtn_mc/F_btn1");
     for (int t = 0; t < 4; ++t) {

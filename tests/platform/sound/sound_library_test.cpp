@@ -39,7 +39,7 @@ double crossingsPerSecond(const assets::SoundClip& c, double from = 0.0, double 
 }
 
 double energy(const assets::SoundClip& c, double fromShare, double toShare) {
-  const auto n = c.samples.size();
+  const auto n = static_cast<double>(c.samples.size());
   double sum = 0.0;
   for (auto i = static_cast<std::size_t>(fromShare * n); i < static_cast<std::size_t>(toShare * n); ++i) {
     sum += c.samples[i] * c.samples[i];
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(SoundLibrary, SoundCharacter,
                                          Brighter{"Bott1", "Gfire"}, Brighter{"Click1", "Lock1"},
                                          Brighter{"Can1", "Lock1"}, Brighter{"Unlock1", "Lock1"},
                                          Brighter{"Gfire", "Lock1"}),
-                         [](const auto& info) { return info.param.bright + "_over_" + info.param.dark; });
+                         [](const auto& testCase) { return testCase.param.bright + "_over_" + testCase.param.dark; });
 
 TEST(SoundLibrary, UnlockChimeRises) {
   const auto& c = clip("Unlock1");

@@ -34,15 +34,15 @@ class ScriptedDevice final : public QueuedStore {
     content[key] = std::move(value);
   }
 
-  // The commit that travels longest lands, or is refused when refusal is given.
-  void settleOldest(const Refusal* refusal = nullptr) {
+  // The commit that travels longest lands, or is refused when a reason is given.
+  void settleOldest(const Refusal* reason = nullptr) {
     ASSERT_FALSE(inTransit.empty());
     const auto [id, writes] = inTransit.front();
     inTransit.pop_front();
-    if (!refusal) {
+    if (!reason) {
       for (const auto& [key, value] : writes) content[key] = value;
     }
-    settled(id, refusal);
+    settled(id, reason);
   }
 
   std::deque<Answer> answers;
@@ -186,8 +186,8 @@ TEST_P(RefusedCommit, ARetryLandsWhatWasRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedCommit,
                          ::testing::Values(ScriptedDevice::Answer::RefuseAtOnce, ScriptedDevice::Answer::Travel),
-                         [](const auto& info) {
-                           return info.param == ScriptedDevice::Answer::Travel ? "OnceItTravelled" : "AtOnce";
+                         [](const auto& testCase) {
+                           return testCase.param == ScriptedDevice::Answer::Travel ? "OnceItTravelled" : "AtOnce";
                          });
 
 TEST_F(QueuedStoreTest, ARetryWhoseCommitTravelsIsNotKeptUntilItLands) {

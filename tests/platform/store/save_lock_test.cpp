@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveLockPaths,
                                                         fs::create_directory(d.file("sub"));
                                                         return d.file("sub/../save.db");
                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SaveLock, WorksForTheLongestNameAFolderAllows) {
   ScratchDir dir;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"DatabaseOfAnotherProgram",
                    [](const std::string& p) { makeDatabase(p, "CREATE TABLE scores (name TEXT, points INTEGER)"); }},
         DamageCase{"FolderInPlaceOfTheFile", [](const std::string& p) { fs::create_directory(p); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 constexpr int kSaveRecords = 54;
 
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         SalvageCase{"SaveTableWithOtherColumns",
                     [](const std::string& p) { makeDatabase(p, "ALTER TABLE store ADD COLUMN extra"); }, kSaveRecords},
         SalvageCase{"TruncatedToItsFirstPage", [](const std::string& p) { fs::resize_file(p, 4096); }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SqliteDamagedRows, OneBadRowIsCopiedAsideAndTheGoodRowsStay) {
   ScratchDir dir;
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SqliteDamagedFields,
                                            FieldCase{"MangledField", R"({"SF1":12,"SM1":7x,"SX":"a,}b"})",
                                                      Record{{"SF1", 12.0}, {"SX", std::string("a,}b")}}},
                                            FieldCase{"CutShort", R"({"SF1":12,"SM1":)", Record{{"SF1", 12.0}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SqliteDamagedRows, AFileOfNoBytesIsANewSave) {
   ScratchDir dir;

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
             "The save file cannot be opened for writing: no permission, a read-only disk, or something in the way."},
         StartFault{"ReadOnly", 0, SQLITE_READONLY, 0, 0, false,
                    "The save cannot be written: no permission, or a read-only disk."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // SQLite cannot open a WAL save whose journal name is taken by a folder; the save itself reads.
 TEST_F(SqliteFaults, AJournalThatIsAFolderStillShowsTheSave) {

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     {"score1", std::string("0")},
                                                     {"score11", NoValue{}}}},
                                  R"({"coin1":25,"medal1":"none","score1":"0","score11":null})"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct DecodeCase {
   const char* name;
@@ -75,7 +75,7 @@ const DecodeCase kDecodeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, StoreJsonUnexpectedTypes, ::testing::ValuesIn(kDecodeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoreJsonDecoding, NumbersOfEveryJsonKindReadAsNumbers) {
   EXPECT_EQ(platform::decodeStoredValue("18446744073709551615"), StoredValue{18446744073709551615.0});

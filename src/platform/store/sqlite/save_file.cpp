@@ -316,7 +316,9 @@ void makeDefensive(sqlite3* db) {
 std::string fileUri(const std::string& path, const std::string& query) {
   std::string uri = "file:";
   const std::string absolute = fs::absolute(path).string();
-  for (const unsigned char c : absolute) {
+  for (const char ch : absolute) {
+    // The byte's value, as the character tests and the escape's hex digits take it.
+    const auto c = static_cast<unsigned char>(ch);
     if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
       uri += static_cast<char>(c);
     } else {
