@@ -18,7 +18,7 @@ namespace engine {
 // whole device pixels, whether it reuses the bitmap or draws it afresh, so that a reused layer
 // is byte for byte the layer it would draw again.
 struct LayerRequest {
-  const void* id = nullptr;   // the subtree's root node; stable while that node lives
+  std::uint64_t id = 0;       // the subtree's root node's id
   std::uint64_t content = 0;  // a digest of all the root draws in its own space
   // Its parts: the root's own geometry, and each child in order (contentParts); the list lives
   // for the call only.
@@ -33,7 +33,7 @@ struct LayerRequest {
 // One screen object (a child of the root) as the renderer surveys it before a frame is drawn,
 // topmost first, so that a canvas can tell which pixels will change and which will be hidden.
 struct ScreenPiece {
-  const void* id = nullptr;  // the node
+  std::uint64_t id = 0;  // the node's id
   // A digest of all it draws on the screen, its placement and its root's included.
   std::uint64_t look = 0;
   Rect bounds;  // where on the logical screen it can draw: its ink within its mask and the view

@@ -148,7 +148,7 @@ LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& 
                           ContentParts& parts) {
   contentParts(node, parts);
   LayerRequest request;
-  request.id = &node;
+  request.id = node.id();
   request.content = parts.whole();
   request.ownContent = parts.own;
   request.childContents = &parts.children;
@@ -253,7 +253,7 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* 
     if (!c.visible || c.isMask() || c.alpha <= 0) continue;
     const Rect reach = sightOf(c, sight);
     ScreenPiece piece;
-    piece.id = &c;
+    piece.id = c.id();
     piece.look = lookOf(rootParts.children[i]);
     piece.hides = hides;
     // What lies outside the view is never drawn: it keeps an empty box and is offered no layer.
@@ -274,7 +274,7 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* 
   }
   if (!root.graphics.empty() || root.kind() == NodeKind::Text) {
     ScreenPiece piece;
-    piece.id = &root;
+    piece.id = root.id();
     piece.look = lookOf(rootParts.own);
     piece.bounds = intersection(sight, ownInkBounds(root, toScreen));
     canvas.surveyPiece(piece);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/canvas.h"
@@ -28,17 +29,17 @@ class TreeSurvey {
   };
   void clear() { pieces_.clear(); }
   const Piece* find(const Node* node) const {
-    const auto found = pieces_.find(node);
+    const auto found = pieces_.find(node->id());
     return found == pieces_.end() ? nullptr : &found->second;
   }
   Piece& add(const Node* node) {
-    Piece& p = pieces_[node];
+    Piece& p = pieces_[node->id()];
     p.offered = false;
     return p;
   }
 
  private:
-  std::unordered_map<const Node*, Piece> pieces_;
+  std::unordered_map<std::uint64_t, Piece> pieces_;
 };
 
 // Tells the canvas of each screen object the root's tree shows in `view`, from the topmost down:
