@@ -44,10 +44,10 @@ struct Scene {
   }
   engine::LayerDecision plan(const engine::LayerSkills& skills, bool withBefore = false) const {
     const engine::LayerPlace place = *engine::placeLayer(request, {});
-    return engine::planLayer(request, place,
-                             {.history = history, .now = &now, .nowServes = skills.keeps,
-                              .before = withBefore ? &before : nullptr},
-                             kFrameWidth, kFrameHeight, skills);
+    return engine::planLayer(
+        request, place,
+        {.history = history, .now = &now, .nowServes = skills.keeps, .before = withBefore ? &before : nullptr},
+        kFrameWidth, kFrameHeight, skills);
   }
 };
 
@@ -64,11 +64,8 @@ TEST(LayerPlan, ACanvasGetsOnlyWhatItCanDo) {
   };
   const Case cases[] = {
       {"as it was", [](Scene&) {}, false, LayerStep::Reuse, LayerStep::Reuse, LayerStep::Record},
-      {"children added on top",
-       [](Scene& s) {
-         s.now = s.drawing(900, 2);
-       },
-       false, LayerStep::Resume, LayerStep::Record, LayerStep::Record},
+      {"children added on top", [](Scene& s) { s.now = s.drawing(900, 2); }, false, LayerStep::Resume,
+       LayerStep::Record, LayerStep::Record},
       {"back to the content before",
        [](Scene& s) {
          s.before = s.now;

@@ -369,9 +369,9 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
   bool direct = true, scaled = false;
   PixelRegion opaque;
   const std::optional<engine::LayerPlace> place =
-      piece.layer ? engine::placeLayer(*piece.layer, base_) : std::optional<engine::LayerPlace>{};
+      piece.offered ? engine::placeLayer(piece.layer, base_) : std::optional<engine::LayerPlace>{};
   if (place) {
-    const engine::LayerRequest& request = *piece.layer;
+    const engine::LayerRequest& request = piece.layer;
     Layer& layer = layers_->layer(request.id);
     std::lock_guard<std::mutex> hold(layer.lock);
     layer.history.see(layers_->frame(), request.content, place->m);
@@ -385,8 +385,8 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
     // pixels (within its mask's full coverage) with exactly its own.
     if (step == engine::LayerStep::Reuse && piece.hides && place->alpha >= 1 && layer.now.alpha) {
       opaque = placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place->originX, place->originY));
-      if (piece.clip) {
-        const LayerCache::KeptMask mask = keptMask(*piece.clip);
+      if (piece.masked) {
+        const LayerCache::KeptMask mask = keptMask(piece.clip);
         if (mask.surface && mask.coverage) {
           opaque.intersect(placed(mask.coverage->opaque, placedMask(mask.surface)));
         } else {
