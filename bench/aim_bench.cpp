@@ -89,9 +89,10 @@ class AimingRun {
   int frame_ = 0;
 };
 
+// Range 2 is 1 to paint only what changed (as the window does), 0 to paint every frame whole.
 void BM_AimingTickAndRender(benchmark::State& state) {
   AimingRun run;
-  BenchFrame frame(state);
+  BenchFrame frame(state, state.range(2) != 0);
   size_t mostHoles = 0;
   double layersDrawn = 0, layersScaled = 0, painted = 0, drawingFrames = 0, drawingMs = 0, scalingFrames = 0,
          scalingMs = 0, reusingMs = 0;
@@ -128,7 +129,9 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   state.counters["reusing_ms"] = reusingFrames > 0 ? reusingMs / reusingFrames : 0;
 }
 BENCHMARK(BM_AimingTickAndRender)
-    ->ArgsProduct({{100, 200}, {1, 4, 8}})
+    ->ArgsProduct({{100, 200}, {1, 4, 8}, {1}})
+    ->Args({100, 1, 0})
+    ->Args({100, 4, 0})
     ->Iterations(720)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -15,12 +15,13 @@
 
 class BenchFrame {
  public:
-  explicit BenchFrame(const benchmark::State& state)
+  // With paintsChanges false every frame is painted whole (from kept layers all the same).
+  explicit BenchFrame(const benchmark::State& state, bool paintsChanges = true)
       : width_(static_cast<int>(1334 * state.range(0) / 100)),
         height_(static_cast<int>(750 * state.range(0) / 100)),
         surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
         cr_(cairo_create(surface_)),
-        renderer_(static_cast<int>(state.range(1)), true, true) {}
+        renderer_(static_cast<int>(state.range(1)), true, paintsChanges) {}
   ~BenchFrame() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/frame_digest.h"
 #include "engine/paint.h"
 #include "engine/text.h"
 
@@ -18,7 +19,7 @@ namespace engine {
 // whole device pixels, whether it reuses the bitmap or draws it afresh, so that a reused layer
 // is byte for byte the layer it would draw again.
 struct LayerRequest {
-  const void* id = nullptr;   // the subtree's root node; stable while that node lives
+  std::uint64_t id = 0;       // the subtree's root node's id
   std::uint64_t content = 0;  // a digest of all the root draws in its own space
   // Its parts: the root's own geometry, and each child in order (contentParts); the list lives
   // for the call only.
@@ -30,19 +31,30 @@ struct LayerRequest {
   double alpha = 1;  // the layer is composited with this opacity
 };
 
-// One screen object (a child of the root) as the renderer surveys it before a frame is drawn,
-// topmost first, so that a canvas can tell which pixels will change and which will be hidden.
+// One screen object (a child of the root, or the root's own geometry) in one frame, as the
+// renderer surveys it before the frame is drawn, topmost first: what a canvas needs to tell
+// which pixels will change and which will be hidden, and what each band or box of the frame
+// that draws it takes from here rather than walking its subtree again.
 struct ScreenPiece {
-  const void* id = nullptr;  // the node
+  std::uint64_t id = 0;  // the node's id
   // A digest of all it draws on the screen, its placement and its root's included.
   std::uint64_t look = 0;
   Rect bounds;  // where on the logical screen it can draw: its ink within its mask and the view
-  // How it will be offered as a layer, if it will be.
-  const LayerRequest* layer = nullptr;
-  // Its mask's filled paths with their maps to the screen, if it has one.
-  const std::vector<std::pair<Affine, const Path*>>* clip = nullptr;
+  Rect ink;     // its ink on the logical screen, hidden parts included
   // Its opaque pixels reach the screen as they are: false under a faded or masked root.
   bool hides = true;
+  // Its mask's filled paths with their maps to the screen, if it has a mask.
+  bool masked = false;
+  std::vector<std::pair<Affine, const Path*>> clip;
+  // How it will be offered as a layer, if it will be; `parts` is what layer.childContents
+  // points at, so a piece stays where it was made.
+  bool offered = false;
+  LayerRequest layer;
+  ContentParts parts;
+
+  ScreenPiece() = default;
+  ScreenPiece(const ScreenPiece&) = delete;
+  ScreenPiece& operator=(const ScreenPiece&) = delete;
 };
 
 enum class LayerUse {

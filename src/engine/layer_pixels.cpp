@@ -48,14 +48,20 @@ PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidt
   return overlapOf(all, {left, top, right - left, bottom - top});
 }
 
-void LayerHistory::see(std::uint64_t frame, std::uint64_t content, const Affine& linear) {
+void LayerHistory::see(std::uint64_t frame, std::uint64_t content, const Affine& toDevice) {
   if (seenInFrame_ == frame) return;
   const bool following = seenInFrame_ != 0 && seenInFrame_ + 1 == frame;
   const bool changed = following && seenContent_ != content;
+  const int originX = static_cast<int>(std::lround(toDevice.tx));
+  const int originY = static_cast<int>(std::lround(toDevice.ty));
   restless = changed ? restless + 1 : 0;
-  resizing = following && !changed && !sameLinear(seenLinear_, linear);
+  resizing = following && !changed && !sameLinear(seenLinear_, toDevice);
+  // A layer first seen in the first frame counts as moved there from the corner.
+  moving = seenInFrame_ + 1 == frame && (originX != seenOriginX_ || originY != seenOriginY_);
   seenContent_ = content;
-  seenLinear_ = linear;
+  seenLinear_ = toDevice;
+  seenOriginX_ = originX;
+  seenOriginY_ = originY;
   seenInFrame_ = frame;
 }
 

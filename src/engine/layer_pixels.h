@@ -51,15 +51,19 @@ struct LayerHistory {
   int restless = 0;
   // The map's linear part moved since the frame before, its content did not.
   bool resizing = false;
+  // Its origin stands on another device pixel than in the frame before.
+  bool moving = false;
 
-  // Looks at the layer in `frame`; later looks in the same frame (other bands) change nothing.
-  void see(std::uint64_t frame, std::uint64_t content, const Affine& linear);
+  // Looks at the layer in `frame`, `toDevice` its whole map to device pixels; later looks in
+  // the same frame (other bands) change nothing.
+  void see(std::uint64_t frame, std::uint64_t content, const Affine& toDevice);
   // From the second change in a row the layer is drawn directly.
   bool drawDirectly() const { return restless >= 2; }
 
  private:
   std::uint64_t seenContent_ = 0;
   Affine seenLinear_;
+  int seenOriginX_ = 0, seenOriginY_ = 0;
   std::uint64_t seenInFrame_ = 0;
 };
 

@@ -1,10 +1,21 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 
-Node::Node(NodeKind kind, std::string nodeName) : name(std::move(nodeName)), kind_(kind) {}
+namespace {
+
+std::uint64_t nextNodeId() {
+  // Atomic, since a test or a bench may build trees on several threads at once.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+Node::Node(NodeKind kind, std::string nodeName) : name(std::move(nodeName)), kind_(kind), id_(nextNodeId()) {}
 
 Node::~Node() {
   // A child kept alive elsewhere (say, by an event in flight) must not point at a dead parent.

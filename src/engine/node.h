@@ -2,6 +2,7 @@
 // The display tree's node: a transform, own geometry, children and input handlers.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Node& operator=(const Node&) = delete;
 
   NodeKind kind() const { return kind_; }
+  // Stays this node's alone for the program's life: what a back end remembers of a node from
+  // frame to frame goes by it, since a node born where a dead one lay must start afresh.
+  std::uint64_t id() const { return id_; }
   // Sprites, clips and texts take input; shapes pass their hits to their nearest target parent.
   bool isEventTarget() const { return kind_ != NodeKind::Shape; }
 
@@ -73,6 +77,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
  private:
   NodeKind kind_;
+  std::uint64_t id_;
   Node* parent_ = nullptr;
   std::vector<NodePtr> children_;
   NodeRef mask_;

@@ -136,7 +136,7 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
     const Node* c = node.children()[i].get();
     const Affine childToSpace = toSpace * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
-    const TreeSurvey::Piece* surveyed = childrenAsLayers && walk.survey ? walk.survey->find(c) : nullptr;
+    const ScreenPiece* surveyed = childrenAsLayers && walk.survey ? walk.survey->find(c) : nullptr;
     if (!c->mask() && !(surveyed ? surveyed->ink : inkBounds(*c, childToSpace)).overlaps(reach)) continue;
     drawNode(*c, childToSpace, walk, reach, childrenAsLayers, false);
   }
@@ -148,7 +148,7 @@ LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& 
                           ContentParts& parts) {
   contentParts(node, parts);
   LayerRequest request;
-  request.id = &node;
+  request.id = node.id();
   request.content = parts.whole();
   request.ownContent = parts.own;
   request.childContents = &parts.children;
@@ -161,7 +161,7 @@ LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& 
 
 // True when the canvas took the node as a layer (composited, or recorded and composited).
 bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach,
-                 const TreeSurvey::Piece* surveyed) {
+                 const ScreenPiece* surveyed) {
   // One buffer a painting thread, so that offering a layer allocates nothing after a while.
   thread_local ContentParts parts;
   const LayerRequest request = surveyed && surveyed->offered
@@ -206,7 +206,7 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
     canvas.clipTo(paths);
     reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
   }
-  const TreeSurvey::Piece* surveyed = asLayer && walk.survey ? walk.survey->find(&node) : nullptr;
+  const ScreenPiece* surveyed = asLayer && walk.survey ? walk.survey->find(&node) : nullptr;
   if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sightOf(node, walk.sight), surveyed)) {
     const bool faded = node.alpha < 1;
     const bool folded = faded && paintsOnce(node);
@@ -244,39 +244,41 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* 
   contentParts(root, rootParts);
   const auto lookOf = [&](std::uint64_t own) { return Digest{}.add(placement).add(own).value(); };
   const std::vector<NodePtr>& children = root.children();
-  TreeSurvey::Piece spare;
+  ScreenPiece spare;
   for (size_t i = children.size(); i-- > 0;) {
     const Node& c = *children[i];
     const Affine childToScreen = toScreen * localTransform(c);
-    TreeSurvey::Piece& kept = survey ? survey->add(&c) : spare;
-    kept.ink = inkBounds(c, childToScreen);
+    ScreenPiece& piece = survey ? survey->add(&c) : spare;
+    piece.offered = false;
+    piece.ink = inkBounds(c, childToScreen);
     if (!c.visible || c.isMask() || c.alpha <= 0) continue;
     const Rect reach = sightOf(c, sight);
-    ScreenPiece piece;
-    piece.id = &c;
+    piece.id = c.id();
     piece.look = lookOf(rootParts.children[i]);
     piece.hides = hides;
     // What lies outside the view is never drawn: it keeps an empty box and is offered no layer.
     const Rect ink = drawnInkBounds(c, childToScreen);
     const bool shows = !ink.empty && ink.overlaps(reach);
-    if (shows) piece.bounds = intersection(reach, ink);
-    std::vector<std::pair<Affine, const Path*>> clip;
-    if (const Node* mask = c.mask()) {
-      collectMaskPaths(*mask, globalTransform(*mask), clip);
-      piece.clip = &clip;
-    }
+    piece.bounds = shows ? intersection(reach, ink) : Rect{};
+    const Node* mask = c.mask();
+    piece.masked = mask != nullptr;
+    piece.clip.clear();
+    if (mask) collectMaskPaths(*mask, globalTransform(*mask), piece.clip);
     if (shows && !c.children().empty()) {
-      kept.layer = layerRequest(c, childToScreen, kept.ink, reach, kept.parts);
-      kept.offered = true;
-      piece.layer = &kept.layer;
+      piece.layer = layerRequest(c, childToScreen, piece.ink, reach, piece.parts);
+      piece.offered = true;
     }
     canvas.surveyPiece(piece);
   }
   if (!root.graphics.empty() || root.kind() == NodeKind::Text) {
-    ScreenPiece piece;
-    piece.id = &root;
+    ScreenPiece& piece = spare;
+    piece.offered = false;
+    piece.masked = false;
+    piece.hides = true;
+    piece.id = root.id();
     piece.look = lookOf(rootParts.own);
-    piece.bounds = intersection(sight, ownInkBounds(root, toScreen));
+    piece.ink = ownInkBounds(root, toScreen);
+    piece.bounds = intersection(sight, piece.ink);
     canvas.surveyPiece(piece);
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/canvas.h"
@@ -20,25 +21,16 @@ void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& 
 // It holds while the tree stays as it was surveyed.
 class TreeSurvey {
  public:
-  struct Piece {
-    Rect ink;  // on the logical screen, hidden parts included
-    bool offered = false;
-    LayerRequest layer;
-    ContentParts parts;  // what layer.childContents points at
-  };
   void clear() { pieces_.clear(); }
-  const Piece* find(const Node* node) const {
-    const auto found = pieces_.find(node);
+  const ScreenPiece* find(const Node* node) const {
+    const auto found = pieces_.find(node->id());
     return found == pieces_.end() ? nullptr : &found->second;
   }
-  Piece& add(const Node* node) {
-    Piece& p = pieces_[node];
-    p.offered = false;
-    return p;
-  }
+  // The node's piece, as the frame before left it if it was there.
+  ScreenPiece& add(const Node* node) { return pieces_[node->id()]; }
 
  private:
-  std::unordered_map<const Node*, Piece> pieces_;
+  std::unordered_map<std::uint64_t, ScreenPiece> pieces_;
 };
 
 // Tells the canvas of each screen object the root's tree shows in `view`, from the topmost down:

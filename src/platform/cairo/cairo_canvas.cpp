@@ -330,33 +330,25 @@ void CairoCanvas::retire(Layer& layer) const {
   layer.now.drop();
 }
 
-bool CairoCanvas::placeLayer(const engine::LayerRequest& request, LayerPlace& place) const {
-  place.m = base_ * request.toScreen;
-  const engine::Affine& m = place.m;
-  if (!(std::abs(m.determinant()) > 0) || !std::isfinite(m.tx) || !std::isfinite(m.ty) || std::abs(m.tx) > 1e7 ||
-      std::abs(m.ty) > 1e7) {
-    return false;
-  }
-  // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
-  place.originX = static_cast<int>(std::lround(m.tx));
-  place.originY = static_cast<int>(std::lround(m.ty));
-  place.needed = engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
-  place.alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
-  return true;
+engine::KeptLayer CairoCanvas::keptOf(const Layer& layer) const {
+  // Without keeping, a bitmap serves only the frame that drew it (its other bands).
+  return {.history = layer.history,
+          .now = layer.now.surface ? &layer.now : nullptr,
+          .nowServes = layers_->keeps() || layer.drawnInFrame == layers_->frame(),
+          .before = layer.before.surface ? &layer.before : nullptr,
+          .grownScaled = layer.grownScaledInFrame == layers_->frame()};
 }
 
-bool CairoCanvas::servesAsItIs(const LayerPicture& picture, const engine::LayerRequest& request,
-                               const LayerPlace& place) {
-  return picture.surface && picture.content == request.content && engine::sameLinear(picture.linear, place.m) &&
-         picture.box.holds(place.needed);
+engine::LayerDecision CairoCanvas::plan(const engine::LayerRequest& request, const engine::LayerPlace& place,
+                                        const Layer& layer) const {
+  static constexpr engine::LayerSkills kSkills{.resumes = true, .flipsBack = true, .wholeFrames = kWholeLayerFrames};
+  engine::LayerSkills skills = kSkills;
+  skills.keeps = layers_->keeps();
+  return engine::planLayer(request, place, keptOf(layer), layers_->frameWidth(), layers_->frameHeight(), skills);
 }
 
-bool CairoCanvas::reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const {
-  const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  return fresh && servesAsItIs(layer.now, request, place);
-}
-
-engine::LayerUse CairoCanvas::compositeKept(Layer& layer, std::unique_lock<std::mutex> hold, const LayerPlace& place) {
+engine::LayerUse CairoCanvas::compositeKept(Layer& layer, std::unique_lock<std::mutex> hold,
+                                            const engine::LayerPlace& place) {
   cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
   const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
   const PixelRegion* hidden = hiddenIn(layer);
@@ -376,23 +368,25 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
           : engine::overlapOf(engine::outwardPixels(base_.applyToRect(piece.bounds), 0, 0, kReachPixels), frame);
   bool direct = true, scaled = false;
   PixelRegion opaque;
-  LayerPlace place;
-  if (piece.layer && placeLayer(*piece.layer, place)) {
-    const engine::LayerRequest& request = *piece.layer;
+  const std::optional<engine::LayerPlace> place =
+      piece.offered ? engine::placeLayer(piece.layer, base_) : std::optional<engine::LayerPlace>{};
+  if (place) {
+    const engine::LayerRequest& request = piece.layer;
     Layer& layer = layers_->layer(request.id);
     std::lock_guard<std::mutex> hold(layer.lock);
-    layer.history.see(layers_->frame(), request.content, place.m);
+    layer.history.see(layers_->frame(), request.content, place->m);
     layer.usedInFrame = layers_->frame();
     layer.hidden = damage.covered();
     layer.hiddenInFrame = layers_->frame();
-    direct = layer.history.drawDirectly();
+    const engine::LayerStep step = plan(request, *place, layer).step;
+    direct = step == engine::LayerStep::Direct;
     scaled = layer.history.resizing;
     // A layer reused as it is, at full opacity and straight on the frame, covers its opaque
     // pixels (within its mask's full coverage) with exactly its own.
-    if (!direct && piece.hides && place.alpha >= 1 && layer.now.alpha && reusable(layer, request, place)) {
-      opaque = placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place.originX, place.originY));
-      if (piece.clip) {
-        const LayerCache::KeptMask mask = keptMask(*piece.clip);
+    if (step == engine::LayerStep::Reuse && piece.hides && place->alpha >= 1 && layer.now.alpha) {
+      opaque = placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place->originX, place->originY));
+      if (piece.masked) {
+        const LayerCache::KeptMask mask = keptMask(piece.clip);
         if (mask.surface && mask.coverage) {
           opaque.intersect(placed(mask.coverage->opaque, placedMask(mask.surface)));
         } else {
@@ -410,98 +404,64 @@ void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
 }
 
 engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
-  LayerPlace place;
-  if (!layers_ || recording_.layer || !placeLayer(request, place)) return engine::LayerUse::Direct;
-  const engine::Affine& m = place.m;
-  const int originX = place.originX, originY = place.originY;
-  const PixelBox& needed = place.needed;
-  const double alpha = place.alpha;
+  if (!layers_ || recording_.layer) return engine::LayerUse::Direct;
+  const std::optional<engine::LayerPlace> found = engine::placeLayer(request, base_);
+  if (!found) return engine::LayerUse::Direct;
+  const engine::LayerPlace& place = *found;
 
   Layer& layer = layers_->layer(request.id);
   std::unique_lock<std::mutex> hold(layer.lock);
   const std::uint64_t frame = layers_->frame();
-  layer.history.see(frame, request.content, m);
+  layer.history.see(frame, request.content, place.m);
   layer.usedInFrame = frame;
-  if (layer.history.drawDirectly()) {
-    retire(layer);
-    return engine::LayerUse::Direct;
+  const engine::LayerDecision decision = plan(request, place, layer);
+  switch (decision.step) {
+    case engine::LayerStep::Direct:
+      retire(layer);
+      return engine::LayerUse::Direct;
+    case engine::LayerStep::Reuse:
+      return compositeKept(layer, std::move(hold), place);
+    case engine::LayerStep::ReuseScaled: {
+      cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
+      ++layer.scaledInFrame;
+      const PixelRegion* hidden = hiddenIn(layer);
+      hold.unlock();
+      compositeScaled(pixels, decision.toDevice, place.alpha, hidden);
+      cairo_surface_destroy(pixels);
+      return engine::LayerUse::Composited;
+    }
+    case engine::LayerStep::Resume:
+      return recordInto(layer, std::move(hold), request, place.m, place, decision.resumeAt, kept);
+    case engine::LayerStep::ResumeScaled: {
+      ++layer.scaledInFrame;
+      layer.grownScaledInFrame = frame;
+      recording_.scaled = true;
+      recording_.toDevice = decision.toDevice;
+      const engine::Affine linear = layer.now.linear;
+      return recordInto(layer, std::move(hold), request, linear, place, decision.resumeAt, kept);
+    }
+    case engine::LayerStep::FlipBack:
+      layer.now.swap(layer.before);
+      return compositeKept(layer, std::move(hold), place);
+    case engine::LayerStep::Nothing:
+      retire(layer);
+      layer.now.content = request.content;
+      return engine::LayerUse::Composited;
+    case engine::LayerStep::Record:
+      break;
   }
-  const bool fresh = layers_->keeps() || layer.drawnInFrame == layers_->frame();
-  const bool held = fresh && layer.now.surface;
-  const bool usable = held && layer.now.content == request.content;
-  if (reusable(layer, request, place)) return compositeKept(layer, std::move(hold), place);
-  // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
-  // close likeness for those few frames; once it holds still it is drawn exactly again.
-  const engine::Affine recorded{layer.now.linear.a, layer.now.linear.b, layer.now.linear.c, layer.now.linear.d, 0, 0};
-  const engine::Affine toDevice = m * recorded.inverted();
-  const auto holdsScaled = [&] {
-    const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    return layer.now.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels));
-  };
-  const bool resizing = layer.history.resizing || layer.grownScaledInFrame == layers_->frame();
-  if (usable && layers_->keeps() && resizing && holdsScaled()) {
-    cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
-    ++layer.scaledInFrame;
-    const PixelRegion* hidden = hiddenIn(layer);
-    hold.unlock();
-    compositeScaled(pixels, toDevice, alpha, hidden);
-    cairo_surface_destroy(pixels);
-    return engine::LayerUse::Composited;
-  }
-
-  // Children added on top of what the layer kept (holes in the scene) are drawn onto it. When
-  // the layer's scale moved in the same frame (a hit's pulse starts with its hole), they are
-  // drawn at the scale the bitmap has, and the bitmap is scaled as in the rest of the pulse:
-  // once the pulse ends where it began, the kept bitmap is exact again without a redraw.
-  const std::vector<std::uint64_t>* children = request.childContents;
-  const bool addedOnTop = held && layer.now.content != request.content && children &&
-                          layer.now.ownContent == request.ownContent &&
-                          layer.now.childContents.size() < children->size() &&
-                          std::equal(layer.now.childContents.begin(), layer.now.childContents.end(), children->begin());
-  if (addedOnTop && engine::sameLinear(layer.now.linear, m) && layer.now.box.holds(needed)) {
-    return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, layer.now.childContents.size(),
-                      kept);
-  }
-  if (addedOnTop && layers_->keeps() && holdsScaled()) {
-    ++layer.scaledInFrame;
-    layer.grownScaledInFrame = layers_->frame();
-    recording_.scaled = true;
-    recording_.toDevice = toDevice;
-    return recordInto(layer, std::move(hold), request, layer.now.linear, originX, originY, alpha,
-                      layer.now.childContents.size(), kept);
-  }
-
-  // Content that flips back to what the layer held before takes that bitmap back.
-  if (layers_->keeps() && servesAsItIs(layer.before, request, place)) {
-    layer.now.swap(layer.before);
-    return compositeKept(layer, std::move(hold), place);
-  }
-
-  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
-  const PixelBox box =
-      engine::keptLayerBox(all, needed, layers_->frameWidth(), layers_->frameHeight(), kWholeLayerFrames);
+  const PixelBox& box = decision.box;
   retire(layer);
-  if (needed.empty() || box.empty()) {
-    layer.now.content = request.content;
-    return engine::LayerUse::Composited;
-  }
   layer.now.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
   cairo_surface_set_device_offset(layer.now.surface, -box.left, -box.top);
   layer.now.box = box;
-  return recordInto(layer, std::move(hold), request, m, originX, originY, alpha, 0, kept);
+  return recordInto(layer, std::move(hold), request, place.m, place, 0, kept);
 }
 
 engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mutex> hold,
-                                         const engine::LayerRequest& request, const engine::Affine& m, int originX,
-                                         int originY, double alpha, size_t resumeAt, engine::Rect& kept) {
-  layer.now.content = request.content;
-  layer.now.ownContent = request.ownContent;
-  if (request.childContents) {
-    layer.now.childContents = *request.childContents;
-  } else {
-    layer.now.childContents.clear();
-  }
-  layer.now.linear = m;
+                                         const engine::LayerRequest& request, const engine::Affine& linear,
+                                         const engine::LayerPlace& place, size_t resumeAt, engine::Rect& kept) {
+  layer.now.drawnFor(request, linear);
   layer.drawnInFrame = layers_->frame();
 
   recording_.layer = &layer;
@@ -510,9 +470,9 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
   recording_.frameBase = base_;
   recording_.frameFlat = flat_;
   recording_.frameDepth = frames_.size();
-  recording_.originX = originX;
-  recording_.originY = originY;
-  recording_.alpha = alpha;
+  recording_.originX = place.originX;
+  recording_.originY = place.originY;
+  recording_.alpha = place.alpha;
   recording_.resumeAt = resumeAt;
   recording_.framePendingClip = std::move(pendingClip_);
   recording_.framePendingDepth = pendingDepth_;
@@ -520,7 +480,7 @@ engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mut
   cr_ = cairo_create(layer.now.surface);
   // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
   // linear part alone: nothing of where the layer stands enters its pixels.
-  base_ = {m.a, m.b, m.c, m.d, 0, 0};
+  base_ = {linear.a, linear.b, linear.c, linear.d, 0, 0};
   flat_ = false;
   kept = engine::keptInRootSpace(base_, layer.now.box);
   return engine::LayerUse::DrawInto;

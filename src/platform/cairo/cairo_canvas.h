@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "engine/layer_plan.h"
 #include "platform/cairo/layer_cache.h"
 
 namespace platform {
@@ -68,22 +69,14 @@ class CairoCanvas final : public engine::Canvas {
   // The kept coverage of a clip in frame pixels (its surface a new reference), or none.
   LayerCache::KeptMask keptMask(const ClipPaths& paths);
   cairo_surface_t* drawClipMask(const ClipPaths& paths, int frameWidth, int frameHeight) const;
-  // Where a layer stands in device pixels this frame; false when its map cannot be inverted.
-  struct LayerPlace {
-    engine::Affine m;
-    int originX = 0, originY = 0;
-    PixelBox needed;
-    double alpha = 1;
-  };
-  bool placeLayer(const engine::LayerRequest& request, LayerPlace& place) const;
+  // What the plan is told of the layer, held.
+  engine::KeptLayer keptOf(const Layer& layer) const;
+  engine::LayerDecision plan(const engine::LayerRequest& request, const engine::LayerPlace& place,
+                             const Layer& layer) const;
   // Drops the layer's picture, or keeps it as the one before while it is small.
   void retire(Layer& layer) const;
-  // The picture serves that request as it stands.
-  static bool servesAsItIs(const LayerPicture& picture, const engine::LayerRequest& request, const LayerPlace& place);
   // Composites the layer's present picture, letting go of the layer while it does.
-  engine::LayerUse compositeKept(Layer& layer, std::unique_lock<std::mutex> hold, const LayerPlace& place);
-  // The kept bitmap serves as it is.
-  bool reusable(const Layer& layer, const engine::LayerRequest& request, const LayerPlace& place) const;
+  engine::LayerUse compositeKept(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerPlace& place);
   // What layers above it hide of it in this frame, if the frame was surveyed.
   const PixelRegion* hiddenIn(const Layer& layer) const;
   // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
@@ -106,9 +99,9 @@ class CairoCanvas final : public engine::Canvas {
   // Composites the layer's pixels through that map, bilinear: a likeness while its scale moves.
   void compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha,
                        const PixelRegion* hidden);
-  // Starts drawing into the layer (held), from the root's child resumeAt on.
+  // Starts drawing into the layer (held) through `linear`, from the root's child resumeAt on.
   engine::LayerUse recordInto(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerRequest& request,
-                              const engine::Affine& m, int originX, int originY, double alpha, size_t resumeAt,
+                              const engine::Affine& linear, const engine::LayerPlace& place, size_t resumeAt,
                               engine::Rect& kept);
 
   bool flat_ = false;

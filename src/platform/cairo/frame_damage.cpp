@@ -77,13 +77,13 @@ void FrameDamage::begin() {
   covered_ = PixelRegion();
 }
 
-void FrameDamage::add(const void* id, std::uint64_t look, const PixelBox& box, PixelRegion opaque) {
+void FrameDamage::add(std::uint64_t id, std::uint64_t look, const PixelBox& box, PixelRegion opaque) {
   covered_.unite(opaque);
   now_.push_back({id, look, box, std::move(opaque)});
 }
 
 bool FrameDamage::sameOrder() const {
-  std::unordered_map<const void*, size_t> at;
+  std::unordered_map<std::uint64_t, size_t> at;
   for (size_t i = 0; i < last_.size(); ++i) at.emplace(last_[i].id, i);
   size_t previous = 0;
   bool first = true;
@@ -100,7 +100,7 @@ bool FrameDamage::sameOrder() const {
 // A changed object can alter the pixels it reaches now and those it reached before, except
 // where an unchanged object above it covers them opaquely in both frames.
 std::vector<PixelBox> FrameDamage::changedBoxes() const {
-  std::unordered_map<const void*, const Piece*> before;
+  std::unordered_map<std::uint64_t, const Piece*> before;
   for (const Piece& p : last_) before.emplace(p.id, &p);
   std::vector<PixelBox> boxes;
   PixelRegion coveredAbove;

@@ -16,7 +16,7 @@ class FrameDamage {
   void begin();
   // One screen object: a digest of all it draws (how it is drawn included), the pixels it can
   // reach and those it will cover opaquely.
-  void add(const void* id, std::uint64_t look, const engine::PixelBox& box, PixelRegion opaque);
+  void add(std::uint64_t id, std::uint64_t look, const engine::PixelBox& box, PixelRegion opaque);
   // What the objects surveyed so far cover opaquely: nothing under it shows.
   const PixelRegion& covered() const { return covered_; }
 
@@ -29,7 +29,7 @@ class FrameDamage {
 
  private:
   struct Piece {
-    const void* id = nullptr;
+    std::uint64_t id = 0;
     std::uint64_t look = 0;
     engine::PixelBox box;
     PixelRegion opaque;

@@ -5,12 +5,8 @@
 namespace platform {
 
 void LayerPicture::swap(LayerPicture& other) noexcept {
+  LayerDrawing::swap(other);
   std::swap(surface, other.surface);
-  std::swap(content, other.content);
-  std::swap(ownContent, other.ownContent);
-  childContents.swap(other.childContents);
-  std::swap(linear, other.linear);
-  std::swap(box, other.box);
   alpha.swap(other.alpha);
 }
 
@@ -42,7 +38,7 @@ void LayerCache::clear() {
   masks_.clear();
 }
 
-Layer& LayerCache::layer(const void* id) {
+Layer& LayerCache::layer(std::uint64_t id) {
   std::lock_guard<std::mutex> hold(lock_);
   std::unique_ptr<Layer>& slot = layers_[id];
   if (!slot) slot = std::make_unique<Layer>();

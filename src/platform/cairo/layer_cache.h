@@ -12,6 +12,7 @@
 
 #include "engine/geometry.h"
 #include "engine/layer_pixels.h"
+#include "engine/layer_plan.h"
 #include "platform/cairo/frame_damage.h"
 #include "platform/cairo/pixel_region.h"
 
@@ -20,16 +21,8 @@ namespace platform {
 using engine::PixelBox;
 
 // A layer's bitmap and what it was drawn from.
-struct LayerPicture {
+struct LayerPicture : engine::LayerDrawing {
   cairo_surface_t* surface = nullptr;  // owned; null until drawn
-  std::uint64_t content = 0;
-  // What the root's own geometry and each child drew, so that children added on top can be
-  // drawn onto the kept pixels alone.
-  std::uint64_t ownContent = 0;
-  std::vector<std::uint64_t> childContents;
-  engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
-  // The kept pixels, relative to the device pixel of the layer's origin.
-  PixelBox box;
   // Which of its pixels are opaque and which hold anything, relative to the surface.
   std::shared_ptr<const AlphaRegions> alpha;
 
@@ -104,7 +97,7 @@ class LayerCache {
   KeptMask mask(std::uint64_t key, const std::function<cairo_surface_t*()>& draw);
 
   // The layer for that id, made on first use.
-  Layer& layer(const void* id);
+  Layer& layer(std::uint64_t id);
   std::uint64_t frame() const { return frame_; }
   bool keeps() const { return keep_; }
   // What the frame's survey found: what changed since the last frame painted, what is hidden.
@@ -116,7 +109,7 @@ class LayerCache {
 
  private:
   std::mutex lock_;
-  std::unordered_map<const void*, std::unique_ptr<Layer>> layers_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<Layer>> layers_;
   std::mutex maskLock_;
   std::unordered_map<std::uint64_t, ClipMask> masks_;
   FrameDamage damage_;

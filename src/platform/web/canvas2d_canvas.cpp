@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/path_direction.h"
 #include "engine/text.h"
@@ -19,16 +20,14 @@ constexpr double kEdgePixels = 2;
 // No glyph of the font is wider than this many ems, nor is a line taller.
 constexpr double kWidestGlyphEms = 1.1;
 constexpr double kLineEms = 1.2;
-// A layer up to this many frames' worth of pixels is kept whole; a phone has little memory.
-constexpr double kWholeLayerFrames = 2;
-// A big layer that moved in the frame before keeps an eighth of a frame on each side instead of
-// a quarter: the backdrop and the scene move on every aiming frame, and with a quarter each at 2
-// device pixels per CSS pixel the two of them and a still run already pass the 32 MB of images
-// Chromium holds pinned in a frame, past which it flushes its drawing in the middle of the frame.
-constexpr double kMovingLayerMargin = 0.125;
-constexpr double kOversized = 1.25;
-
-double area(const engine::PixelBox& box) { return static_cast<double>(box.width) * box.height; }
+// What the page's bitmaps can do. A layer up to two frames' worth of pixels is kept whole; a
+// phone has little memory. A big layer that moved in the frame before keeps an eighth of a frame
+// on each side instead of a quarter: the backdrop and the scene move on every aiming frame, and
+// with a quarter each at 2 device pixels per CSS pixel the two of them and a still run already
+// pass the 32 MB of images Chromium holds pinned in a frame, past which it flushes its drawing in
+// the middle of the frame. The drawing layer fits a gradient to the box it fills, so a layer
+// drawn again keeps its box; it neither draws onto a kept bitmap nor keeps the one before.
+constexpr engine::LayerSkills kSkills{.keepsBox = true, .wholeFrames = 2, .movingMargin = 0.125};
 
 bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
@@ -310,75 +309,60 @@ void Canvas2dCanvas::drewLayer(const engine::Rect& deviceBox) {
 
 engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
   if (!useLayers_ || !inFrame_ || recording_.layer || flat_) return engine::LayerUse::Direct;
-  const engine::Affine m = base_ * request.toScreen;
-  if (!finite(m) || !(std::abs(m.determinant()) > 0) || std::abs(m.tx) > 1e7 || std::abs(m.ty) > 1e7) {
-    return engine::LayerUse::Direct;
-  }
-  // The layer's origin lands on a whole device pixel whether it is drawn now or reused later.
-  const int originX = static_cast<int>(std::lround(m.tx));
-  const int originY = static_cast<int>(std::lround(m.ty));
-  const PixelBox needed =
-      engine::outwardPixels(base_.applyToRect(request.needed), m.tx, m.ty, engine::kLayerEdgePixels);
-  const double alpha = std::isnan(request.alpha) ? 1.0 : std::clamp(request.alpha, 0.0, 1.0);
+  const std::optional<engine::LayerPlace> found = engine::placeLayer(request, base_);
+  if (!found) return engine::LayerUse::Direct;
+  const engine::LayerPlace& place = *found;
+  const int originX = place.originX, originY = place.originY;
 
   Layer& layer = layers_[request.id];
   if (layer.id == 0) layer.id = nextLayerId_++;
-  const bool moving = layer.usedInFrame + 1 == frame_ && (layer.originX != originX || layer.originY != originY);
-  layer.originX = originX;
-  layer.originY = originY;
-  layer.history.see(static_cast<std::uint64_t>(frame_), request.content, m);
+  layer.history.see(static_cast<std::uint64_t>(frame_), request.content, place.m);
   layer.usedInFrame = frame_;
-  if (layer.history.drawDirectly()) {
-    ++restlessLayers_;
-    forgetLayer(layer);
-    return engine::LayerUse::Direct;
-  }
-  const PixelBox all = engine::outwardPixels(base_.applyToRect(request.bounds), m.tx, m.ty, engine::kLayerEdgePixels);
-  const PixelBox fresh = engine::keptLayerBox(all, needed, width_, height_, kWholeLayerFrames,
-                                              moving ? kMovingLayerMargin : engine::kLayerMargin);
-  // A layer kept with a quarter frame round it that starts to move is drawn again with the
-  // smaller margin, once, rather than composited at its old size on every frame it moves.
-  const bool oversized = moving && area(layer.box) > kOversized * area(fresh);
-  // A box that still serves is kept when the layer is drawn again, so that its pixels are those
-  // a kept bitmap of it would show (a canvas fits a gradient to the box it fills).
-  const bool boxServes = layer.drawn && engine::sameLinear(layer.linear, m) && layer.box.holds(needed) && !oversized;
-  const PixelBox box = boxServes ? layer.box : fresh;
-  const bool usable = keepLayers_ && layer.drawn && layer.content == request.content;
-  if (usable && boxServes) {
-    list_.op(DrawOp::CompositeLayer);
-    list_.put(layer.id);
-    list_.put(originX);
-    list_.put(originY);
-    list_.put(alpha);
-    putContent(request.content);
-    drewLayer(engine::Rect::of(originX + layer.box.left, originY + layer.box.top, layer.box.width, layer.box.height));
-    return engine::LayerUse::Composited;
-  }
-  // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
-  // close likeness for those few frames; once it holds still it is drawn exactly again.
-  if (usable && layer.history.resizing) {
-    const engine::Affine recorded{layer.linear.a, layer.linear.b, layer.linear.c, layer.linear.d, 0, 0};
-    const engine::Affine toDevice = m * recorded.inverted();
-    const engine::Rect reach = toDevice.inverted().applyToRect(base_.applyToRect(request.needed));
-    if (layer.box.holds(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels))) {
+  engine::LayerSkills skills = kSkills;
+  skills.keeps = keepLayers_;
+  const engine::LayerDecision decision = engine::planLayer(
+      request, place,
+      {.history = layer.history, .now = layer.drawn ? &layer.drawing : nullptr, .nowServes = keepLayers_}, width_,
+      height_, skills);
+  const PixelBox& keptBox = layer.drawing.box;
+  switch (decision.step) {
+    case engine::LayerStep::Reuse:
+      list_.op(DrawOp::CompositeLayer);
+      list_.put(layer.id);
+      list_.put(originX);
+      list_.put(originY);
+      list_.put(place.alpha);
+      putContent(request.content);
+      drewLayer(engine::Rect::of(originX + keptBox.left, originY + keptBox.top, keptBox.width, keptBox.height));
+      return engine::LayerUse::Composited;
+    case engine::LayerStep::ReuseScaled:
       list_.op(DrawOp::CompositeScaled);
       list_.put(layer.id);
-      list_.put(toDevice);
-      list_.put(alpha);
+      list_.put(decision.toDevice);
+      list_.put(place.alpha);
       drewLayer(
-          toDevice.applyToRect(engine::Rect::of(layer.box.left, layer.box.top, layer.box.width, layer.box.height)));
+          decision.toDevice.applyToRect(engine::Rect::of(keptBox.left, keptBox.top, keptBox.width, keptBox.height)));
       return engine::LayerUse::Composited;
-    }
+    case engine::LayerStep::Nothing:
+      layer.drawing.content = request.content;
+      forgetLayer(layer);
+      return engine::LayerUse::Composited;
+    case engine::LayerStep::Record:
+      break;
+    case engine::LayerStep::Direct:
+    // The page's skills rule these out; were they planned, the subtree would still show.
+    case engine::LayerStep::Resume:
+    case engine::LayerStep::ResumeScaled:
+    case engine::LayerStep::FlipBack:
+      ++restlessLayers_;
+      forgetLayer(layer);
+      return engine::LayerUse::Direct;
   }
 
-  layer.content = request.content;
-  if (needed.empty() || box.empty()) {
-    forgetLayer(layer);
-    return engine::LayerUse::Composited;
-  }
+  const PixelBox& box = decision.box;
+  layer.drawing.drawnFor(request, place.m);
   layer.drawn = true;
-  layer.linear = m;
-  layer.box = box;
+  layer.drawing.box = box;
   ++layersDrawn_;
   list_.op(DrawOp::BeginLayer);
   list_.put(layer.id);
@@ -388,7 +372,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   list_.put(box.height);
   list_.put(originX);
   list_.put(originY);
-  list_.put(alpha);
+  list_.put(place.alpha);
   putContent(request.content);
 
   recording_.layer = &layer;
@@ -400,7 +384,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
   recording_.originY = originY;
   // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
   // linear part alone: nothing of where the layer stands enters its pixels.
-  base_ = {m.a, m.b, m.c, m.d, 0, 0};
+  base_ = {place.m.a, place.m.b, place.m.c, place.m.d, 0, 0};
   device_ = base_;
   flat_ = false;
   surface_ = engine::Rect::of(box.left, box.top, box.width, box.height);
@@ -418,7 +402,7 @@ void Canvas2dCanvas::endLayer() {
   device_ = base_;
   flat_ = done.frameFlat;
   surface_ = done.frameSurface;
-  const PixelBox& box = done.layer->box;
+  const PixelBox& box = done.layer->drawing.box;
   drewLayer(engine::Rect::of(done.originX + box.left, done.originY + box.top, box.width, box.height));
 }
 

@@ -7,12 +7,13 @@
 // and composited at once, as the desktop renderer does, but only over the device-pixel box its
 // drawings cover, so a faded button costs a button's area and not a whole screen.
 //
-// Layers: each screen object the renderer offers is kept as a bitmap of the drawing layer's
-// (an offscreen canvas) at device resolution and composited with drawImage on whole device
-// pixels while its content stays the same; a whole-pixel move composites the same bitmap
-// elsewhere, a change of scale (the scene's pulse) composites it scaled until it holds still,
-// and a subtree that changes frame after frame is drawn directly. A layer bigger than a couple
-// of frames keeps only the part the frame shows and a margin around it.
+// Layers: as the engine's one layer policy (engine/layer_plan.h) decides, each screen object
+// the renderer offers is kept as a bitmap of the drawing layer's (an offscreen canvas) at device
+// resolution and composited with drawImage on whole device pixels while its content stays the
+// same; a whole-pixel move composites the same bitmap elsewhere, a change of scale (the scene's
+// pulse) composites it scaled until it holds still, and a subtree that changes frame after
+// frame is drawn directly. A layer bigger than a couple of frames keeps only the part the frame
+// shows and a margin around it.
 //
 // Text: DejaVu Sans Bold from the page's own font file, laid out as on the desktop: lines one
 // ascent + descent apart, centred vertically in the box, placed by their advance width. The page
@@ -24,6 +25,7 @@
 
 #include "engine/canvas.h"
 #include "engine/layer_pixels.h"
+#include "engine/layer_plan.h"
 #include "engine/letterbox.h"
 #include "platform/web/draw_list.h"
 #include "platform/web/path_cache.h"
@@ -88,11 +90,8 @@ class Canvas2dCanvas final : public engine::Canvas {
   struct Layer {
     int id = 0;  // the drawing layer's bitmap
     bool drawn = false;
-    std::uint64_t content = 0;
-    engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
-    PixelBox box;           // around the device pixel of the layer's origin
+    engine::LayerDrawing drawing;
     long long usedInFrame = 0;
-    int originX = 0, originY = 0;  // where it stood in the frame it was last used
     engine::LayerHistory history;
   };
   struct Recording {
@@ -134,7 +133,7 @@ class Canvas2dCanvas final : public engine::Canvas {
   engine::Rect surface_;
   bool keepLayers_ = true;
   bool useLayers_ = true;
-  std::unordered_map<const void*, Layer> layers_;
+  std::unordered_map<std::uint64_t, Layer> layers_;
   Recording recording_;
   long long frame_ = 0;
   int nextLayerId_ = 1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,9 @@ PixelRegion covered(const std::vector<PixelBox>& boxes) {
 }
 
 std::vector<PixelBox> paint(FrameDamage& damage, const std::vector<Piece>& topmostFirst) {
-  static int ids[16];
   damage.begin();
   for (const Piece& p : topmostFirst) {
-    damage.add(&ids[p.id], p.look, p.box, p.opaque ? PixelRegion(p.box) : PixelRegion());
+    damage.add(static_cast<std::uint64_t>(p.id), p.look, p.box, p.opaque ? PixelRegion(p.box) : PixelRegion());
   }
   return damage.paint(kFrame);
 }

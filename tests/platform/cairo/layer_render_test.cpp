@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "engine/bounds.h"
 #include "engine/clip.h"
@@ -309,6 +313,60 @@ TEST(LayerRender, AFrameThatWouldNotChangeIsNotPainted) {
   EXPECT_TRUE(renderer.render(*s.root, surface.cr(), 401, 300));
   s.caption->text = "GO";
   EXPECT_TRUE(renderer.render(*s.root, surface.cr(), 401, 300));
+}
+
+// Hands out one fixed block, so that a node made after another died stands at its address.
+template <class T>
+struct OneBlock {
+  using value_type = T;
+  std::byte* block;
+  std::size_t size;
+  OneBlock(std::byte* b, std::size_t n) : block(b), size(n) {}
+  template <class U>
+  explicit OneBlock(const OneBlock<U>& other) : block(other.block), size(other.size) {}
+  T* allocate(std::size_t n) {
+    if (n * sizeof(T) > size) throw std::bad_alloc();
+    return reinterpret_cast<T*>(block);
+  }
+  void deallocate(T*, std::size_t) {}
+  bool operator==(const OneBlock& other) const { return block == other.block; }
+};
+
+// What the canvas remembers of a screen object goes by the node, not by where it lies: one that
+// changed frame after frame is drawn directly, and a new object made where it lay is kept as a
+// layer from its first frame, as any new one is.
+TEST(LayerRender, ANodeBornWhereADeadOneLayStartsAfresh) {
+  alignas(std::max_align_t) static std::byte block[4096];
+  const OneBlock<engine::Node> arena(block, sizeof block);
+  const auto panelIn = [&](std::uint32_t colour) {
+    engine::NodePtr panel = std::allocate_shared<engine::Node>(arena, engine::NodeKind::Sprite, "panel");
+    panel->addChild(
+        engine::makeShape("face", {engine::filled(engine::Path().rect(40, 40, 200, 120), engine::Color::hex(colour))}));
+    return panel;
+  };
+  const engine::NodePtr root = engine::makeSprite("root");
+  raster::Surface surface(400, 300);
+  FrameRenderer renderer(1);
+  std::vector<int> drawn;
+  engine::NodePtr panel = panelIn(0x203040);
+  const engine::Node* const where = panel.get();
+  root->addChild(panel);
+  for (const std::uint32_t colour : {0x304050U, 0x405060U}) {
+    renderer.render(*root, surface.cr(), 400, 300);
+    drawn.push_back(renderer.lastCost().layersDrawn);
+    panel->children().front()->graphics.front().fill->color = engine::Color::hex(colour);
+  }
+  renderer.render(*root, surface.cr(), 400, 300);
+  drawn.push_back(renderer.lastCost().layersDrawn);
+  EXPECT_EQ(drawn, (std::vector<int>{1, 1, 0}));  // the third change in a row is drawn directly
+
+  root->removeChild(panel.get());
+  panel.reset();
+  panel = panelIn(0x506070);
+  ASSERT_EQ(panel.get(), where);
+  root->addChild(panel);
+  renderer.render(*root, surface.cr(), 400, 300);
+  EXPECT_EQ(renderer.lastCost().layersDrawn, 1);
 }
 
 }  // namespace

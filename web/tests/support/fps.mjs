@@ -4,7 +4,7 @@
 // machine busy with something else slows all of them alike.
 import { PHONE, launchPhone } from './browser.mjs';
 import {
-  Fingers, frames, get, openGame, reachMainMenu, reachStage, reloadGame, toPage,
+  Fingers, frames, get, openGame, reachMainMenu, reachStage, toPage,
 } from './game.mjs';
 import { serve } from './server.mjs';
 
@@ -101,19 +101,16 @@ async function swinging(fingers, points, measure) {
 async function stagePage(browser, url, query, label, category, stage) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  await openGame(page, url, query);
   if (category !== 1) {
-    await reachMainMenu(page);
+    // The page takes localStorage's entries over only where the game never started, so the
+    // unlocks go in before the first start, on a page of the same origin that is not the game.
+    await page.goto(`${url}no-such-page`);
     await page.evaluate(() => {
-      const edit = (key, fields) => {
-        const entry = `marksman/${key}`;
-        localStorage.setItem(entry, JSON.stringify({ ...JSON.parse(localStorage.getItem(entry)), ...fields }));
-      };
-      edit('levelUnl1', { unlock4: 2500, unlock6C: 2500 });
-      edit('levelU4', { score9d: 30 });
+      localStorage.setItem('marksman/levelUnl1', JSON.stringify({ unlock4: 2500, unlock6C: 2500 }));
+      localStorage.setItem('marksman/levelU4', JSON.stringify({ score9d: 30 }));
     });
-    await reloadGame(page);
   }
+  await openGame(page, url, query);
   await reachMainMenu(page);
   await reachStage(page, category, stage);
   await frames(page, 60);

@@ -1,0 +1,100 @@
+#pragma once
+// The one layer policy of every canvas that keeps screen objects as bitmaps: from what a kept
+// bitmap was drawn from and what the layer did in the frames before, how the layer is shown in
+// this frame. A canvas carries the decision out; what it cannot do it declares in its skills,
+// and the plan then takes the way that comes next, so that no canvas decides on its own.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "engine/geometry.h"
+#include "engine/layer_pixels.h"
+
+namespace engine {
+
+// What a kept bitmap was drawn from.
+struct LayerDrawing {
+  std::uint64_t content = 0;
+  // What the root's own geometry and each child drew, so that children added on top can be
+  // drawn onto the kept pixels alone.
+  std::uint64_t ownContent = 0;
+  std::vector<std::uint64_t> childContents;
+  Affine linear;  // its map to device pixels when drawn; the translation counts not
+  PixelBox box;   // the kept pixels, relative to the device pixel of the layer's origin
+
+  // Notes that it is drawn (or drawn onto) for that request through `linear`; the box is the
+  // canvas's to set, as it makes the bitmap.
+  void drawnFor(const LayerRequest& request, const Affine& linear);
+  void swap(LayerDrawing& other) noexcept;
+};
+
+// Where a layer stands in device pixels in this frame.
+struct LayerPlace {
+  Affine m;  // the root's own space to device pixels
+  // The layer's origin, on a whole device pixel whether it is drawn now or reused later.
+  int originX = 0, originY = 0;
+  PixelBox needed;    // what the frame shows of it, relative to the origin
+  Rect neededDevice;  // the same in device units, unrounded
+  Rect boundsDevice;  // all it can draw, in device units
+  double alpha = 1;   // clamped, NaN as 1
+};
+// Empty when the map to device pixels (base * the request's) cannot be inverted or stands
+// too far out to count in whole pixels.
+std::optional<LayerPlace> placeLayer(const LayerRequest& request, const Affine& base);
+
+// What a canvas can do with its bitmaps, as far as the plan is concerned.
+struct LayerSkills {
+  // Its bitmaps outlive their frame; without, every frame draws its layers afresh.
+  bool keeps = true;
+  // It draws children added on top onto a kept bitmap.
+  bool resumes = false;
+  // It keeps the bitmap before the present one, for content that flips back to it.
+  bool flipsBack = false;
+  // A bitmap drawn again keeps its box while that serves: a canvas that fits gradients to the
+  // box it fills gives the same pixels only in the same box.
+  bool keepsBox = false;
+  // A layer up to this many frames' worth of pixels is kept whole.
+  double wholeFrames = 4;
+  // The margin a big layer that moved in the frame before keeps (kLayerMargin otherwise). Below
+  // kLayerMargin, a layer kept with the wide margin that starts to move is drawn again, once,
+  // with this one, rather than composited at its old size on every frame it moves.
+  double movingMargin = kLayerMargin;
+};
+
+enum class LayerStep {
+  Direct,        // no layer: the subtree is drawn into the frame as it stands
+  Reuse,         // the kept bitmap composited as it is
+  ReuseScaled,   // the kept bitmap composited through toDevice: a likeness while its scale moves
+  FlipBack,      // the bitmap before takes the present one's place and is composited as it is
+  Resume,        // the children from resumeAt on drawn onto the kept bitmap, then composited
+  ResumeScaled,  // the same at the scale the bitmap has, then composited through toDevice
+  Record,        // drawn afresh into a bitmap of `box`, then composited
+  Nothing,       // nothing of it can show: no bitmap is kept, its content is noted
+};
+
+struct LayerDecision {
+  LayerStep step = LayerStep::Direct;
+  Affine toDevice;           // ReuseScaled, ResumeScaled: the kept bitmap's pixels to the frame's
+  std::size_t resumeAt = 0;  // Resume, ResumeScaled
+  PixelBox box;              // Record
+};
+
+// What a canvas holds of one layer, for the plan.
+struct KeptLayer {
+  const LayerHistory& history;
+  const LayerDrawing* now = nullptr;  // the present bitmap's drawing, if it holds one
+  // The present bitmap may be shown in this frame: kept across frames, or drawn in this one.
+  bool nowServes = false;
+  const LayerDrawing* before = nullptr;  // the bitmap before, if the canvas kept one
+  // Children were drawn onto it at its kept scale earlier in this frame (another band).
+  bool grownScaled = false;
+};
+
+// The one decision for the layer, in a frame of that pixel size.
+LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, const KeptLayer& kept, int frameWidth,
+                        int frameHeight, const LayerSkills& skills);
+
+}  // namespace engine
