@@ -134,7 +134,7 @@ LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, co
   }
 
   decision.box = skills.keepsBox && holdsHere(kept.now, place) && !oversized ? kept.now->box : fresh;
-  decision.step = place.needed.empty() || decision.box.empty() ? LayerStep::Nothing : LayerStep::Record;
+  decision.step = place.needed.empty() || decision.box.empty() ? LayerStep::Nothing : LayerStep::DrawInto;
   return decision;
 }
 

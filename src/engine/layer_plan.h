@@ -71,7 +71,7 @@ enum class LayerStep {
   FlipBack,      // the bitmap before takes the present one's place and is composited as it is
   Resume,        // the children from resumeAt on drawn onto the kept bitmap, then composited
   ResumeScaled,  // the same at the scale the bitmap has, then composited through toDevice
-  Record,        // drawn afresh into a bitmap of `box`, then composited
+  DrawInto,      // drawn afresh into a bitmap of `box`, then composited
   Nothing,       // nothing of it can show: no bitmap is kept, its content is noted
 };
 
@@ -79,7 +79,7 @@ struct LayerDecision {
   LayerStep step = LayerStep::Direct;
   Affine toDevice;           // ReuseScaled, ResumeScaled: the kept bitmap's pixels to the frame's
   std::size_t resumeAt = 0;  // Resume, ResumeScaled
-  PixelBox box;              // Record
+  PixelBox box;              // DrawInto
 };
 
 // What a canvas holds of one layer, for the plan.

@@ -63,16 +63,16 @@ TEST(LayerPlan, ACanvasGetsOnlyWhatItCanDo) {
     LayerStep desktop, page, forgetful;
   };
   const Case cases[] = {
-      {"as it was", [](Scene&) {}, false, LayerStep::Reuse, LayerStep::Reuse, LayerStep::Record},
+      {"as it was", [](Scene&) {}, false, LayerStep::Reuse, LayerStep::Reuse, LayerStep::DrawInto},
       {"children added on top", [](Scene& s) { s.now = s.drawing(900, 2); }, false, LayerStep::Resume,
-       LayerStep::Record, LayerStep::Record},
+       LayerStep::DrawInto, LayerStep::DrawInto},
       {"back to the content before",
        [](Scene& s) {
          s.before = s.now;
          s.now = s.drawing(2000, 3);
          s.now.ownContent = 8;
        },
-       true, LayerStep::FlipBack, LayerStep::Record, LayerStep::Record},
+       true, LayerStep::FlipBack, LayerStep::DrawInto, LayerStep::DrawInto},
       {"nothing of it shows",
        [](Scene& s) {
          s.now = s.drawing(2000, 3);

@@ -447,7 +447,7 @@ engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, en
       retire(layer);
       layer.now.content = request.content;
       return engine::LayerUse::Composited;
-    case engine::LayerStep::Record:
+    case engine::LayerStep::DrawInto:
       break;
   }
   const PixelBox& box = decision.box;

@@ -347,7 +347,7 @@ engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request,
       layer.drawing.content = request.content;
       forgetLayer(layer);
       return engine::LayerUse::Composited;
-    case engine::LayerStep::Record:
+    case engine::LayerStep::DrawInto:
       break;
     case engine::LayerStep::Direct:
     // The page's skills rule these out; were they planned, the subtree would still show.
