@@ -367,14 +367,30 @@ try {
 
   // The heaviest stage: the long range's last stage through its scope, every shot steered onto
   // the bull, ten hits (twenty holes, the scene's and the spotting scope's) and the result panel.
-  await page.evaluate(() => {
-    const edit = (key, fields) => {
-      const entry = `marksman/${key}`;
-      localStorage.setItem(entry, JSON.stringify({ ...JSON.parse(localStorage.getItem(entry)), ...fields }));
+  // The save lives in IndexedDB, one JSON text a key, which the page reads as it starts.
+  await page.evaluate(() => new Promise((done, fail) => {
+    const request = indexedDB.open('marksman');
+    request.onerror = () => fail(request.error);
+    request.onsuccess = () => {
+      const database = request.result;
+      const transaction = database.transaction('entries', 'readwrite');
+      const entries = transaction.objectStore('entries');
+      const edit = (key, fields) => {
+        const read = entries.get(`marksman/${key}`);
+        read.onsuccess = () => {
+          const was = read.result ? JSON.parse(read.result) : {};
+          entries.put(JSON.stringify({ ...was, ...fields }), `marksman/${key}`);
+        };
+      };
+      edit('levelUnl1', { unlock4: 2500, unlock6C: 2500 });
+      edit('levelU4', { score9d: 30 });
+      transaction.oncomplete = () => {
+        database.close();
+        done();
+      };
+      transaction.onerror = () => fail(transaction.error);
     };
-    edit('levelUnl1', { unlock4: 2500, unlock6C: 2500 });
-    edit('levelU4', { score9d: 30 });
-  });
+  }));
   await reloadGame(page);
   await reachMainMenu(page);
   await reachStage(page, 4, 10);
