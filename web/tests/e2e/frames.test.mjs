@@ -130,7 +130,9 @@ for (const deviceScaleFactor of [3, 1.5]) for (const [drawer, query] of Object.e
 }
 
 describe('the canvas\'s worker', () => {
-  const phone = gameForSuite({ open: false });
+  // The service worker claims the page once installed and would serve the worker's script from
+  // its cache, past the route that refuses it.
+  const phone = gameForSuite({ open: false, serviceWorkers: 'block' });
 
   test('a page whose worker cannot start draws the canvas itself, frames and all', async () => {
     const { page, server } = phone;
