@@ -213,8 +213,8 @@ engine::NodePtr makeForfeitQuestion() {
                                 .x = x,
                                 .y = 80,
                                 .width = 260,
-                                .height = 76,
-                                .radius = 38,
+                                .height = 88,
+                                .radius = 44,
                                 .labelSize = 24,
                                 .style = style}));
   };
