@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -31,6 +32,19 @@ inline NodePtr boxSprite(std::string name, double x, double y, double w, double 
   node->y = y;
   node->graphics.push_back(filled(rectPath(0, 0, w, h), Color::hex(0x808080)));
   return node;
+}
+
+// Logs every pointer and touch event that reaches node, as "label kind", into log.
+inline void logEveryEvent(Node& node, const std::string& label, std::vector<std::string>& log) {
+  const std::pair<EventKind, const char*> kinds[] = {{EventKind::Press, "press"},
+                                                     {EventKind::Release, "release"},
+                                                     {EventKind::ReleaseOutside, "releaseOutside"},
+                                                     {EventKind::Click, "click"},
+                                                     {EventKind::Tap, "tap"}};
+  for (const auto& [kind, kindName] : kinds) {
+    const std::string entry = label + " " + kindName;
+    node.handlers(kind).add({entry, [&log, entry] { log.push_back(entry); }});
+  }
 }
 
 // A shape at (x, y) holding a filled w by h rectangle from its origin.

@@ -34,17 +34,7 @@ class DeviceFingersTest : public ::testing::Test {
     root.addChild(fireClip);
   }
 
-  void listen(engine::Node& node, const std::string& label) {
-    const std::pair<engine::EventKind, const char*> kinds[] = {{engine::EventKind::Press, "press"},
-                                                               {engine::EventKind::Release, "release"},
-                                                               {engine::EventKind::ReleaseOutside, "releaseOutside"},
-                                                               {engine::EventKind::Click, "click"},
-                                                               {engine::EventKind::Tap, "tap"}};
-    for (const auto& [kind, kindName] : kinds) {
-      const std::string entry = label + " " + kindName;
-      node.handlers(kind).add({entry, [this, entry] { log.push_back(entry); }});
-    }
-  }
+  void listen(engine::Node& node, const std::string& label) { engine::testing::logEveryEvent(node, label, log); }
 
   engine::Runtime runtime;
   DeviceFingers devices{runtime};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sim_session.h"
+#include "sim_driver.h"
 
 namespace {
 
@@ -16,20 +16,9 @@ struct LockCase {
   std::vector<std::string> reach;
 };
 
-class SecondUnlockTap : public ::testing::TestWithParam<LockCase> {
+class SecondUnlockTap : public ::testing::TestWithParam<LockCase>, protected testing_support::SimDriver {
  protected:
-  platform::Json ask(const std::string& line) {
-    const sim::SimResult result = session.execute(line);
-    EXPECT_EQ(result.kind, sim::SimResult::Kind::Answer) << line << " gave: " << result.line();
-    return result.json;
-  }
-  void run(const std::string& line) {
-    const sim::SimResult result = session.execute(line);
-    ASSERT_EQ(result.kind, sim::SimResult::Kind::Nothing) << line << " gave: " << result.line();
-  }
   double coins() { return ask("store")["levelC1"]["coin1"].get<double>(); }
-
-  sim::SimSession session;
 };
 
 TEST_P(SecondUnlockTap, ChargesNothingAndPlaysNothing) {

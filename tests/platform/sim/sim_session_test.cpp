@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/seam/queries.h"
+#include "sim_driver.h"
 
 namespace {
 
@@ -24,23 +25,9 @@ Keys keysOf(const Json& object) {
   return keys;
 }
 
-class SimSessionTest : public ::testing::Test {
+class SimSessionTest : public ::testing::Test, protected testing_support::SimDriver {
  protected:
-  // The answer to a query line; a failure when the line gives nothing or an error.
-  Json ask(const std::string& line) {
-    const SimResult result = session.execute(line);
-    EXPECT_EQ(result.kind, SimResult::Kind::Answer) << line << " gave: " << result.line();
-    return result.json;
-  }
-
-  void run(const std::string& line) {
-    const SimResult result = session.execute(line);
-    EXPECT_EQ(result.kind, SimResult::Kind::Nothing) << line << " gave: " << result.line();
-  }
-
   std::string screen() { return ask("state")["screen"]; }
-
-  sim::SimSession session;
 };
 
 TEST_F(SimSessionTest, CommandsThatAreNotQueriesPrintNothing) {

@@ -3,30 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/seam/queries.h"
-#include "sim_session.h"
+#include "sim_driver.h"
 
 namespace {
 
 using platform::Json;
 using sim::SimResult;
 
-class TargetQuery : public ::testing::Test {
+class TargetQuery : public ::testing::Test, protected testing_support::SimDriver {
  protected:
-  Json ask(const std::string& line) {
-    const SimResult result = session.execute(line);
-    EXPECT_EQ(result.kind, SimResult::Kind::Answer) << line << " gave: " << result.line();
-    return result.json;
-  }
-
-  void run(const std::string& line) {
-    const SimResult result = session.execute(line);
-    EXPECT_EQ(result.kind, SimResult::Kind::Nothing) << line << " gave: " << result.line();
-  }
-
   std::string at(const Json& point) { return point["x"].dump() + " " + point["y"].dump(); }
-
-  sim::SimSession session;
 };
 
 // A tap that reached something else shows as the path target names instead.
