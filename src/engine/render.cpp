@@ -102,12 +102,10 @@ bool itemReaches(const DrawItem& item, const Affine& toScreen, const Rect& reach
 // Culling leaves a unit of room, as curves bulge a little past their flattened bounds.
 Rect widened(const Rect& view) { return Rect::of(view.x - 1, view.y - 1, view.width + 2, view.height + 2); }
 
-// Where drawing goes: the canvas, what the whole frame shows (widened), and for a layer being
-// drawn the map from the screen into its root's own space, in which the layer is drawn so that
-// it comes out the same wherever it stands.
+// Where drawing goes: the canvas, and for a layer being drawn the map from the screen into its
+// root's own space, in which the layer is drawn so that it comes out the same wherever it stands.
 struct Walk {
   Canvas& canvas;
-  Rect sight;
   const Affine* fromScreen = nullptr;
   const TreeSurvey* survey = nullptr;  // for the screen objects, the root's children
 };
@@ -134,6 +132,7 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
   }
   for (size_t i = firstChild; i < node.children().size(); ++i) {
     const Node* c = node.children()[i].get();
+    if (!c->visible || c->isMask() || c->alpha <= 0) continue;
     const Affine childToSpace = toSpace * localTransform(*c);
     // Hidden panels wait far off screen, and most of a big scene lies outside the scope.
     const ScreenPiece* surveyed = childrenAsLayers && walk.survey ? walk.survey->find(c) : nullptr;
@@ -159,28 +158,26 @@ LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& 
   return request;
 }
 
-// True when the canvas took the node as a layer (composited, or recorded and composited).
-bool drawAsLayer(const Node& node, const Affine& toScreen, Canvas& canvas, const Rect& reach,
-                 const ScreenPiece* surveyed) {
-  // One buffer a painting thread, so that offering a layer allocates nothing after a while.
-  thread_local ContentParts parts;
-  const LayerRequest request = surveyed && surveyed->offered
-                                   ? surveyed->layer
-                                   : layerRequest(node, toScreen, inkBounds(node, toScreen), reach, parts);
-  Rect kept;
-  switch (canvas.beginLayer(request, kept)) {
-    case LayerUse::Direct:
-      return false;
-    case LayerUse::Composited:
-      return true;
-    case LayerUse::DrawInto: {
-      const Affine fromScreen = toScreen.inverted();
-      drawContent(node, Affine{}, Walk{canvas, {}, &fromScreen}, kept, 1, false, canvas.layerResumesAt());
-      canvas.endLayer();
-      return true;
-    }
+// A screen object's subtree as its layer's content, drawn in its root's own space.
+class SubtreeContent final : public LayerContent {
+ public:
+  SubtreeContent(const Node& node, const ScreenPiece& piece, Canvas& canvas)
+      : node_(node), piece_(piece), canvas_(canvas) {}
+  void draw(const Rect& kept, std::size_t firstChild) const override {
+    const Affine fromScreen = piece_.layer.toScreen.inverted();
+    drawContent(node_, Affine{}, Walk{canvas_, &fromScreen}, kept, 1, false, firstChild);
   }
-  return false;
+
+ private:
+  const Node& node_;
+  const ScreenPiece& piece_;
+  Canvas& canvas_;
+};
+
+// True when the canvas showed the node as a layer (composited, or drawn into and composited).
+bool drawAsLayer(const Node& node, Canvas& canvas, const ScreenPiece* surveyed) {
+  if (!surveyed || !surveyed->offered) return false;
+  return canvas.showLayer(*surveyed, SubtreeContent(node, *surveyed, canvas));
 }
 
 // What of `sight` (the frame's view) a node can reach: a layer keeps that much of it, whichever
@@ -207,7 +204,7 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
     reach = intersection(reach, subtreeBounds(*mask, maskToSpace));
   }
   const ScreenPiece* surveyed = asLayer && walk.survey ? walk.survey->find(&node) : nullptr;
-  if (!asLayer || node.children().empty() || !drawAsLayer(node, toSpace, canvas, sightOf(node, walk.sight), surveyed)) {
+  if (!asLayer || node.children().empty() || !drawAsLayer(node, canvas, surveyed)) {
     const bool faded = node.alpha < 1;
     const bool folded = faded && paintsOnce(node);
     const bool grouped = faded && !folded;
@@ -221,20 +218,30 @@ void drawNode(const Node& node, const Affine& toSpace, const Walk& walk, const R
   if (mask) canvas.restore();
 }
 
+void renderWalk(const Node& root, Canvas& canvas, const Rect& view, const Rect& area, const TreeSurvey* survey) {
+  const Rect sight = widened(view);
+  drawNode(root, localTransform(root), Walk{canvas, nullptr, survey}, intersection(area, sight), false, true);
+}
+
 }  // namespace
 
 void renderTree(const Node& root, Canvas& canvas) { renderTree(root, canvas, kScreen, kScreen); }
 
 void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area) {
-  renderTree(root, canvas, view, area, nullptr);
+  renderWalk(root, canvas, view, area, nullptr);
 }
 
-void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area, const TreeSurvey* survey) {
-  const Rect sight = widened(view);
-  drawNode(root, localTransform(root), Walk{canvas, sight, nullptr, survey}, intersection(area, sight), false, true);
+void renderTree(const Node& root, Canvas& canvas, const Rect& view, const Rect& area, const TreeSurvey& survey) {
+  renderWalk(root, canvas, view, area, &survey);
 }
 
-void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* survey) {
+ScreenPiece& TreeSurvey::add(const Node* node) {
+  ScreenPiece& piece = pieces_[node->id()];
+  order_.push_back(&piece);
+  return piece;
+}
+
+void surveyTree(const Node& root, const Rect& view, TreeSurvey& survey) {
   if (!root.visible || root.isMask() || root.alpha <= 0) return;
   const Rect sight = widened(view);
   const Affine toScreen = localTransform(root);
@@ -244,14 +251,13 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* 
   contentParts(root, rootParts);
   const auto lookOf = [&](std::uint64_t own) { return Digest{}.add(placement).add(own).value(); };
   const std::vector<NodePtr>& children = root.children();
-  ScreenPiece spare;
   for (size_t i = children.size(); i-- > 0;) {
     const Node& c = *children[i];
+    if (!c.visible || c.isMask() || c.alpha <= 0) continue;
     const Affine childToScreen = toScreen * localTransform(c);
-    ScreenPiece& piece = survey ? survey->add(&c) : spare;
+    ScreenPiece& piece = survey.add(&c);
     piece.offered = false;
     piece.ink = inkBounds(c, childToScreen);
-    if (!c.visible || c.isMask() || c.alpha <= 0) continue;
     const Rect reach = sightOf(c, sight);
     piece.id = c.id();
     piece.look = lookOf(rootParts.children[i]);
@@ -268,18 +274,17 @@ void surveyTree(const Node& root, Canvas& canvas, const Rect& view, TreeSurvey* 
       piece.layer = layerRequest(c, childToScreen, piece.ink, reach, piece.parts);
       piece.offered = true;
     }
-    canvas.surveyPiece(piece);
   }
   if (!root.graphics.empty() || root.kind() == NodeKind::Text) {
-    ScreenPiece& piece = spare;
+    ScreenPiece& piece = survey.add(&root);
     piece.offered = false;
     piece.masked = false;
+    piece.clip.clear();
     piece.hides = true;
     piece.id = root.id();
     piece.look = lookOf(rootParts.own);
     piece.ink = ownInkBounds(root, toScreen);
     piece.bounds = intersection(sight, piece.ink);
-    canvas.surveyPiece(piece);
   }
 }
 

@@ -8,58 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/digest.h"
-#include "engine/layer_pixels.h"
-#include "engine/path_direction.h"
 #include "engine/text.h"
+#include "platform/cairo/cairo_paths.h"
 #include "platform/canvas_frames.h"
+#include "platform/layers/layer_pixels.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* kFontFamily = "DejaVu Sans";
 
-cairo_matrix_t toCairo(const engine::Affine& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-
 void setSource(cairo_t* cr, const engine::Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-
-// A segment with no subpath before it starts at the origin, as the engine's flattening has it.
-void startIfNeeded(cairo_t* cr) {
-  if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
-}
-
-void appendCommands(cairo_t* cr, const std::vector<engine::PathCommand>& commands) {
-  for (const engine::PathCommand& c : commands) {
-    switch (c.kind) {
-      case engine::PathCommand::MoveTo:
-        cairo_move_to(cr, c.p1.x, c.p1.y);
-        break;
-      case engine::PathCommand::LineTo:
-        startIfNeeded(cr);
-        cairo_line_to(cr, c.p1.x, c.p1.y);
-        break;
-      case engine::PathCommand::CubicTo:
-        startIfNeeded(cr);
-        cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
-        break;
-      case engine::PathCommand::Close:
-        cairo_close_path(cr);
-        break;
-    }
-  }
-}
-
-void appendPath(cairo_t* cr, const engine::Path& path) { appendCommands(cr, path.commands()); }
-
-// Under the non-zero rule overlapping subpaths of opposite direction cancel out; running every
-// path of a clip the same way round makes the clip their union.
-void appendClipPath(cairo_t* cr, const engine::Path& path, const engine::Affine& toScreen) {
-  if (engine::signedArea(path) * toScreen.determinant() < 0) {
-    appendCommands(cr, engine::reversedCommands(path));
-  } else {
-    appendPath(cr, path);
-  }
-}
 
 // Cairo refuses malformed UTF-8 by putting the whole context into an error state for good, so
 // a bad byte from a damaged save must never reach it.
@@ -128,7 +87,6 @@ CairoCanvas::CairoCanvas(cairo_t* cr, const engine::Affine& base, LayerCache* la
 }
 
 CairoCanvas::~CairoCanvas() {
-  if (recording_.layer) endLayer();
   closeFramesDownTo(*this, frames_, 0);
   cairo_font_options_destroy(fontOptions_);
   cairo_font_face_destroy(boldFace_);
@@ -252,41 +210,7 @@ void CairoCanvas::applyPendingClip() {
 }
 
 LayerCache::KeptMask CairoCanvas::keptMask(const ClipPaths& paths) {
-  if (!layers_) return {};
-  const int width = layers_->frameWidth(), height = layers_->frameHeight();
-  engine::Digest key;
-  key.add(static_cast<std::uint64_t>(width)).add(static_cast<std::uint64_t>(height));
-  for (const auto& [toScreen, path] : paths) {
-    if (!path) continue;
-    const engine::Affine m = base_ * toScreen;
-    key.add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty).add(path->digest());
-  }
-  return layers_->mask(key.value(), [&] { return drawClipMask(paths, width, height); });
-}
-
-cairo_surface_t* CairoCanvas::drawClipMask(const ClipPaths& paths, int frameWidth, int frameHeight) const {
-  engine::Rect reach;
-  for (const auto& [toScreen, path] : paths) {
-    if (path) reach.include((base_ * toScreen).applyToRect(path->bounds()));
-  }
-  const engine::PixelBox box =
-      engine::overlapOf(engine::outwardPixels(reach, 0, 0, engine::kLayerEdgePixels), {0, 0, frameWidth, frameHeight});
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(box.width, 1), std::max(box.height, 1));
-  if (box.empty()) return mask;
-  cairo_surface_set_device_offset(mask, -box.left, -box.top);
-  cairo_t* cr = cairo_create(mask);
-  for (const auto& [toScreen, path] : paths) {
-    const cairo_matrix_t m = toCairo(base_ * toScreen);
-    cairo_matrix_t inverse = m;
-    if (!path || cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) continue;
-    cairo_set_matrix(cr, &m);
-    appendClipPath(cr, *path, toScreen);
-  }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(mask);
-  return mask;
+  return layers_ ? layers_->clipMask(base_, paths) : LayerCache::KeptMask{};
 }
 
 void CairoCanvas::beginGroup(double alpha) {
@@ -307,211 +231,59 @@ void CairoCanvas::endGroup() {
 }  // namespace platform
 
 namespace platform {
-namespace {
 
-// Past what the frame shows now, a layer keeps this share of the frame's size on every side,
-// so that the scene under the scope can move a while before its layer is drawn again.
-// A layer up to this many frames' worth of pixels is kept whole.
-constexpr double kWholeLayerFrames = 4;
-// A layer keeps the picture it held before while that is at most this share of the frame.
-constexpr double kBeforeShare = 0.25;
-// How far past its drawings' bounds a screen object can change pixels: a layer's edge room,
-// which grows with the layer while it is scaled, and a pixel of the filter that scales it.
-constexpr int kReachPixels = engine::kLayerEdgePixels + 2;
-
-}  // namespace
-
-void CairoCanvas::retire(Layer& layer) const {
-  const PixelBox& box = layer.now.box;
-  const double frame = static_cast<double>(layers_->frameWidth()) * layers_->frameHeight();
-  if (layers_->keeps() && layer.now.surface && static_cast<double>(box.width) * box.height <= frame * kBeforeShare) {
-    layer.before.swap(layer.now);
+bool CairoCanvas::showLayer(const engine::ScreenPiece& piece, const engine::LayerContent& content) {
+  const FramePlan* plan = layers_ && !inLayer_ ? layers_->plan() : nullptr;
+  const PlannedLayer* planned = plan ? plan->find(piece.id) : nullptr;
+  if (!planned || planned->decision.step == LayerStep::Direct) return false;
+  if (planned->decision.step == LayerStep::Nothing) return true;
+  Layer* layer = layers_->layer(piece.id);
+  if (!layer) return false;
+  std::unique_lock<std::mutex> hold(layer->lock);
+  // The first band to come draws the layer; the others find it drawn.
+  if (planned->draws() && layer->drawnInFrame != layers_->frame()) {
+    drawInto(*layer, *planned, content);
+    layer->drawnInFrame = layers_->frame();
   }
-  layer.now.drop();
-}
-
-engine::KeptLayer CairoCanvas::keptOf(const Layer& layer) const {
-  // Without keeping, a bitmap serves only the frame that drew it (its other bands).
-  return {.history = layer.history,
-          .now = layer.now.surface ? &layer.now : nullptr,
-          .nowServes = layers_->keeps() || layer.drawnInFrame == layers_->frame(),
-          .before = layer.before.surface ? &layer.before : nullptr,
-          .grownScaled = layer.grownScaledInFrame == layers_->frame()};
-}
-
-engine::LayerDecision CairoCanvas::plan(const engine::LayerRequest& request, const engine::LayerPlace& place,
-                                        const Layer& layer) const {
-  static constexpr engine::LayerSkills kSkills{.resumes = true, .flipsBack = true, .wholeFrames = kWholeLayerFrames};
-  engine::LayerSkills skills = kSkills;
-  skills.keeps = layers_->keeps();
-  return engine::planLayer(request, place, keptOf(layer), layers_->frameWidth(), layers_->frameHeight(), skills);
-}
-
-engine::LayerUse CairoCanvas::compositeKept(Layer& layer, std::unique_lock<std::mutex> hold,
-                                            const engine::LayerPlace& place) {
-  cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
-  const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
-  const PixelRegion* hidden = hiddenIn(layer);
+  cairo_surface_t* pixels = cairo_surface_reference(layer->now.surface);
+  const std::shared_ptr<const AlphaRegions> regions = layer->now.alpha;
   hold.unlock();
-  composite(pixels, place.originX, place.originY, place.alpha, regions.get(), hidden);
+  const LayerPlace& place = planned->place;
+  if (planned->scales()) {
+    compositeScaled(pixels, planned->decision.toDevice, place.alpha, &layer->hidden);
+  } else {
+    composite(pixels, place.originX, place.originY, place.alpha, regions.get(), &layer->hidden);
+  }
   cairo_surface_destroy(pixels);
-  return engine::LayerUse::Composited;
+  return true;
 }
 
-void CairoCanvas::surveyPiece(const engine::ScreenPiece& piece) {
-  if (!layers_ || recording_.layer) return;
-  FrameDamage& damage = layers_->damage();
-  const PixelBox frame{0, 0, layers_->frameWidth(), layers_->frameHeight()};
-  const PixelBox box =
-      piece.bounds.empty
-          ? PixelBox{}
-          : engine::overlapOf(engine::outwardPixels(base_.applyToRect(piece.bounds), 0, 0, kReachPixels), frame);
-  bool direct = true, scaled = false;
-  PixelRegion opaque;
-  const std::optional<engine::LayerPlace> place =
-      piece.offered ? engine::placeLayer(piece.layer, base_) : std::optional<engine::LayerPlace>{};
-  if (place) {
-    const engine::LayerRequest& request = piece.layer;
-    Layer& layer = layers_->layer(request.id);
-    std::lock_guard<std::mutex> hold(layer.lock);
-    layer.history.see(layers_->frame(), request.content, place->m);
-    layer.usedInFrame = layers_->frame();
-    layer.hidden = damage.covered();
-    layer.hiddenInFrame = layers_->frame();
-    const engine::LayerStep step = plan(request, *place, layer).step;
-    direct = step == engine::LayerStep::Direct;
-    scaled = layer.history.resizing;
-    // A layer reused as it is, at full opacity and straight on the frame, covers its opaque
-    // pixels (within its mask's full coverage) with exactly its own.
-    if (step == engine::LayerStep::Reuse && piece.hides && place->alpha >= 1 && layer.now.alpha) {
-      opaque = placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place->originX, place->originY));
-      if (piece.masked) {
-        const LayerCache::KeptMask mask = keptMask(piece.clip);
-        if (mask.surface && mask.coverage) {
-          opaque.intersect(placed(mask.coverage->opaque, placedMask(mask.surface)));
-        } else {
-          opaque = PixelRegion();
-        }
-        if (mask.surface) cairo_surface_destroy(mask.surface);
-      }
-      opaque.intersect(PixelRegion(frame));
-    }
-  }
-  // How it is drawn counts as much as what: straight, from its bitmap, or from its bitmap scaled.
-  engine::Digest look;
-  look.add(piece.look).add(direct).add(scaled);
-  damage.add(piece.id, look.value(), box, std::move(opaque));
-}
-
-engine::LayerUse CairoCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
-  if (!layers_ || recording_.layer) return engine::LayerUse::Direct;
-  const std::optional<engine::LayerPlace> found = engine::placeLayer(request, base_);
-  if (!found) return engine::LayerUse::Direct;
-  const engine::LayerPlace& place = *found;
-
-  Layer& layer = layers_->layer(request.id);
-  std::unique_lock<std::mutex> hold(layer.lock);
-  const std::uint64_t frame = layers_->frame();
-  layer.history.see(frame, request.content, place.m);
-  layer.usedInFrame = frame;
-  const engine::LayerDecision decision = plan(request, place, layer);
-  switch (decision.step) {
-    case engine::LayerStep::Direct:
-      retire(layer);
-      return engine::LayerUse::Direct;
-    case engine::LayerStep::Reuse:
-      return compositeKept(layer, std::move(hold), place);
-    case engine::LayerStep::ReuseScaled: {
-      cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
-      ++layer.scaledInFrame;
-      const PixelRegion* hidden = hiddenIn(layer);
-      hold.unlock();
-      compositeScaled(pixels, decision.toDevice, place.alpha, hidden);
-      cairo_surface_destroy(pixels);
-      return engine::LayerUse::Composited;
-    }
-    case engine::LayerStep::Resume:
-      return recordInto(layer, std::move(hold), request, place.m, place, decision.resumeAt, kept);
-    case engine::LayerStep::ResumeScaled: {
-      ++layer.scaledInFrame;
-      layer.grownScaledInFrame = frame;
-      recording_.scaled = true;
-      recording_.toDevice = decision.toDevice;
-      const engine::Affine linear = layer.now.linear;
-      return recordInto(layer, std::move(hold), request, linear, place, decision.resumeAt, kept);
-    }
-    case engine::LayerStep::FlipBack:
-      layer.now.swap(layer.before);
-      return compositeKept(layer, std::move(hold), place);
-    case engine::LayerStep::Nothing:
-      retire(layer);
-      layer.now.content = request.content;
-      return engine::LayerUse::Composited;
-    case engine::LayerStep::DrawInto:
-      break;
-  }
-  const PixelBox& box = decision.box;
-  retire(layer);
-  layer.now.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width, box.height);
-  cairo_surface_set_device_offset(layer.now.surface, -box.left, -box.top);
-  layer.now.box = box;
-  return recordInto(layer, std::move(hold), request, place.m, place, 0, kept);
-}
-
-engine::LayerUse CairoCanvas::recordInto(Layer& layer, std::unique_lock<std::mutex> hold,
-                                         const engine::LayerRequest& request, const engine::Affine& linear,
-                                         const engine::LayerPlace& place, size_t resumeAt, engine::Rect& kept) {
-  layer.now.drawnFor(request, linear);
-  layer.drawnInFrame = layers_->frame();
-
-  recording_.layer = &layer;
-  recording_.hold = std::move(hold);
-  recording_.frameCr = cr_;
-  recording_.frameBase = base_;
-  recording_.frameFlat = flat_;
-  recording_.frameDepth = frames_.size();
-  recording_.originX = place.originX;
-  recording_.originY = place.originY;
-  recording_.alpha = place.alpha;
-  recording_.resumeAt = resumeAt;
-  recording_.framePendingClip = std::move(pendingClip_);
-  recording_.framePendingDepth = pendingDepth_;
+void CairoCanvas::drawInto(Layer& layer, const PlannedLayer& planned, const engine::LayerContent& content) {
+  cairo_t* const frameCr = cr_;
+  const engine::Affine frameBase = base_;
+  const bool frameFlat = flat_;
+  const size_t frameDepth = frames_.size();
+  ClipPaths framePendingClip = std::move(pendingClip_);
+  const size_t framePendingDepth = pendingDepth_;
   pendingClip_.clear();
+  inLayer_ = true;
   cr_ = cairo_create(layer.now.surface);
-  // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
-  // linear part alone: nothing of where the layer stands enters its pixels.
-  base_ = {linear.a, linear.b, linear.c, linear.d, 0, 0};
+  // The layer is drawn in its root's space, which maps to the layer's pixels by the linear
+  // part alone: nothing of where the layer stands enters its pixels.
+  base_ = planned.linear;
   flat_ = false;
-  kept = engine::keptInRootSpace(base_, layer.now.box);
-  return engine::LayerUse::DrawInto;
-}
-
-void CairoCanvas::endLayer() {
-  if (!recording_.layer) return;
-  closeFramesDownTo(*this, frames_, recording_.frameDepth);
+  const LayerDecision& decision = planned.decision;
+  content.draw(keptInRootSpace(base_, planned.box), decision.step == LayerStep::DrawInto ? 0 : decision.resumeAt);
+  closeFramesDownTo(*this, frames_, frameDepth);
   cairo_destroy(cr_);
-  Layer& layer = *recording_.layer;
   cairo_surface_flush(layer.now.surface);
   layer.now.alpha = std::make_shared<const AlphaRegions>(alphaRegions(layer.now.surface));
-  const std::shared_ptr<const AlphaRegions> regions = layer.now.alpha;
-  const PixelRegion* hidden = hiddenIn(layer);
-  cairo_surface_t* pixels = cairo_surface_reference(layer.now.surface);
-  recording_.hold.unlock();
-  recording_.layer = nullptr;
-  recording_.resumeAt = 0;
-  cr_ = recording_.frameCr;
-  base_ = recording_.frameBase;
-  flat_ = recording_.frameFlat;
-  pendingClip_ = std::move(recording_.framePendingClip);
-  pendingDepth_ = recording_.framePendingDepth;
-  recording_.framePendingClip.clear();
-  if (recording_.scaled) {
-    recording_.scaled = false;
-    compositeScaled(pixels, recording_.toDevice, recording_.alpha, hidden);
-  } else {
-    composite(pixels, recording_.originX, recording_.originY, recording_.alpha, regions.get(), hidden);
-  }
-  cairo_surface_destroy(pixels);
+  inLayer_ = false;
+  cr_ = frameCr;
+  base_ = frameBase;
+  flat_ = frameFlat;
+  pendingClip_ = std::move(framePendingClip);
+  pendingDepth_ = framePendingDepth;
 }
 
 void CairoCanvas::compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha,
@@ -565,10 +337,6 @@ PixelRegion CairoCanvas::frameClip() const {
   cairo_set_matrix(cr_, &current);
   const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
   return PixelRegion(PixelBox{whole(x1), whole(y1), whole(x2) - whole(x1), whole(y2) - whole(y1)});
-}
-
-const PixelRegion* CairoCanvas::hiddenIn(const Layer& layer) const {
-  return layer.hiddenInFrame == layers_->frame() ? &layer.hidden : nullptr;
 }
 
 PlacedPixels placedLayer(cairo_surface_t* pixels, int originX, int originY) {

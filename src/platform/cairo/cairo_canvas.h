@@ -3,13 +3,11 @@
 
 #include <cairo.h>
 
-#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
-#include "engine/layer_plan.h"
 #include "platform/cairo/layer_cache.h"
 
 namespace platform {
@@ -22,7 +20,8 @@ PlacedPixels placedMask(cairo_surface_t* mask);
 class CairoCanvas final : public engine::Canvas {
  public:
   // Draws on cr, which stays the caller's; base maps the logical screen to cr's device space.
-  // With a layer cache the canvas keeps layers in it; without, it draws every subtree directly.
+  // With a layer cache the canvas shows layers from it as the cache's frame plan has them;
+  // without, it draws every subtree directly.
   explicit CairoCanvas(cairo_t* cr, const engine::Affine& base = {}, LayerCache* layers = nullptr);
   // Closes any group or save left open, so that the caller gets its context back as it was.
   ~CairoCanvas() override;
@@ -47,13 +46,11 @@ class CairoCanvas final : public engine::Canvas {
   void beginGroup(double alpha) override;
   // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
   void endGroup() override;
-  // A layer whose map to device pixels cannot be inverted draws nothing.
-  engine::LayerUse beginLayer(const engine::LayerRequest& request, engine::Rect& kept) override;
-  void endLayer() override;
-  // Learns what each screen object will change and hide: the frame's damage and the pixels
-  // each layer need not composite.
-  void surveyPiece(const engine::ScreenPiece& piece) override;
-  size_t layerResumesAt() const override { return recording_.resumeAt; }
+  // Carries out the frame plan of the layer cache for the screen object, if it has one.
+  bool showLayer(const engine::ScreenPiece& piece, const engine::LayerContent& content) override;
+
+  // The kept coverage of a clip in frame pixels (its surface a new reference), or none.
+  LayerCache::KeptMask keptMask(const ClipPaths& paths);
 
  private:
   struct Frame {
@@ -65,20 +62,8 @@ class CairoCanvas final : public engine::Canvas {
 
   // Gives cairo the clip asked for last, if it has not had it yet.
   void applyPendingClip();
-  using ClipPaths = std::vector<std::pair<engine::Affine, const engine::Path*>>;
-  // The kept coverage of a clip in frame pixels (its surface a new reference), or none.
-  LayerCache::KeptMask keptMask(const ClipPaths& paths);
-  cairo_surface_t* drawClipMask(const ClipPaths& paths, int frameWidth, int frameHeight) const;
-  // What the plan is told of the layer, held.
-  engine::KeptLayer keptOf(const Layer& layer) const;
-  engine::LayerDecision plan(const engine::LayerRequest& request, const engine::LayerPlace& place,
-                             const Layer& layer) const;
-  // Drops the layer's picture, or keeps it as the one before while it is small.
-  void retire(Layer& layer) const;
-  // Composites the layer's present picture, letting go of the layer while it does.
-  engine::LayerUse compositeKept(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerPlace& place);
-  // What layers above it hide of it in this frame, if the frame was surveyed.
-  const PixelRegion* hiddenIn(const Layer& layer) const;
+  // Draws the content into the layer's present bitmap as planned, the layer held.
+  void drawInto(Layer& layer, const PlannedLayer& planned, const engine::LayerContent& content);
   // Sets cairo's matrix to base * toScreen when that can be inverted; tells whether it was.
   bool applyMatrix(const engine::Affine& toScreen);
 
@@ -99,10 +84,6 @@ class CairoCanvas final : public engine::Canvas {
   // Composites the layer's pixels through that map, bilinear: a likeness while its scale moves.
   void compositeScaled(cairo_surface_t* pixels, const engine::Affine& toDevice, double alpha,
                        const PixelRegion* hidden);
-  // Starts drawing into the layer (held) through `linear`, from the root's child resumeAt on.
-  engine::LayerUse recordInto(Layer& layer, std::unique_lock<std::mutex> hold, const engine::LayerRequest& request,
-                              const engine::Affine& linear, const engine::LayerPlace& place, size_t resumeAt,
-                              engine::Rect& kept);
 
   bool flat_ = false;
   // Clips in force; with none but the frame's own rectangle a layer may be copied as it is.
@@ -110,27 +91,12 @@ class CairoCanvas final : public engine::Canvas {
   std::vector<Frame> frames_;
   // The clip asked for last, held back until something is drawn under it: a layer composited
   // straight under it goes through the clip's kept mask instead of cairo cutting the path again.
-  std::vector<std::pair<engine::Affine, const engine::Path*>> pendingClip_;
+  ClipPaths pendingClip_;
   size_t pendingDepth_ = 0;
 
   LayerCache* layers_;
-  // While a layer is drawn: the layer, held, and what the frame's drawing goes back to.
-  struct Recording {
-    Layer* layer = nullptr;
-    std::unique_lock<std::mutex> hold;
-    cairo_t* frameCr = nullptr;
-    engine::Affine frameBase;
-    bool frameFlat = false;
-    size_t frameDepth = 0;
-    int originX = 0, originY = 0;
-    double alpha = 1;
-    size_t resumeAt = 0;
-    // Drawn at the scale the kept bitmap has, then composited scaled through toDevice.
-    bool scaled = false;
-    engine::Affine toDevice;
-    std::vector<std::pair<engine::Affine, const engine::Path*>> framePendingClip;
-    size_t framePendingDepth = 0;
-  } recording_;
+  // A layer is being drawn into: its content offers no layers of its own.
+  bool inLayer_ = false;
 };
 
 }  // namespace platform

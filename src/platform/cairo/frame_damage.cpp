@@ -7,8 +7,6 @@
 namespace platform {
 namespace {
 
-using engine::PixelBox;
-
 bool sameBox(const PixelBox& a, const PixelBox& b) {
   return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
@@ -137,7 +135,7 @@ std::vector<PixelBox> FrameDamage::paint(const PixelBox& frame) {
 std::vector<PixelBox> mergedBoxes(std::vector<PixelBox> boxes, const PixelBox& frame) {
   // Boxes painted at once must not share a pixel, and a box must not cut a drawing that
   // changed, so boxes that overlap become the box around both.
-  for (PixelBox& b : boxes) b = engine::overlapOf(b, frame);
+  for (PixelBox& b : boxes) b = overlapOf(b, frame);
   std::erase_if(boxes, [](const PixelBox& b) { return b.empty(); });
   mergeNear(boxes, 0);
   if (boxes.size() > kMostBoxes) {

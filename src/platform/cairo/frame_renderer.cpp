@@ -10,6 +10,7 @@
 #include "engine/logical_screen.h"
 #include "engine/render.h"
 #include "platform/cairo/cairo_canvas.h"
+#include "platform/cairo/planned_damage.h"
 
 namespace platform {
 namespace {
@@ -23,26 +24,28 @@ struct Trees {
   const engine::Node& root;
   const engine::Node* overlay;
   const engine::Node* topmost;
-  engine::TreeSurvey* survey = nullptr;
+  // With a frame plan: the survey it was made from, and its damage.
+  const engine::TreeSurvey* survey = nullptr;
+  const FrameDamage* damage = nullptr;
 };
 
 // The screen's background, where no layer will cover it opaquely; false when cr's surface
 // cannot be filled that way.
-bool fillBackground(cairo_t* cr, const engine::Letterbox& box, const engine::PixelBox& area, LayerCache* layers) {
+bool fillBackground(cairo_t* cr, const engine::Letterbox& box, const PixelBox& area, const FrameDamage* damage) {
   cairo_surface_t* target = cairo_get_target(cr);
   if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
   double offsetX = 0, offsetY = 0;
   cairo_surface_get_device_offset(target, &offsetX, &offsetY);
   const auto whole = [](double v) { return static_cast<int>(std::lround(v)); };
-  PixelRegion shown(engine::overlapOf(
-      {whole(box.shown.x), whole(box.shown.y), whole(box.shown.width), whole(box.shown.height)}, area));
-  if (layers) shown.subtract(layers->damage().covered());
+  PixelRegion shown(
+      overlapOf({whole(box.shown.x), whole(box.shown.y), whole(box.shown.width), whole(box.shown.height)}, area));
+  if (damage) shown.subtract(damage->covered());
   return fillRegion({target, whole(-offsetX), whole(-offsetY)}, kBackgroundColour, std::move(shown));
 }
 
 // Paints the part `area` of the frame (device pixels) that cr's surface holds.
 void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
-                const engine::PixelBox& area) {
+                const PixelBox& area) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
@@ -57,7 +60,7 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
     // On whole pixels, so the bars have crisp edges and every band cuts the same clip.
     cairo_rectangle(cr, box.shown.x, box.shown.y, box.shown.width, box.shown.height);
     cairo_clip(cr);
-    if (!fillBackground(cr, box, area, layers)) {
+    if (!fillBackground(cr, box, area, trees.damage)) {
       cairo_set_source_rgba(cr, kBackgroundColour.r, kBackgroundColour.g, kBackgroundColour.b, 1);
       cairo_paint(cr);
     }
@@ -68,9 +71,16 @@ void paintFrame(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight
         engine::Rect::of(area.left - kBandEdgePixels, area.top - kBandEdgePixels, area.width + 2 * kBandEdgePixels,
                          area.height + 2 * kBandEdgePixels));
     const engine::Rect view = engine::shownView(box);
-    engine::renderTree(trees.root, canvas, view, reach, trees.survey);
-    if (trees.overlay) engine::renderTree(*trees.overlay, canvas, view, reach, trees.survey);
-    if (trees.topmost) engine::renderTree(*trees.topmost, canvas, view, reach, trees.survey);
+    const auto draw = [&](const engine::Node& tree) {
+      if (trees.survey) {
+        engine::renderTree(tree, canvas, view, reach, *trees.survey);
+      } else {
+        engine::renderTree(tree, canvas, view, reach);
+      }
+    };
+    draw(trees.root);
+    if (trees.overlay) draw(*trees.overlay);
+    if (trees.topmost) draw(*trees.topmost);
   }
   cairo_restore(cr);
 }
@@ -90,8 +100,8 @@ cairo_surface_t* bandableTarget(cairo_t* cr, int pixelHeight) {
 
 // Paints the box of the target through a surface of its own, which shares the target's
 // memory, so that boxes painted at once never touch each other's pixels.
-void paintBox(const Trees& trees, cairo_surface_t* target, const engine::PixelBox& area, int pixelWidth,
-              int pixelHeight, LayerCache* layers) {
+void paintBox(const Trees& trees, cairo_surface_t* target, const PixelBox& area, int pixelWidth, int pixelHeight,
+              LayerCache* layers) {
   const int stride = cairo_image_surface_get_stride(target);
   constexpr int kPixelBytes = 4;
   cairo_surface_t* part = cairo_image_surface_create_for_data(
@@ -113,30 +123,29 @@ int bandsFor(int threads, int pixelHeight) {
 // Paints the boxes (the whole frame when none is given), each cut into bands of rows painted
 // at once on the pool's threads; tells which boxes it painted (the whole frame when cr's
 // surface cannot be cut).
-std::vector<engine::PixelBox> paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight,
-                                       LayerCache* layers, ThreadPool& pool,
-                                       const std::vector<engine::PixelBox>* only = nullptr) {
-  const engine::PixelBox frame{0, 0, pixelWidth, pixelHeight};
+std::vector<PixelBox> paintAll(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache* layers,
+                               ThreadPool& pool, const std::vector<PixelBox>* only = nullptr) {
+  const PixelBox frame{0, 0, pixelWidth, pixelHeight};
   const int threads = pool.workers() + 1;
   cairo_surface_t* target = only || bandsFor(threads, pixelHeight) > 1 ? bandableTarget(cr, pixelHeight) : nullptr;
   if (!target) {
     paintFrame(trees, cr, pixelWidth, pixelHeight, layers, frame);
     return {frame};
   }
-  const std::vector<engine::PixelBox> boxes = only ? *only : std::vector<engine::PixelBox>{frame};
+  const std::vector<PixelBox> boxes = only ? *only : std::vector<PixelBox>{frame};
   // Every box is cut where the whole frame's bands meet, so that a drawing is cut at the same
   // rows whichever part of the frame is painted (cairo may rasterise a cut edge a level apart).
   const int bands = bandsFor(threads, pixelHeight);
   const auto rowOf = [&](int band) { return pixelHeight * band / bands; };
-  std::vector<engine::PixelBox> parts;
-  for (const engine::PixelBox& box : boxes) {
+  std::vector<PixelBox> parts;
+  for (const PixelBox& box : boxes) {
     for (int band = 0; band < bands; ++band) {
-      const engine::PixelBox part = engine::overlapOf(box, {0, rowOf(band), pixelWidth, rowOf(band + 1) - rowOf(band)});
+      const PixelBox part = overlapOf(box, {0, rowOf(band), pixelWidth, rowOf(band + 1) - rowOf(band)});
       if (!part.empty()) parts.push_back(part);
     }
   }
   // The largest first, so that the threads run out of work at about the same time.
-  std::stable_sort(parts.begin(), parts.end(), [](const engine::PixelBox& a, const engine::PixelBox& b) {
+  std::stable_sort(parts.begin(), parts.end(), [](const PixelBox& a, const PixelBox& b) {
     return static_cast<long>(a.width) * a.height > static_cast<long>(b.width) * b.height;
   });
   pool.run(static_cast<int>(parts.size()), [&](int part) {
@@ -146,16 +155,12 @@ std::vector<engine::PixelBox> paintAll(const Trees& trees, cairo_t* cr, int pixe
   return boxes;
 }
 
-// Tells the canvas of every screen object, topmost first, before the frame is painted.
-void survey(const Trees& trees, cairo_t* cr, int pixelWidth, int pixelHeight, LayerCache& layers) {
-  trees.survey->clear();
-  const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
-  if (!(box.scale > 0)) return;
-  CairoCanvas canvas(cr, engine::deviceTransform(box), &layers);
-  const engine::Rect view = engine::shownView(box);
-  if (trees.topmost) engine::surveyTree(*trees.topmost, canvas, view, trees.survey);
-  if (trees.overlay) engine::surveyTree(*trees.overlay, canvas, view, trees.survey);
-  engine::surveyTree(trees.root, canvas, view, trees.survey);
+// Surveys every screen object, topmost first, before the frame is planned.
+void survey(const Trees& trees, const engine::Rect& view, engine::TreeSurvey& survey) {
+  survey.clear();
+  if (trees.topmost) engine::surveyTree(*trees.topmost, view, survey);
+  if (trees.overlay) engine::surveyTree(*trees.overlay, view, survey);
+  engine::surveyTree(trees.root, view, survey);
 }
 
 double msSince(std::chrono::steady_clock::time_point start) {
@@ -200,24 +205,33 @@ void FrameRenderer::paint(const engine::Node& root, cairo_t* cr, int pixelWidth,
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) return;
   if (pixelWidth != width_ || pixelHeight != height_) {
     layers_.clear();
+    plan_.clear();
+    damage_.forget();
     width_ = pixelWidth;
     height_ = pixelHeight;
   }
   const auto start = std::chrono::steady_clock::now();
-  layers_.beginFrame(pixelWidth, pixelHeight);
-  const Trees trees{root, overlay, topmost, &survey_};
-  layers_.damage().begin();
-  survey(trees, cr, pixelWidth, pixelHeight, layers_);
+  const Trees trees{root, overlay, topmost, &survey_, &damage_};
+  survey_.clear();
+  const engine::Letterbox box = engine::fitLetterbox(pixelWidth, pixelHeight);
+  const engine::Affine base = engine::deviceTransform(box);
+  if (box.scale > 0) survey(trees, engine::shownView(box), survey_);
+  plan_.make(survey_, base, pixelWidth, pixelHeight, layers_.skills());
+  layers_.beginFrame(pixelWidth, pixelHeight, plan_);
   // The damage is worked out in every frame, so that it knows the last one painted.
-  const std::vector<engine::PixelBox> changed = layers_.damage().paint({0, 0, pixelWidth, pixelHeight});
+  damage_.begin();
+  addPlannedFrame(damage_, survey_, plan_, layers_, base);
+  const std::vector<PixelBox> changed = damage_.paint({0, 0, pixelWidth, pixelHeight});
   painted_ = paintAll(trees, cr, pixelWidth, pixelHeight, &layers_, pool_, paintsChanges_ ? &changed : nullptr);
   cost_.paintedShare = 0;
-  for (const engine::PixelBox& b : painted_) {
+  for (const PixelBox& b : painted_) {
     cost_.paintedShare += static_cast<double>(b.width) * b.height / (static_cast<double>(pixelWidth) * pixelHeight);
   }
-  cost_.layersDrawn = layers_.drawnThisFrame();
-  cost_.layersScaled = layers_.scaledThisFrame();
-  layers_.endFrame();
+  for (const PlannedLayer& planned : plan_.layers()) {
+    cost_.layersDrawn += planned.draws() ? 1 : 0;
+    cost_.layersScaled += planned.scales() ? 1 : 0;
+  }
+  layers_.endFrame(plan_);
   cost_.paintMs = msSince(start);
   cost_.painted = true;
 }

@@ -14,8 +14,10 @@
 #include "engine/letterbox.h"
 #include "engine/node.h"
 #include "engine/render.h"
+#include "platform/cairo/frame_damage.h"
 #include "platform/cairo/layer_cache.h"
 #include "platform/cairo/thread_pool.h"
+#include "platform/layers/frame_plan.h"
 
 namespace platform {
 
@@ -64,25 +66,28 @@ class FrameRenderer {
   void forget() {
     watch_.forget();
     topmostWatch_.forget();
-    layers_.damage().forget();
+    damage_.forget();
   }
   // The boxes of device pixels the last paint covered.
-  const std::vector<engine::PixelBox>& lastPainted() const { return painted_; }
+  const std::vector<PixelBox>& lastPainted() const { return painted_; }
   const FrameCost& lastCost() const { return cost_; }
   int threads() const { return pool_.workers() + 1; }
 
  private:
   engine::FrameWatch watch_;
   engine::FrameWatch topmostWatch_;
-  LayerCache layers_;
-  // The frame's screen objects as surveyed before its bands or boxes are painted.
+  // Each frame's screen objects, surveyed and planned before its bands or boxes are painted,
+  // and what of the frame they change.
   engine::TreeSurvey survey_;
+  FramePlan plan_;
+  FrameDamage damage_;
+  LayerCache layers_;
   ThreadPool pool_;
   FrameCost cost_;
   int width_ = 0, height_ = 0;
   bool topmostShown_ = false;
   bool paintsChanges_;
-  std::vector<engine::PixelBox> painted_;
+  std::vector<PixelBox> painted_;
 };
 
 // The largest scale writePng accepts, which keeps an image near a quarter of a gigabyte.

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-PixelRegion::PixelRegion(const engine::PixelBox& box) {
+PixelRegion::PixelRegion(const PixelBox& box) {
   if (box.empty()) {
     pixman_region32_init(&region_);
   } else {
@@ -262,7 +262,7 @@ bool compositeScaledOver(const PlacedPixels& target, cairo_surface_t* source, co
   pixman_image_set_filter(from.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
   const engine::Rect reach = toFrame.applyToRect(
       engine::Rect::of(0, 0, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source)));
-  PixelRegion drawn(engine::outwardPixels(reach, 0, 0, 1));
+  PixelRegion drawn(outwardPixels(reach, 0, 0, 1));
   if (mask) drawn.intersect(placed(maskAlpha->inked, *mask));
   drawn.intersect(within);
   cairo_surface_flush(target.surface);

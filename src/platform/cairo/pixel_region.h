@@ -7,14 +7,14 @@
 #include <pixman.h>
 
 #include "engine/color.h"
-#include "engine/layer_pixels.h"
+#include "platform/layers/layer_pixels.h"
 
 namespace platform {
 
 class PixelRegion {
  public:
   PixelRegion() { pixman_region32_init(&region_); }
-  explicit PixelRegion(const engine::PixelBox& box);
+  explicit PixelRegion(const PixelBox& box);
   PixelRegion(const PixelRegion& other);
   PixelRegion(PixelRegion&& other) noexcept;
   PixelRegion& operator=(const PixelRegion& other);

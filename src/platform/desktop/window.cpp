@@ -128,7 +128,7 @@ bool Window::present(const engine::Node& root, const engine::Node* overlay, cons
   const unsigned char* data = cairo_image_surface_get_data(frame_);
   const int stride = cairo_image_surface_get_stride(frame_);
   constexpr int kPixelBytes = 4;
-  for (const engine::PixelBox& box : frames_.lastPainted()) {
+  for (const PixelBox& box : frames_.lastPainted()) {
     const SDL_Rect rect{box.left, box.top, box.width, box.height};
     const unsigned char* first =
         data + static_cast<std::ptrdiff_t>(box.top) * stride + static_cast<std::ptrdiff_t>(box.left) * kPixelBytes;

@@ -27,7 +27,7 @@ constexpr double kLineEms = 1.2;
 // pass the 32 MB of images Chromium holds pinned in a frame, past which it flushes its drawing in
 // the middle of the frame. The drawing layer fits a gradient to the box it fills, so a layer
 // drawn again keeps its box; it neither draws onto a kept bitmap nor keeps the one before.
-constexpr engine::LayerSkills kSkills{.keepsBox = true, .wholeFrames = 2, .movingMargin = 0.125};
+constexpr LayerSkills kSkills{.keepsBox = true, .wholeFrames = 2, .movingMargin = 0.125};
 
 bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
@@ -69,13 +69,28 @@ EM_JS(void, marksman_canvas_draw, (const double* numbers, int count, const char*
                              HEAPU8.subarray(text, text + textLength));
 });
 
-void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit) {
+LayerSkills Canvas2dCanvas::skills() const {
+  LayerSkills skills = kSkills;
+  skills.keeps = keepLayers_;
+  return skills;
+}
+
+void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit, FramePlan* plan) {
   list_.clear();
   frames_.clear();
   recording_ = {};
   ++frame_;
+  plan_ = plan;
   layersDrawn_ = 0;
   restlessLayers_ = 0;
+  if (plan) {
+    for (const PlannedLayer& planned : plan->layers()) {
+      layersDrawn_ += planned.decision.step == LayerStep::DrawInto ? 1 : 0;
+      restlessLayers_ += planned.decision.step == LayerStep::Direct ? 1 : 0;
+      Bitmap& bitmap = bitmaps_[planned.id];
+      if (bitmap.id == 0) bitmap.id = nextLayerId_++;
+    }
+  }
   surface_ = engine::Rect::of(0, 0, pixelWidth, pixelHeight);
   width_ = pixelWidth;
   height_ = pixelHeight;
@@ -97,18 +112,30 @@ void Canvas2dCanvas::beginFrame(int pixelWidth, int pixelHeight, const engine::L
 
 void Canvas2dCanvas::endFrame() {
   if (!inFrame_) return;
-  endLayer();
   closeFramesDownTo(*this, frames_, 0);
   list_.op(DrawOp::EndFrame);
-  // A screen object that went takes its bitmap with it.
-  for (auto it = layers_.begin(); it != layers_.end();) {
-    if (it->second.usedInFrame == frame_) {
-      ++it;
-      continue;
+  if (plan_) {
+    // A screen object that went takes its bitmap with it.
+    for (const std::uint64_t id : plan_->released()) {
+      const auto found = bitmaps_.find(id);
+      if (found == bitmaps_.end()) continue;
+      forget(found->second);
+      bitmaps_.erase(found);
     }
-    forgetLayer(it->second);
-    it = layers_.erase(it);
+    // A bitmap the plan let go, or had drawn, goes even where the frame did not come to show
+    // it (a sliver beside the view): the plan no longer counts on what it holds.
+    for (const PlannedLayer& planned : plan_->layers()) {
+      Bitmap& bitmap = bitmaps_[planned.id];
+      const LayerStep step = planned.decision.step;
+      if (bitmap.shownInFrame == frame_ || step == LayerStep::Reuse || step == LayerStep::ReuseScaled) continue;
+      forget(bitmap);
+      if (planned.draws()) plan_->undrawn(planned.id);
+    }
+  } else {
+    for (auto& entry : bitmaps_) forget(entry.second);
+    bitmaps_.clear();
   }
+  plan_ = nullptr;
   paths_.endFrame(list_);
   inFrame_ = false;
   lastFrameNumbers_ = list_.numbers().size();
@@ -283,12 +310,12 @@ void Canvas2dCanvas::endGroup() {
   }
 }
 
-void Canvas2dCanvas::forgetLayer(Layer& layer) {
-  if (layer.drawn) {
+void Canvas2dCanvas::forget(Bitmap& bitmap) {
+  if (bitmap.drawn) {
     list_.op(DrawOp::ForgetLayer);
-    list_.put(layer.id);
+    list_.put(bitmap.id);
   }
-  layer.drawn = false;
+  bitmap.drawn = false;
 }
 
 void Canvas2dCanvas::putContent(std::uint64_t content) {
@@ -307,103 +334,81 @@ void Canvas2dCanvas::drewLayer(const engine::Rect& deviceBox) {
   }
 }
 
-engine::LayerUse Canvas2dCanvas::beginLayer(const engine::LayerRequest& request, engine::Rect& kept) {
-  if (!useLayers_ || !inFrame_ || recording_.layer || flat_) return engine::LayerUse::Direct;
-  const std::optional<engine::LayerPlace> found = engine::placeLayer(request, base_);
-  if (!found) return engine::LayerUse::Direct;
-  const engine::LayerPlace& place = *found;
-  const int originX = place.originX, originY = place.originY;
-
-  Layer& layer = layers_[request.id];
-  if (layer.id == 0) layer.id = nextLayerId_++;
-  layer.history.see(static_cast<std::uint64_t>(frame_), request.content, place.m);
-  layer.usedInFrame = frame_;
-  engine::LayerSkills skills = kSkills;
-  skills.keeps = keepLayers_;
-  const engine::LayerDecision decision = engine::planLayer(
-      request, place,
-      {.history = layer.history, .now = layer.drawn ? &layer.drawing : nullptr, .nowServes = keepLayers_}, width_,
-      height_, skills);
-  const PixelBox& keptBox = layer.drawing.box;
-  switch (decision.step) {
-    case engine::LayerStep::Reuse:
+bool Canvas2dCanvas::showLayer(const engine::ScreenPiece& piece, const engine::LayerContent& content) {
+  const PlannedLayer* planned = plan_ && inFrame_ && !recording_.active ? plan_->find(piece.id) : nullptr;
+  if (!planned || flat_) return false;
+  Bitmap& bitmap = bitmaps_[piece.id];
+  bitmap.shownInFrame = frame_;
+  const LayerPlace& place = planned->place;
+  const PixelBox& box = planned->box;
+  switch (planned->decision.step) {
+    case LayerStep::Reuse:
       list_.op(DrawOp::CompositeLayer);
-      list_.put(layer.id);
-      list_.put(originX);
-      list_.put(originY);
+      list_.put(bitmap.id);
+      list_.put(place.originX);
+      list_.put(place.originY);
       list_.put(place.alpha);
-      putContent(request.content);
-      drewLayer(engine::Rect::of(originX + keptBox.left, originY + keptBox.top, keptBox.width, keptBox.height));
-      return engine::LayerUse::Composited;
-    case engine::LayerStep::ReuseScaled:
+      putContent(piece.layer.content);
+      drewLayer(engine::Rect::of(place.originX + box.left, place.originY + box.top, box.width, box.height));
+      return true;
+    case LayerStep::ReuseScaled:
       list_.op(DrawOp::CompositeScaled);
-      list_.put(layer.id);
-      list_.put(decision.toDevice);
+      list_.put(bitmap.id);
+      list_.put(planned->decision.toDevice);
       list_.put(place.alpha);
-      drewLayer(
-          decision.toDevice.applyToRect(engine::Rect::of(keptBox.left, keptBox.top, keptBox.width, keptBox.height)));
-      return engine::LayerUse::Composited;
-    case engine::LayerStep::Nothing:
-      layer.drawing.content = request.content;
-      forgetLayer(layer);
-      return engine::LayerUse::Composited;
-    case engine::LayerStep::DrawInto:
-      break;
-    case engine::LayerStep::Direct:
+      drewLayer(planned->decision.toDevice.applyToRect(engine::Rect::of(box.left, box.top, box.width, box.height)));
+      return true;
+    case LayerStep::Nothing:
+      forget(bitmap);
+      return true;
+    case LayerStep::DrawInto:
+      drawInto(bitmap, *planned, piece, content);
+      return true;
+    case LayerStep::Direct:
     // The page's skills rule these out; were they planned, the subtree would still show.
-    case engine::LayerStep::Resume:
-    case engine::LayerStep::ResumeScaled:
-    case engine::LayerStep::FlipBack:
-      ++restlessLayers_;
-      forgetLayer(layer);
-      return engine::LayerUse::Direct;
+    case LayerStep::Resume:
+    case LayerStep::ResumeScaled:
+    case LayerStep::FlipBack:
+      forget(bitmap);
+      return false;
   }
+  return false;
+}
 
-  const PixelBox& box = decision.box;
-  layer.drawing.drawnFor(request, place.m);
-  layer.drawn = true;
-  layer.drawing.box = box;
-  ++layersDrawn_;
+void Canvas2dCanvas::drawInto(Bitmap& bitmap, const PlannedLayer& planned, const engine::ScreenPiece& piece,
+                              const engine::LayerContent& content) {
+  const LayerPlace& place = planned.place;
+  const PixelBox& box = planned.box;
+  bitmap.drawn = true;
   list_.op(DrawOp::BeginLayer);
-  list_.put(layer.id);
+  list_.put(bitmap.id);
   list_.put(box.left);
   list_.put(box.top);
   list_.put(box.width);
   list_.put(box.height);
-  list_.put(originX);
-  list_.put(originY);
+  list_.put(place.originX);
+  list_.put(place.originY);
   list_.put(place.alpha);
-  putContent(request.content);
+  putContent(piece.layer.content);
 
-  recording_.layer = &layer;
-  recording_.frameBase = base_;
-  recording_.frameFlat = flat_;
-  recording_.frameDepth = frames_.size();
-  recording_.frameSurface = surface_;
-  recording_.originX = originX;
-  recording_.originY = originY;
-  // The renderer draws the layer in its root's space, which maps to the layer's pixels by the
-  // linear part alone: nothing of where the layer stands enters its pixels.
-  base_ = {place.m.a, place.m.b, place.m.c, place.m.d, 0, 0};
+  recording_ = {
+      .active = true, .frameBase = base_, .frameFlat = flat_, .frameDepth = frames_.size(), .frameSurface = surface_};
+  // The layer is drawn in its root's space, which maps to the layer's pixels by the linear
+  // part alone: nothing of where the layer stands enters its pixels.
+  base_ = planned.linear;
   device_ = base_;
   flat_ = false;
   surface_ = engine::Rect::of(box.left, box.top, box.width, box.height);
-  kept = engine::keptInRootSpace(base_, box);
-  return engine::LayerUse::DrawInto;
-}
+  content.draw(keptInRootSpace(base_, box), 0);
 
-void Canvas2dCanvas::endLayer() {
-  if (!recording_.layer) return;
   closeFramesDownTo(*this, frames_, recording_.frameDepth);
   list_.op(DrawOp::EndLayer);
-  const Recording done = recording_;
-  recording_ = {};
-  base_ = done.frameBase;
+  base_ = recording_.frameBase;
   device_ = base_;
-  flat_ = done.frameFlat;
-  surface_ = done.frameSurface;
-  const PixelBox& box = done.layer->drawing.box;
-  drewLayer(engine::Rect::of(done.originX + box.left, done.originY + box.top, box.width, box.height));
+  flat_ = recording_.frameFlat;
+  surface_ = recording_.frameSurface;
+  recording_ = {};
+  drewLayer(engine::Rect::of(place.originX + box.left, place.originY + box.top, box.width, box.height));
 }
 
 }  // namespace platform

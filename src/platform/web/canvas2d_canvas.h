@@ -7,8 +7,8 @@
 // and composited at once, as the desktop renderer does, but only over the device-pixel box its
 // drawings cover, so a faded button costs a button's area and not a whole screen.
 //
-// Layers: as the engine's one layer policy (engine/layer_plan.h) decides, each screen object
-// the renderer offers is kept as a bitmap of the drawing layer's (an offscreen canvas) at device
+// Layers: as the frame plan (platform/layers/frame_plan.h) decides, each screen object the
+// renderer offers is kept as a bitmap of the drawing layer's (an offscreen canvas) at device
 // resolution and composited with drawImage on whole device pixels while its content stays the
 // same; a whole-pixel move composites the same bitmap elsewhere, a change of scale (the scene's
 // pulse) composites it scaled until it holds still, and a subtree that changes frame after
@@ -24,9 +24,8 @@
 #include <vector>
 
 #include "engine/canvas.h"
-#include "engine/layer_pixels.h"
-#include "engine/layer_plan.h"
 #include "engine/letterbox.h"
+#include "platform/layers/frame_plan.h"
 #include "platform/web/draw_list.h"
 #include "platform/web/path_cache.h"
 
@@ -34,10 +33,13 @@ namespace platform {
 
 class Canvas2dCanvas final : public engine::Canvas {
  public:
-  using PixelBox = engine::PixelBox;
+  // What the plan is told the page's bitmaps can do.
+  LayerSkills skills() const;
   // Starts a frame for a canvas of that pixel size: bars, the screen's background, and every
-  // drawing after this clipped to the screen with the side margins the window shows.
-  void beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit);
+  // drawing after this clipped to the screen with the side margins the window shows. With a
+  // plan (made for this frame, and left as it is until endFrame) the screen objects it has are
+  // shown as it has them; without, everything is drawn directly.
+  void beginFrame(int pixelWidth, int pixelHeight, const engine::Letterbox& fit, FramePlan* plan);
   // Closes what the frame left open and draws it on the page.
   void endFrame();
 
@@ -59,14 +61,11 @@ class Canvas2dCanvas final : public engine::Canvas {
   void beginGroup(double alpha) override;
   // An endGroup without its beginGroup, or one that would cut into a save, is ignored.
   void endGroup() override;
-  // Keeps screen objects as layers (none while one is being drawn, or with keepLayers off).
-  engine::LayerUse beginLayer(const engine::LayerRequest& request, engine::Rect& kept) override;
-  void endLayer() override;
+  // Carries out the frame's plan for the screen object, if it has one.
+  bool showLayer(const engine::ScreenPiece& piece, const engine::LayerContent& content) override;
 
   // With false every layer is drawn afresh each frame: the picture kept layers must match.
   void keepLayers(bool keep) { keepLayers_ = keep; }
-  // With false the frames that follow are drawn directly, without layers.
-  void useLayers(bool use) { useLayers_ = use; }
 
   // Numbers the last frame sent to the drawing layer.
   std::size_t lastFrameNumbers() const { return lastFrameNumbers_; }
@@ -87,20 +86,18 @@ class Canvas2dCanvas final : public engine::Canvas {
     engine::Rect box;      // device pixels its drawings cover
   };
 
-  struct Layer {
-    int id = 0;  // the drawing layer's bitmap
+  // A layer's bitmap, which the drawing layer holds under `id`.
+  struct Bitmap {
+    int id = 0;
     bool drawn = false;
-    engine::LayerDrawing drawing;
-    long long usedInFrame = 0;
-    engine::LayerHistory history;
+    long long shownInFrame = 0;
   };
   struct Recording {
-    Layer* layer = nullptr;
+    bool active = false;
     engine::Affine frameBase;
     bool frameFlat = false;
     std::size_t frameDepth = 0;
     engine::Rect frameSurface;
-    int originX = 0, originY = 0;
   };
 
   // Sets the device transform base * toScreen when it can be inverted; tells whether it was.
@@ -110,8 +107,11 @@ class Canvas2dCanvas final : public engine::Canvas {
   bool drawable() const { return inFrame_ && !flat_; }
   // Where the frames of the surface being drawn on start (those below belong to the frame
   // around a layer being drawn).
-  std::size_t surfaceFrames() const { return recording_.layer ? recording_.frameDepth : 0; }
-  void forgetLayer(Layer& layer);
+  std::size_t surfaceFrames() const { return recording_.active ? recording_.frameDepth : 0; }
+  void forget(Bitmap& bitmap);
+  // Draws the content into the bitmap as planned, and composites it.
+  void drawInto(Bitmap& bitmap, const PlannedLayer& planned, const engine::ScreenPiece& piece,
+                const engine::LayerContent& content);
   // Notes a layer composited over that device box.
   void drewLayer(const engine::Rect& deviceBox);
   // A layer's content digest, as two exact 32-bit halves.
@@ -132,8 +132,8 @@ class Canvas2dCanvas final : public engine::Canvas {
   // Device pixels of the surface being drawn on, in the device space of its drawings.
   engine::Rect surface_;
   bool keepLayers_ = true;
-  bool useLayers_ = true;
-  std::unordered_map<std::uint64_t, Layer> layers_;
+  FramePlan* plan_ = nullptr;
+  std::unordered_map<std::uint64_t, Bitmap> bitmaps_;
   Recording recording_;
   long long frame_ = 0;
   int nextLayerId_ = 1;

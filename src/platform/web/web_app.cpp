@@ -130,14 +130,21 @@ void WebApp::present() {
     marksman_frame_stats(0, checked - start, 0, 0, 0);
     return;
   }
+  const engine::Letterbox& fit = input_->view().fit;
+  const engine::Rect view = engine::shownView(fit);
+  survey_.clear();
+  if (overlay) engine::surveyTree(*overlay, view, survey_);
+  engine::surveyTree(runtime().root(), view, survey_);
   // The first frame is drawn directly: the page shows itself sooner than if it made every
   // layer first.
-  canvas_.useLayers(drewFirstFrame_);
-  const engine::Letterbox& fit = input_->view().fit;
-  canvas_.beginFrame(pixelWidth_, pixelHeight_, fit);
-  const engine::Rect view = engine::shownView(fit);
-  engine::renderTree(runtime().root(), canvas_, view, view);
-  if (overlay) engine::renderTree(*overlay, canvas_, view, view);
+  if (drewFirstFrame_) {
+    plan_.make(survey_, engine::deviceTransform(fit), pixelWidth_, pixelHeight_, canvas_.skills());
+  } else {
+    plan_.makeEmpty();
+  }
+  canvas_.beginFrame(pixelWidth_, pixelHeight_, fit, drewFirstFrame_ ? &plan_ : nullptr);
+  engine::renderTree(runtime().root(), canvas_, view, view, survey_);
+  if (overlay) engine::renderTree(*overlay, canvas_, view, view, survey_);
   const double painted = emscripten_get_now();
   canvas_.endFrame();
   drewLastFrame_ = true;

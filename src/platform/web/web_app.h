@@ -9,9 +9,11 @@
 
 #include "engine/frame_digest.h"
 #include "engine/random.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
 #include "platform/ads/house_ads.h"
 #include "platform/backing_density.h"
+#include "platform/layers/frame_plan.h"
 #include "platform/pause_gate.h"
 #include "platform/session/game_session.h"
 #include "platform/web/canvas2d_canvas.h"
@@ -101,6 +103,9 @@ class WebApp {
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<WebInput> input_;
   Canvas2dCanvas canvas_;
+  // Each frame's screen objects, and how its layers are shown.
+  engine::TreeSurvey survey_;
+  FramePlan plan_;
   engine::FrameWatch watch_;
   StepClock clock_;
   int pixelWidth_ = 0;

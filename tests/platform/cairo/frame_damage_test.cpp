@@ -11,8 +11,8 @@
 
 namespace {
 
-using engine::PixelBox;
 using platform::FrameDamage;
+using platform::PixelBox;
 using platform::PixelRegion;
 
 const PixelBox kFrame{0, 0, 400, 300};

@@ -297,6 +297,20 @@ TEST(LayerRender, ContentThatFlipsBackTakesItsBitmapBack) {
   EXPECT_EQ(frames.keptCost().layersDrawn, 0);
 }
 
+// A face that changes on every frame is drawn directly for a while; once it holds still (the
+// picture moving meanwhile, so that every frame is painted), the bitmaps kept from before must
+// still be the faces they were kept as.
+TEST(LayerRender, ContentDrawnDirectlyForAWhileFlipsBackToWhatWasKept) {
+  Screen s;
+  TwoRenderers frames(1334, 750);
+  int frame = 0;
+  for (const char* face : {"READY", "GO", "READY", "GO", "GO", "READY", "READY", "GO", "GO", "READY"}) {
+    s.caption->text = face;
+    s.picture->x += 1;
+    frames.compare(*s.root, std::to_string(++frame) + " " + face);
+  }
+}
+
 TEST(LayerRender, AFrameThatWouldNotChangeIsNotPainted) {
   Screen s;
   raster::Surface surface(400, 300);

@@ -6,7 +6,7 @@
 
 #include "engine/geometry.h"
 
-namespace engine {
+namespace platform {
 
 // Room a layer leaves around its drawings for antialiasing and for curves that bulge past
 // their flattened bounds.
@@ -26,11 +26,11 @@ struct PixelBox {
 };
 
 // The whole pixels that cover r once shifted by (-shiftX, -shiftY), grown by `grow` on every side.
-PixelBox outwardPixels(const Rect& r, double shiftX, double shiftY, int grow);
+PixelBox outwardPixels(const engine::Rect& r, double shiftX, double shiftY, int grow);
 // Empty when they do not overlap.
 PixelBox overlapOf(const PixelBox& a, const PixelBox& b);
 // The same map but for where it moves to.
-bool sameLinear(const Affine& a, const Affine& b);
+bool sameLinear(const engine::Affine& a, const engine::Affine& b);
 
 // The box a layer keeps of `all` it could draw, for a frame of that size of which `needed`
 // shows now: all of it up to `wholeFrames` frames' worth of pixels, else whole tiles around what
@@ -42,7 +42,7 @@ PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidt
 
 // What a layer's box covers in the space its root draws in (`linear` maps that space to the
 // layer's pixels), widened by the edge room, for the renderer's culling.
-Rect keptInRootSpace(const Affine& linear, const PixelBox& box);
+engine::Rect keptInRootSpace(const engine::Affine& linear, const PixelBox& box);
 
 // What a canvas saw of a layer in the frames before.
 struct LayerHistory {
@@ -56,15 +56,15 @@ struct LayerHistory {
 
   // Looks at the layer in `frame`, `toDevice` its whole map to device pixels; later looks in
   // the same frame (other bands) change nothing.
-  void see(std::uint64_t frame, std::uint64_t content, const Affine& toDevice);
+  void see(std::uint64_t frame, std::uint64_t content, const engine::Affine& toDevice);
   // From the second change in a row the layer is drawn directly.
   bool drawDirectly() const { return restless >= 2; }
 
  private:
   std::uint64_t seenContent_ = 0;
-  Affine seenLinear_;
+  engine::Affine seenLinear_;
   int seenOriginX_ = 0, seenOriginY_ = 0;
   std::uint64_t seenInFrame_ = 0;
 };
 
-}  // namespace engine
+}  // namespace platform

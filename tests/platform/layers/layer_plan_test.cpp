@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/layer_plan.h"
+#include "platform/layers/layer_plan.h"
 
 namespace {
 
-using engine::LayerStep;
+using platform::LayerStep;
 
 constexpr int kFrameWidth = 800, kFrameHeight = 600;
 
@@ -19,8 +19,8 @@ constexpr int kFrameWidth = 800, kFrameHeight = 600;
 struct Scene {
   std::vector<std::uint64_t> children{11, 12, 13};
   engine::LayerRequest request;
-  engine::LayerHistory history;
-  engine::LayerDrawing now, before;
+  platform::LayerHistory history;
+  platform::LayerDrawing now, before;
 
   Scene() {
     request.id = 1;
@@ -34,27 +34,26 @@ struct Scene {
     history.see(1, request.content, request.toScreen);
     history.see(2, request.content, request.toScreen);
   }
-  engine::LayerDrawing drawing(std::uint64_t content, size_t kept) const {
-    engine::LayerDrawing d;
+  platform::LayerDrawing drawing(std::uint64_t content, size_t kept) const {
+    platform::LayerDrawing d;
     d.content = content;
     d.ownContent = request.ownContent;
     d.childContents.assign(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(kept));
     d.box = {-2, -2, 204, 104};
     return d;
   }
-  engine::LayerDecision plan(const engine::LayerSkills& skills, bool withBefore = false) const {
-    const engine::LayerPlace place = *engine::placeLayer(request, {});
-    return engine::planLayer(
-        request, place,
-        {.history = history, .now = &now, .nowServes = skills.keeps, .before = withBefore ? &before : nullptr},
-        kFrameWidth, kFrameHeight, skills);
+  platform::LayerDecision plan(const platform::LayerSkills& skills, bool withBefore = false) const {
+    const platform::LayerPlace place = *platform::placeLayer(request, {});
+    return platform::planLayer(request, place,
+                               {.history = history, .now = &now, .before = withBefore ? &before : nullptr}, kFrameWidth,
+                               kFrameHeight, skills);
   }
 };
 
 TEST(LayerPlan, ACanvasGetsOnlyWhatItCanDo) {
-  const engine::LayerSkills desktop{.resumes = true, .flipsBack = true};
-  const engine::LayerSkills page{.keepsBox = true, .wholeFrames = 2, .movingMargin = 0.125};
-  engine::LayerSkills forgetful = desktop;
+  const platform::LayerSkills desktop{.resumes = true, .flipsBack = true};
+  const platform::LayerSkills page{.keepsBox = true, .wholeFrames = 2, .movingMargin = 0.125};
+  platform::LayerSkills forgetful = desktop;
   forgetful.keeps = false;
   struct Case {
     std::string name;
@@ -93,7 +92,7 @@ TEST(LayerPlan, ACanvasGetsOnlyWhatItCanDo) {
 TEST(LayerPlan, ResumingKeepsWhatTheFirstChildrenDrew) {
   Scene s;
   s.now = s.drawing(900, 2);
-  const engine::LayerDecision d = s.plan({.resumes = true});
+  const platform::LayerDecision d = s.plan({.resumes = true});
   EXPECT_EQ(d.step, LayerStep::Resume);
   EXPECT_EQ(d.resumeAt, 2U);
 }

@@ -1,9 +1,9 @@
-#include "engine/layer_pixels.h"
+#include "platform/layers/layer_pixels.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace platform {
 namespace {
 
 constexpr int kLeastMargin = 64;
@@ -13,7 +13,7 @@ int tileBelow(int v) { return static_cast<int>(std::floor(v / static_cast<double
 
 }  // namespace
 
-PixelBox outwardPixels(const Rect& r, double shiftX, double shiftY, int grow) {
+PixelBox outwardPixels(const engine::Rect& r, double shiftX, double shiftY, int grow) {
   if (r.empty) return {};
   const int left = static_cast<int>(std::floor(r.x - shiftX)) - grow;
   const int top = static_cast<int>(std::floor(r.y - shiftY)) - grow;
@@ -22,9 +22,10 @@ PixelBox outwardPixels(const Rect& r, double shiftX, double shiftY, int grow) {
   return {left, top, right - left, bottom - top};
 }
 
-Rect keptInRootSpace(const Affine& linear, const PixelBox& box) {
-  return linear.inverted().applyToRect(Rect::of(box.left - kLayerEdgePixels, box.top - kLayerEdgePixels,
-                                                box.width + 2 * kLayerEdgePixels, box.height + 2 * kLayerEdgePixels));
+engine::Rect keptInRootSpace(const engine::Affine& linear, const PixelBox& box) {
+  return linear.inverted().applyToRect(engine::Rect::of(box.left - kLayerEdgePixels, box.top - kLayerEdgePixels,
+                                                        box.width + 2 * kLayerEdgePixels,
+                                                        box.height + 2 * kLayerEdgePixels));
 }
 
 PixelBox overlapOf(const PixelBox& a, const PixelBox& b) {
@@ -35,7 +36,9 @@ PixelBox overlapOf(const PixelBox& a, const PixelBox& b) {
   return {left, top, right - left, bottom - top};
 }
 
-bool sameLinear(const Affine& a, const Affine& b) { return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d; }
+bool sameLinear(const engine::Affine& a, const engine::Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
+}
 
 PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidth, int frameHeight, double wholeFrames,
                       double margin) {
@@ -48,7 +51,7 @@ PixelBox keptLayerBox(const PixelBox& all, const PixelBox& needed, int frameWidt
   return overlapOf(all, {left, top, right - left, bottom - top});
 }
 
-void LayerHistory::see(std::uint64_t frame, std::uint64_t content, const Affine& toDevice) {
+void LayerHistory::see(std::uint64_t frame, std::uint64_t content, const engine::Affine& toDevice) {
   if (seenInFrame_ == frame) return;
   const bool following = seenInFrame_ != 0 && seenInFrame_ + 1 == frame;
   const bool changed = following && seenContent_ != content;
@@ -65,4 +68,4 @@ void LayerHistory::see(std::uint64_t frame, std::uint64_t content, const Affine&
   seenInFrame_ = frame;
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "engine/layer_plan.h"
+#include "platform/layers/layer_plan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace engine {
+namespace platform {
 namespace {
 
 // A layer kept with the wide margin that starts to move is drawn again once it is this much
@@ -16,7 +16,7 @@ constexpr double kFarthestOrigin = 1e7;
 
 double area(const PixelBox& box) { return static_cast<double>(box.width) * box.height; }
 
-bool finite(const Affine& m) {
+bool finite(const engine::Affine& m) {
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
          std::isfinite(m.ty);
 }
@@ -27,12 +27,12 @@ bool holdsHere(const LayerDrawing* drawing, const LayerPlace& place) {
   return drawing && sameLinear(drawing->linear, place.m) && drawing->box.holds(place.needed);
 }
 
-bool servesAsItIs(const LayerDrawing* drawing, const LayerRequest& request, const LayerPlace& place) {
+bool servesAsItIs(const LayerDrawing* drawing, const engine::LayerRequest& request, const LayerPlace& place) {
   return holdsHere(drawing, place) && drawing->content == request.content;
 }
 
 // The only change is children added on top of those the drawing kept.
-bool addedOnTop(const LayerDrawing& drawing, const LayerRequest& request) {
+bool addedOnTop(const LayerDrawing& drawing, const engine::LayerRequest& request) {
   const std::vector<std::uint64_t>* children = request.childContents;
   return drawing.content != request.content && children && drawing.ownContent == request.ownContent &&
          drawing.childContents.size() < children->size() &&
@@ -41,7 +41,7 @@ bool addedOnTop(const LayerDrawing& drawing, const LayerRequest& request) {
 
 }  // namespace
 
-void LayerDrawing::drawnFor(const LayerRequest& request, const Affine& through) {
+void LayerDrawing::drawnFor(const engine::LayerRequest& request, const engine::Affine& through) {
   content = request.content;
   ownContent = request.ownContent;
   if (request.childContents) {
@@ -60,10 +60,10 @@ void LayerDrawing::swap(LayerDrawing& other) noexcept {
   std::swap(box, other.box);
 }
 
-std::optional<LayerPlace> placeLayer(const LayerRequest& request, const Affine& base) {
+std::optional<LayerPlace> placeLayer(const engine::LayerRequest& request, const engine::Affine& base) {
   LayerPlace place;
   place.m = base * request.toScreen;
-  const Affine& m = place.m;
+  const engine::Affine& m = place.m;
   if (!finite(m) || !(std::abs(m.determinant()) > 0) || std::abs(m.tx) > kFarthestOrigin ||
       std::abs(m.ty) > kFarthestOrigin) {
     return std::nullopt;
@@ -77,13 +77,14 @@ std::optional<LayerPlace> placeLayer(const LayerRequest& request, const Affine& 
   return place;
 }
 
-LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, const KeptLayer& kept, int frameWidth,
-                        int frameHeight, const LayerSkills& skills) {
+LayerDecision planLayer(const engine::LayerRequest& request, const LayerPlace& place, const KeptLayer& kept,
+                        int frameWidth, int frameHeight, const LayerSkills& skills) {
   LayerDecision decision;
   // From the second change in a row a layer costs more than drawing the subtree directly.
   if (kept.history.drawDirectly()) return decision;
 
-  const LayerDrawing* held = kept.nowServes ? kept.now : nullptr;
+  // Without keeping, no bitmap outlives the frame that drew it.
+  const LayerDrawing* held = skills.keeps ? kept.now : nullptr;
   const bool moving = skills.movingMargin < kLayerMargin && kept.history.moving;
   const PixelBox all = outwardPixels(place.boundsDevice, place.m.tx, place.m.ty, kLayerEdgePixels);
   const PixelBox fresh = keptLayerBox(all, place.needed, frameWidth, frameHeight, skills.wholeFrames,
@@ -97,15 +98,14 @@ LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, co
   // While a layer grows or shrinks (the scene's pulse on a hit) its bitmap is scaled, as a
   // close likeness for those few frames; once it holds still it is drawn exactly again.
   if (held) {
-    const Affine recorded{held->linear.a, held->linear.b, held->linear.c, held->linear.d, 0, 0};
+    const engine::Affine recorded{held->linear.a, held->linear.b, held->linear.c, held->linear.d, 0, 0};
     decision.toDevice = place.m * recorded.inverted();
   }
   const auto holdsScaled = [&] {
-    const Rect reach = decision.toDevice.inverted().applyToRect(place.neededDevice);
+    const engine::Rect reach = decision.toDevice.inverted().applyToRect(place.neededDevice);
     return held->box.holds(outwardPixels(reach, 0, 0, kLayerEdgePixels));
   };
-  const bool resizing = kept.history.resizing || kept.grownScaled;
-  if (held && held->content == request.content && skills.keeps && resizing && holdsScaled()) {
+  if (held && held->content == request.content && kept.history.resizing && holdsScaled()) {
     decision.step = LayerStep::ReuseScaled;
     return decision;
   }
@@ -120,7 +120,7 @@ LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, co
       decision.step = LayerStep::Resume;
       return decision;
     }
-    if (skills.keeps && holdsScaled()) {
+    if (holdsScaled()) {
       decision.step = LayerStep::ResumeScaled;
       return decision;
     }
@@ -138,4 +138,4 @@ LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, co
   return decision;
 }
 
-}  // namespace engine
+}  // namespace platform

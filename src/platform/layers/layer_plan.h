@@ -1,8 +1,9 @@
 #pragma once
 // The one layer policy of every canvas that keeps screen objects as bitmaps: from what a kept
 // bitmap was drawn from and what the layer did in the frames before, how the layer is shown in
-// this frame. A canvas carries the decision out; what it cannot do it declares in its skills,
-// and the plan then takes the way that comes next, so that no canvas decides on its own.
+// this frame. The frame plan (frame_plan.h) asks it once for each screen object; a canvas
+// carries the decision out, and what it cannot do it declares in its skills, so that the policy
+// takes the way that comes next and no canvas decides on its own.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,9 +12,9 @@
 
 #include "engine/canvas.h"
 #include "engine/geometry.h"
-#include "engine/layer_pixels.h"
+#include "platform/layers/layer_pixels.h"
 
-namespace engine {
+namespace platform {
 
 // What a kept bitmap was drawn from.
 struct LayerDrawing {
@@ -22,28 +23,28 @@ struct LayerDrawing {
   // drawn onto the kept pixels alone.
   std::uint64_t ownContent = 0;
   std::vector<std::uint64_t> childContents;
-  Affine linear;  // its map to device pixels when drawn; the translation counts not
-  PixelBox box;   // the kept pixels, relative to the device pixel of the layer's origin
+  engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
+  PixelBox box;           // the kept pixels, relative to the device pixel of the layer's origin
 
   // Notes that it is drawn (or drawn onto) for that request through `linear`; the box is the
   // canvas's to set, as it makes the bitmap.
-  void drawnFor(const LayerRequest& request, const Affine& linear);
+  void drawnFor(const engine::LayerRequest& request, const engine::Affine& linear);
   void swap(LayerDrawing& other) noexcept;
 };
 
 // Where a layer stands in device pixels in this frame.
 struct LayerPlace {
-  Affine m;  // the root's own space to device pixels
+  engine::Affine m;  // the root's own space to device pixels
   // The layer's origin, on a whole device pixel whether it is drawn now or reused later.
   int originX = 0, originY = 0;
-  PixelBox needed;    // what the frame shows of it, relative to the origin
-  Rect neededDevice;  // the same in device units, unrounded
-  Rect boundsDevice;  // all it can draw, in device units
-  double alpha = 1;   // clamped, NaN as 1
+  PixelBox needed;            // what the frame shows of it, relative to the origin
+  engine::Rect neededDevice;  // the same in device units, unrounded
+  engine::Rect boundsDevice;  // all it can draw, in device units
+  double alpha = 1;           // clamped, NaN as 1
 };
 // Empty when the map to device pixels (base * the request's) cannot be inverted or stands
 // too far out to count in whole pixels.
-std::optional<LayerPlace> placeLayer(const LayerRequest& request, const Affine& base);
+std::optional<LayerPlace> placeLayer(const engine::LayerRequest& request, const engine::Affine& base);
 
 // What a canvas can do with its bitmaps, as far as the plan is concerned.
 struct LayerSkills {
@@ -51,8 +52,10 @@ struct LayerSkills {
   bool keeps = true;
   // It draws children added on top onto a kept bitmap.
   bool resumes = false;
-  // It keeps the bitmap before the present one, for content that flips back to it.
+  // It keeps the bitmap before the present one, for content that flips back to it, while that
+  // bitmap is at most this share of the frame.
   bool flipsBack = false;
+  double beforeShare = 0.25;
   // A bitmap drawn again keeps its box while that serves: a canvas that fits gradients to the
   // box it fills gives the same pixels only in the same box.
   bool keepsBox = false;
@@ -77,24 +80,20 @@ enum class LayerStep {
 
 struct LayerDecision {
   LayerStep step = LayerStep::Direct;
-  Affine toDevice;           // ReuseScaled, ResumeScaled: the kept bitmap's pixels to the frame's
+  engine::Affine toDevice;   // ReuseScaled, ResumeScaled: the kept bitmap's pixels to the frame's
   std::size_t resumeAt = 0;  // Resume, ResumeScaled
   PixelBox box;              // DrawInto
 };
 
-// What a canvas holds of one layer, for the plan.
+// What is kept of one layer from the frames before.
 struct KeptLayer {
   const LayerHistory& history;
-  const LayerDrawing* now = nullptr;  // the present bitmap's drawing, if it holds one
-  // The present bitmap may be shown in this frame: kept across frames, or drawn in this one.
-  bool nowServes = false;
-  const LayerDrawing* before = nullptr;  // the bitmap before, if the canvas kept one
-  // Children were drawn onto it at its kept scale earlier in this frame (another band).
-  bool grownScaled = false;
+  const LayerDrawing* now = nullptr;     // the present bitmap's drawing, if there is one
+  const LayerDrawing* before = nullptr;  // the bitmap before, if one was kept
 };
 
 // The one decision for the layer, in a frame of that pixel size.
-LayerDecision planLayer(const LayerRequest& request, const LayerPlace& place, const KeptLayer& kept, int frameWidth,
-                        int frameHeight, const LayerSkills& skills);
+LayerDecision planLayer(const engine::LayerRequest& request, const LayerPlace& place, const KeptLayer& kept,
+                        int frameWidth, int frameHeight, const LayerSkills& skills);
 
-}  // namespace engine
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/layer_pixels.h"
+#include "platform/layers/layer_pixels.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Seen {
 
 // Whether the layer was drawn directly after each frame drawn.
 std::vector<bool> directness(const std::vector<Seen>& frames) {
-  engine::LayerHistory history;
+  platform::LayerHistory history;
   std::vector<bool> out;
   std::uint64_t frame = 0;
   for (const Seen& seen : frames) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/layer_pixels.h"
+#include "platform/layers/layer_pixels.h"
 
 namespace {
 
-using engine::PixelBox;
+using platform::PixelBox;
 
 void expectBox(const PixelBox& got, const PixelBox& want, const char* what) {
   EXPECT_EQ(got.left, want.left) << what;
@@ -19,12 +19,12 @@ void expectBox(const PixelBox& got, const PixelBox& want, const char* what) {
 TEST(KeptLayerBox, KeepsTheMarginItIsGivenInWholeTilesWithinTheLayer) {
   const PixelBox all{-1000, -600, 4000, 2000};
   const PixelBox needed{-2, -2, 1692, 784};
-  expectBox(engine::keptLayerBox(all, needed, 1688, 780, 2), {-512, -256, 2688, 1280}, "a quarter");
-  expectBox(engine::keptLayerBox(all, needed, 1688, 780, 2, 0.125), {-256, -128, 2176, 1024}, "an eighth");
+  expectBox(platform::keptLayerBox(all, needed, 1688, 780, 2), {-512, -256, 2688, 1280}, "a quarter");
+  expectBox(platform::keptLayerBox(all, needed, 1688, 780, 2, 0.125), {-256, -128, 2176, 1024}, "an eighth");
   const PixelBox narrow{-100, -50, 4000, 900};
-  expectBox(engine::keptLayerBox(narrow, needed, 1688, 780, 1), {-100, -50, 2276, 900}, "cut to the layer");
+  expectBox(platform::keptLayerBox(narrow, needed, 1688, 780, 1), {-100, -50, 2276, 900}, "cut to the layer");
   const PixelBox small{-10, -10, 2000, 900};
-  expectBox(engine::keptLayerBox(small, needed, 1688, 780, 2, 0.125), small, "up to two frames, whole");
+  expectBox(platform::keptLayerBox(small, needed, 1688, 780, 2, 0.125), small, "up to two frames, whole");
 }
 
 }  // namespace
