@@ -123,9 +123,4 @@ LayerCache::KeptMask LayerCache::clipMask(const engine::Affine& base, const Clip
   return {cairo_surface_reference(mask.surface), mask.coverage};
 }
 
-size_t LayerCache::size() {
-  std::lock_guard<std::mutex> hold(lock_);
-  return layers_.size();
-}
-
 }  // namespace platform

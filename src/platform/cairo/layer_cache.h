@@ -87,8 +87,6 @@ class LayerCache {
   };
   KeptMask clipMask(const engine::Affine& base, const ClipPaths& paths);
 
-  size_t size();
-
  private:
   struct ClipMask {
     cairo_surface_t* surface = nullptr;            // owned; A8, its device offset placing it in the frame

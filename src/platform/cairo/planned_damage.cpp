@@ -18,8 +18,7 @@ PixelRegion opaqueOf(const engine::ScreenPiece& piece, const PlannedLayer& plann
                      LayerCache& layers, const engine::Affine& base, const PixelBox& frame) {
   const LayerPlace& place = planned.place;
   if (planned.decision.step != LayerStep::Reuse || !piece.hides || place.alpha < 1 || !layer.now.alpha) return {};
-  PixelRegion opaque =
-      placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place.originX, place.originY));
+  PixelRegion opaque = placed(layer.now.alpha->opaque, placedLayer(layer.now.surface, place.originX, place.originY));
   if (piece.masked) {
     const LayerCache::KeptMask mask = layers.clipMask(base, piece.clip);
     if (mask.surface && mask.coverage) {
@@ -39,9 +38,9 @@ void addPlannedFrame(FrameDamage& damage, const engine::TreeSurvey& survey, cons
                      const engine::Affine& base) {
   const PixelBox frame{0, 0, layers.frameWidth(), layers.frameHeight()};
   for (const engine::ScreenPiece* piece : survey.pieces()) {
-    const PixelBox box =
-        piece->bounds.empty ? PixelBox{}
-                            : overlapOf(outwardPixels(base.applyToRect(piece->bounds), 0, 0, kReachPixels), frame);
+    const PixelBox box = piece->bounds.empty
+                             ? PixelBox{}
+                             : overlapOf(outwardPixels(base.applyToRect(piece->bounds), 0, 0, kReachPixels), frame);
     const PlannedLayer* planned = plan.find(piece->id);
     Layer* layer = planned ? layers.layer(piece->id) : nullptr;
     PixelRegion opaque;

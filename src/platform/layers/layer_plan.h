@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/canvas.h"
 #include "engine/geometry.h"
+#include "engine/screen_piece.h"
 #include "platform/layers/layer_pixels.h"
 
 namespace platform {
@@ -26,8 +26,8 @@ struct LayerDrawing {
   engine::Affine linear;  // its map to device pixels when drawn; the translation counts not
   PixelBox box;           // the kept pixels, relative to the device pixel of the layer's origin
 
-  // Notes that it is drawn (or drawn onto) for that request through `linear`; the box is the
-  // canvas's to set, as it makes the bitmap.
+  // Notes that it is drawn (or drawn onto) for that request through `linear`; the box is set
+  // apart, as only a bitmap drawn afresh gets a new one.
   void drawnFor(const engine::LayerRequest& request, const engine::Affine& linear);
   void swap(LayerDrawing& other) noexcept;
 };
