@@ -9,7 +9,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstddef>
 #include <string>
 
@@ -31,8 +33,7 @@ class BenchWindow {
     window_ = SDL_CreateWindow("marksman bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
-      texture_ =
-          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!texture_) {
       error_ = std::string("no window to present in: ") + SDL_GetError();
@@ -92,6 +93,20 @@ double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The share of the frame that one box around all the painted boxes covers: what a single
+// damage rectangle would paint and upload instead.
+double boundingShare(const BenchFrame& frame) {
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (const auto& box : frame.lastPainted()) {
+    left = std::min(left, box.left);
+    top = std::min(top, box.top);
+    right = std::max(right, box.left + box.width);
+    bottom = std::max(bottom, box.top + box.height);
+  }
+  if (left >= right || top >= bottom) return 0;
+  return static_cast<double>(right - left) * (bottom - top) / (static_cast<double>(frame.width()) * frame.height());
+}
+
 void BM_WindowUpload(benchmark::State& state) {
   const auto way = static_cast<Way>(state.range(2));
   BenchFrame frame(state, way != kWholeFrames);
@@ -106,7 +121,7 @@ void BM_WindowUpload(benchmark::State& state) {
   };
   const WholeBox whole[] = {{0, 0, frame.width(), frame.height()}};
   aiming::AimingRun run;
-  double paintMs = 0, textureMs = 0, presentMs = 0, painted = 0, presented = 0;
+  double paintMs = 0, textureMs = 0, presentMs = 0, painted = 0, bounding = 0, boxes = 0, presented = 0;
   for (auto _ : state) {
     if (run.over()) {
       state.PauseTiming();
@@ -119,6 +134,8 @@ void BM_WindowUpload(benchmark::State& state) {
     paintMs += msSince(paintStart);
     if (!changed) continue;
     painted += frame.lastCost().paintedShare;
+    bounding += boundingShare(frame);
+    boxes += static_cast<double>(frame.lastPainted().size());
     ++presented;
     const auto textureStart = std::chrono::steady_clock::now();
     if (way == kChangesOnly) {
@@ -140,6 +157,8 @@ void BM_WindowUpload(benchmark::State& state) {
   state.counters["total_ms"] = (paintMs + textureMs + presentMs) / frames;
   state.counters["presented"] = presented / frames;
   state.counters["painted_share"] = presented > 0 ? painted / presented : 0;
+  state.counters["bounding_share"] = presented > 0 ? bounding / presented : 0;
+  state.counters["boxes"] = presented > 0 ? boxes / presented : 0;
 }
 BENCHMARK(BM_WindowUpload)
     ->ArgsProduct({{100, 200}, {1, 8}, {kWholeFrames, kChangesOnly, kChangesPaintedWholeUploaded}})
