@@ -30,6 +30,12 @@ class BenchWindow {
       return;
     }
     videoUp_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    // These present into memory that no screen shows, which would flatter the figures.
+    if (driver == "dummy" || driver == "offscreen") {
+      error_ = "the " + driver + " video driver has no screen";
+      return;
+    }
     window_ = SDL_CreateWindow("marksman bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_) {
@@ -48,7 +54,7 @@ class BenchWindow {
       return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) name_ = info.name;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) name_ = driver + " " + info.name;
     SDL_PumpEvents();
   }
   ~BenchWindow() {
