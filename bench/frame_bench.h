@@ -30,6 +30,12 @@ class BenchFrame {
   BenchFrame& operator=(const BenchFrame&) = delete;
 
   const platform::FrameCost& lastCost() const { return renderer_.lastCost(); }
+  // The boxes of pixels the last paint covered, and the pixels themselves.
+  const auto& lastPainted() const { return renderer_.lastPainted(); }
+  const unsigned char* pixels() const { return cairo_image_surface_get_data(surface_); }
+  int stride() const { return cairo_image_surface_get_stride(surface_); }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
   // Paints the frame unless it would look as the last one did; tells whether it painted.
   bool paint(const engine::Node& root) {
