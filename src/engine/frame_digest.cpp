@@ -70,16 +70,20 @@ std::uint64_t ownDigest(const Node& node) {
   return d.value();
 }
 
-// A child as its parent's content sees it. A child that draws nothing counts only as such
-// until it draws again.
-std::uint64_t childDigest(const Node& c, bool asMask) {
+// A child as its parent's content sees it, `content` its digest. A child that draws nothing
+// counts only as such until it draws again.
+std::uint64_t childDigestOf(const Node& c, bool counts, std::uint64_t content) {
   Digest d;
-  const bool counts = asMask || drawn(c);
   d.add(counts);
   if (!counts) return d.value();
   addPlacement(d, c);
-  d.add(digestOf(c, asMask));
+  d.add(content);
   return d.value();
+}
+
+std::uint64_t childDigest(const Node& c, bool asMask) {
+  const bool counts = asMask || drawn(c);
+  return childDigestOf(c, counts, counts ? digestOf(c, asMask) : 0);
 }
 
 std::uint64_t digestOf(const Node& node, bool asMask) {
@@ -93,6 +97,12 @@ std::uint64_t digestOf(const Node& node, bool asMask) {
 }  // namespace
 
 std::uint64_t contentDigest(const Node& node) { return digestOf(node, false); }
+
+std::uint64_t ownContentDigest(const Node& node) { return ownDigest(node); }
+
+std::uint64_t childPartDigest(const Node& child, std::uint64_t content) {
+  return childDigestOf(child, drawn(child), content);
+}
 
 void contentParts(const Node& node, ContentParts& out) {
   out.own = ownDigest(node);

@@ -19,10 +19,15 @@ std::uint64_t contentDigest(const Node& node);
 struct ContentParts {
   std::uint64_t own = 0;
   std::vector<std::uint64_t> children;
-  // One digest of the parts, which changes whenever contentDigest would.
+  // One digest of the parts: the node's contentDigest.
   std::uint64_t whole() const;
 };
 void contentParts(const Node& node, ContentParts& out);
+// The node's own geometry and text alone (ContentParts::own).
+std::uint64_t ownContentDigest(const Node& node);
+// A child as its parent's parts list it, from the child's contentDigest, so that a caller that
+// has it does not walk the child's subtree again.
+std::uint64_t childPartDigest(const Node& child, std::uint64_t content);
 // A node's own placement: transform, opacity, visibility and its mask with both their places.
 std::uint64_t placementDigest(const Node& node);
 // Everything the tree below root draws on the screen, root's own placement included.

@@ -141,11 +141,10 @@ void drawContent(const Node& node, const Affine& toSpace, const Walk& walk, cons
   }
 }
 
-// How a node is offered as a layer, `ink` its inkBounds on the screen: its parts go into
-// `parts`, which the request points at.
+// How a node is offered as a layer, `ink` its inkBounds on the screen and `parts` its content's
+// parts, which the request points at.
 LayerRequest layerRequest(const Node& node, const Affine& toScreen, const Rect& ink, const Rect& reach,
-                          ContentParts& parts) {
-  contentParts(node, parts);
+                          const ContentParts& parts) {
   LayerRequest request;
   request.id = node.id();
   request.content = parts.whole();
@@ -247,8 +246,6 @@ void surveyTree(const Node& root, const Rect& view, TreeSurvey& survey) {
   const Affine toScreen = localTransform(root);
   const std::uint64_t placement = placementDigest(root);
   const bool hides = root.alpha >= 1 && !root.mask();
-  ContentParts rootParts;
-  contentParts(root, rootParts);
   const auto lookOf = [&](std::uint64_t own) { return Digest{}.add(placement).add(own).value(); };
   const std::vector<NodePtr>& children = root.children();
   for (size_t i = children.size(); i-- > 0;) {
@@ -260,7 +257,15 @@ void surveyTree(const Node& root, const Rect& view, TreeSurvey& survey) {
     piece.ink = inkBounds(c, childToScreen);
     const Rect reach = sightOf(c, sight);
     piece.id = c.id();
-    piece.look = lookOf(rootParts.children[i]);
+    // A subtree's digest is found once, for its look and its layer alike.
+    std::uint64_t content = 0;
+    if (c.children().empty()) {
+      content = contentDigest(c);
+    } else {
+      contentParts(c, piece.parts);
+      content = piece.parts.whole();
+    }
+    piece.look = lookOf(childPartDigest(c, content));
     piece.hides = hides;
     // What lies outside the view is never drawn: it keeps an empty box and is offered no layer.
     const Rect ink = drawnInkBounds(c, childToScreen);
@@ -282,7 +287,7 @@ void surveyTree(const Node& root, const Rect& view, TreeSurvey& survey) {
     piece.clip.clear();
     piece.hides = true;
     piece.id = root.id();
-    piece.look = lookOf(rootParts.own);
+    piece.look = lookOf(ownContentDigest(root));
     piece.ink = ownInkBounds(root, toScreen);
     piece.bounds = intersection(sight, piece.ink);
   }

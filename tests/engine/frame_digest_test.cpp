@@ -113,6 +113,23 @@ TEST(FrameDigest, ContentLeavesOutTheNodesOwnPlacement) {
   EXPECT_NE(contentDigest(*s.panel), content);
 }
 
+// The survey of a frame digests each screen object once and builds its parent's parts from
+// that, so the parts must be made of the same digests.
+TEST(FrameDigest, PartsAreMadeOfTheChildrensContent) {
+  Scene s;
+  for (const Node* parent : {s.root.get(), s.panel.get()}) {
+    ContentParts parts;
+    contentParts(*parent, parts);
+    EXPECT_EQ(parts.whole(), contentDigest(*parent));
+    EXPECT_EQ(parts.own, ownContentDigest(*parent));
+    ASSERT_EQ(parts.children.size(), parent->children().size());
+    for (size_t i = 0; i < parts.children.size(); ++i) {
+      const Node& child = *parent->children()[i];
+      EXPECT_EQ(parts.children[i], childPartDigest(child, contentDigest(child))) << child.name;
+    }
+  }
+}
+
 TEST(FrameWatch, AnswersTrueOnlyForAFrameThatDiffers) {
   Scene s;
   NodePtr overlay = boxSprite("card", 0, 0, 50, 50);

@@ -44,9 +44,7 @@ struct Screen {
     return planned ? planned->decision.step : LayerStep::Direct;
   }
   void paint(unsigned rgb) { face->graphics[0].fill->color = engine::Color::hex(rgb); }
-  bool released() const {
-    return std::ranges::find(plan.released(), panel->id()) != plan.released().end();
-  }
+  bool released() const { return std::ranges::find(plan.released(), panel->id()) != plan.released().end(); }
 };
 
 TEST(FramePlan, EachFrameTakesUpWhatTheFramesBeforeLeftInTheBitmaps) {
