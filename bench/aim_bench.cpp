@@ -21,12 +21,7 @@ void BM_AimingTickAndRender(benchmark::State& state) {
   double layersDrawn = 0, layersScaled = 0, painted = 0, drawingFrames = 0, drawingMs = 0, scalingFrames = 0,
          scalingMs = 0, reusingMs = 0;
   for (auto _ : state) {
-    if (run.over()) {
-      state.PauseTiming();
-      run.start();
-      state.ResumeTiming();
-    }
-    run.tick();
+    run.tickTimed(state);
     frame.paint(run.game().root());
     const platform::FrameCost& cost = frame.lastCost();
     layersDrawn += cost.layersDrawn;

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/bounds.h"
 #include "engine/node_path.h"
 #include "platform/headless/headless_game.h"
@@ -48,6 +50,16 @@ class AimingRun {
     stick_ = centreOf(g, "joystick/base");
     g.down(kJoystickFinger, stick_.x, stick_.y);
     frame_ = 0;
+  }
+
+  // The next tick of play, the run started again (outside the timing) once it is over.
+  void tickTimed(benchmark::State& state) {
+    if (over()) {
+      state.PauseTiming();
+      start();
+      state.ResumeTiming();
+    }
+    tick();
   }
 
   // One tick of play: the finger on the joystick moves, and every 30th frame a shot.

@@ -216,12 +216,7 @@ void presentAiming(benchmark::State& state) {
   aiming::AimingRun run;
   double paintMs = 0, textureMs = 0, presentMs = 0, painted = 0, bounding = 0, boxes = 0, presented = 0;
   for (auto _ : state) {
-    if (run.over()) {
-      state.PauseTiming();
-      run.start();
-      state.ResumeTiming();
-    }
-    run.tick();
+    run.tickTimed(state);
     const auto paintStart = std::chrono::steady_clock::now();
     const bool changed = frame.paint(run.game().root());
     paintMs += msSince(paintStart);
