@@ -47,7 +47,10 @@ class AimingRun {
     tap(centreOf(g, "start10"));
     g.tick();
     tap(centreOf(g, "timebanner1/timestart1"));
-    stick_ = centreOf(g, "joystick/base");
+    // At the joystick's own point, where the drag is measured from: a press a rounding off it
+    // would turn the joystick any way at all.
+    const engine::Node& stick = *engine::findPath(g.root(), "joystick");
+    stick_ = {stick.x, stick.y};
     g.down(kJoystickFinger, stick_.x, stick_.y);
     frame_ = 0;
   }

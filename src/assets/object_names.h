@@ -38,6 +38,8 @@ inline constexpr char kGun[] = "gun1";
 inline constexpr char kJoystickFrame[] = "Joy_okvir";
 inline constexpr char kJoystick[] = "joystick";
 inline constexpr char kKnob[] = "knob";
+inline constexpr char kJoystickWell[] = "joystickWell";
+inline constexpr char kJoystickThumb[] = "joystickThumb";
 
 // The scene: the moving layer, its inner layer, the target in it, the scope's second view and
 // the far backdrop.

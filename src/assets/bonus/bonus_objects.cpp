@@ -66,7 +66,7 @@ void addBonusStage(std::vector<engine::PlacedObjectDef>& defs, int stage) {
         names::kCrosshair, [] { return makeCrosshair(layout::kCrosshair); }, 20);
   }
   add(names::kJoystickFrame, makeJoystickFrame, 28);
-  add(names::kJoystick, makeJoystick, 29);
+  addJoystick(add, 29);
   add(names::kFireButtonClip, makeFireButton, 30);
   if (stage == kHitsStage) {
     add("hits_plate", makeHitsPlate, 40);

@@ -10,6 +10,7 @@
 #include "assets/kit/palette.h"
 #include "assets/object_names.h"
 #include "engine/clip.h"
+#include "engine/transform.h"
 
 namespace assets {
 namespace {
@@ -23,12 +24,23 @@ constexpr double kThumbRadius = 44;
 constexpr double kKnobTravel = 90;
 constexpr double kThumbTravel = layout::kJoystickBaseRadius - kThumbRadius - 2;
 
-engine::NodePtr makeJoystickBase() {
+// The disc, rim and rings are round, so they stand unturned below the joystick: the same on
+// every frame, they are kept rather than drawn again as the joystick turns.
+engine::NodePtr makeJoystickWell() {
   const double r = layout::kJoystickBaseRadius;
+  engine::NodePtr well = draw::untouchable(names::kJoystickWell, layout::kJoystick);
   std::vector<DrawItem> items;
   items.push_back(draw::solid(draw::circle(0, 0, r), palette::kNavyDeep.withAlpha(0.38)));
   items.push_back(draw::band(draw::ring(0, 0, r, r - 5), palette::kWhite.withAlpha(0.6)));
   items.push_back(draw::band(draw::ring(0, 0, r * 0.62, r * 0.62 - 3), palette::kWhite.withAlpha(0.16)));
+  well->addChild(draw::shape("rings", std::move(items)));
+  return well;
+}
+
+// The chevrons turn with the joystick toward the finger.
+engine::NodePtr makeJoystickBase() {
+  const double r = layout::kJoystickBaseRadius;
+  std::vector<DrawItem> items;
   for (int i = 0; i < 4; ++i) {
     const double a = i * engine::kPi / 2;
     const double c = std::cos(a), s = std::sin(a);
@@ -42,9 +54,11 @@ engine::NodePtr makeJoystickBase() {
   return draw::shape("base", std::move(items));
 }
 
-engine::NodePtr makeThumb() {
+// The thumb stands beside the joystick, not in it, so that it never turns: the same on every
+// frame but for where it stands, it is kept and moved rather than drawn again.
+engine::NodePtr makeJoystickThumb() {
   const double r = kThumbRadius;
-  engine::ClipPtr thumb = engine::makeClip("thumb", 2);
+  engine::ClipPtr thumb = draw::untouchableClip(names::kJoystickThumb, 2, layout::kJoystick);
   std::vector<DrawItem> items;
   draw::addShadow(items, draw::circle(0, 0, r), 8, 1.2);
   items.push_back(draw::solid(draw::circle(0, 3, r), palette::kSteel));
@@ -53,16 +67,21 @@ engine::NodePtr makeThumb() {
   items.push_back(draw::solid(draw::circle(0, 0, r * 0.3), palette::kOrange));
   items.push_back(draw::solid(draw::circle(-r * 0.08, -r * 0.1, r * 0.12), palette::kOrangeLight));
   thumb->addChild(draw::shape("art", std::move(items)));
-  // The game writes the knob's x as its travel and leaves its y at the last press, so the thumb
-  // is drawn here, following the knob's x along the base's axis every frame.
-  thumb->setPose([](engine::Clip& clip, int) {
-    engine::Node* stick = clip.parent();
+  // The game writes the knob's x as its travel along the joystick's turn and leaves its y at
+  // the last press. The thumb follows the knob's x along that axis from the scripts of its two
+  // frames, which run once the tick has moved the knob, so it never lags the base a frame.
+  const auto follow = [](engine::Clip& clip) {
+    engine::Node* screen = clip.parent();
+    engine::Node* stick = screen ? screen->child(names::kJoystick) : nullptr;
     engine::Node* knob = stick ? stick->child(names::kKnob) : nullptr;
     if (!knob) return;
-    clip.x = std::clamp(knob->x, -kKnobTravel, kKnobTravel) * kThumbTravel / kKnobTravel;
-    clip.y = 0;
-    clip.rotation = knob->rotation;
-  });
+    const double travel = std::clamp(knob->x, -kKnobTravel, kKnobTravel) * kThumbTravel / kKnobTravel;
+    const engine::Vec2 at = engine::localTransform(*stick).apply({travel, 0});
+    clip.x = at.x;
+    clip.y = at.y;
+  };
+  thumb->setFrameScript(1, follow);
+  thumb->setFrameScript(2, follow);
   return thumb;
 }
 
@@ -200,8 +219,13 @@ engine::NodePtr makeJoystick() {
   stick->mouseChildren = false;
   stick->addChild(makeJoystickBase());
   stick->addChild(engine::makeSprite(names::kKnob));
-  stick->addChild(makeThumb());
   return stick;
+}
+
+void addJoystick(const Placement& add, int z) {
+  add(names::kJoystickWell, makeJoystickWell, z);
+  add(names::kJoystick, makeJoystick, z);
+  add(names::kJoystickThumb, makeJoystickThumb, z);
 }
 
 engine::NodePtr makeJoystickFrame() {

@@ -2,13 +2,17 @@
 // The stage controls and markers that stand at one place on the intro and on every stage.
 
 #include "assets/layout.h"
+#include "assets/placement.h"
 #include "engine/node.h"
 
 namespace assets {
 
-// "joystick": a one-frame clip that takes no input, with the base, the invisible knob the
-// game moves, and a thumb that shows the knob's travel inside the base.
+// "joystick": a one-frame clip that takes no input, with the base the game turns toward the
+// finger and the invisible knob it moves.
 engine::NodePtr makeJoystick();
+// The joystick as a screen shows it, stacked at z: the round well under it, the joystick, and
+// above it the thumb that shows the knob's travel inside the base; none takes input.
+void addJoystick(const Placement& add, int z);
 // "Joy_okvir": the clear touch frame under the joystick.
 engine::NodePtr makeJoystickFrame();
 // "Fbtn_mc": frame 1 the live fire button (it rests there), frame 2 the spent one; child "F_btn1".

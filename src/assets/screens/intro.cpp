@@ -168,7 +168,7 @@ void addIntroObjects(std::vector<engine::PlacedObjectDef>& defs) {
   add("intro1", makeTitleAnimation, 25);
   // The touch frame lies under the joystick, which lets every press through to it.
   add(names::kJoystickFrame, makeJoystickFrame, 28);
-  add(names::kJoystick, makeJoystick, 29);
+  addJoystick(add, 29);
   add(names::kFireButtonClip, makeFireButton, 30);
   add("play_plate", makePlayPlate, 30);
   add(names::kPlayButton, makePlayButton, 30);

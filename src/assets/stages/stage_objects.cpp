@@ -87,7 +87,7 @@ void addScoredStage(std::vector<engine::PlacedObjectDef>& defs, const StageArt& 
       "shotEffects", [shots] { return effects::makeShotEffects(shots); }, z::kEffects);
   // The touch frame lies under the joystick, which lets every press through to it.
   add(names::kJoystickFrame, makeJoystickFrame, z::kControls);
-  add(names::kJoystick, makeJoystick, z::kControls);
+  addJoystick(add, z::kControls);
   add(names::kFireButtonClip, makeFireButton, z::kControls);
   add(names::kStageMenuButton, stages::makeMenuButton, z::kHud);
   add(names::kShotCounter, stages::makeShotCounter, z::kHud);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/transform.h"
 #include "game/game_fixture.h"
 
 namespace {
@@ -133,6 +134,34 @@ TEST_F(Joystick, ZeroDivisorsBeforeTheMainMenuLeaveTheAimStill) {
   headless.tick(5);
   EXPECT_EQ(aim().x, x);
   EXPECT_EQ(aim().y, y);
+}
+
+// The thumb shows the knob of the frame it is drawn in, along the base's turn, and never turns
+// itself: the renderer keeps it as a bitmap that only moves, which holds only while its map to
+// the screen stays exactly the same.
+TEST_F(Joystick, TheThumbFollowsTheKnobInTheSameFrameAndNeverTurns) {
+  const engine::Node& stick = object("joystick");
+  const engine::Node& thumb = object("joystickThumb");
+  headless.down(1, state()._startX, state()._startY);
+  double perKnob = 0;
+  for (int i = 0; i < 24; ++i) {
+    SCOPED_TRACE(i);
+    const double reach = 20 + 3 * i;
+    headless.move(1, state()._startX + reach * std::cos(i * 0.5), state()._startY + reach * std::sin(i * 0.5));
+    headless.tick();
+    const engine::Affine m = engine::globalTransform(thumb);
+    EXPECT_EQ(m.a, 1);
+    EXPECT_EQ(m.b, 0);
+    EXPECT_EQ(m.c, 0);
+    EXPECT_EQ(m.d, 1);
+    const double turn = stick.rotation * engine::kPi / 180;
+    const double dx = m.tx - stick.x, dy = m.ty - stick.y;
+    EXPECT_NEAR(dx * std::sin(turn) - dy * std::cos(turn), 0, 1e-9);
+    EXPECT_GT(dx * std::cos(turn) + dy * std::sin(turn), 0);
+    const double along = std::hypot(dx, dy) / knob().x;
+    if (i == 0) perKnob = along;
+    EXPECT_NEAR(along, perKnob, 1e-9);
+  }
 }
 
 struct BoundsCase {
