@@ -41,11 +41,15 @@ cairo_surface_t* drawClipMask(const engine::Affine& base, const ClipPaths& paths
 
 }  // namespace
 
+// Cairo rasterises an edge or a gradient a level apart here and there in a bitmap whose box
+// starts elsewhere, so a big layer drawn again keeps its tiles' box while that serves: a box
+// chosen afresh could make a kept layer differ from the one drawn again.
 LayerSkills LayerCache::skills() const {
   return {.keeps = keep_,
           .resumes = true,
           .flipsBack = true,
           .beforeShare = kBeforeShare,
+          .keepsBox = true,
           .wholeFrames = kWholeLayerFrames};
 }
 

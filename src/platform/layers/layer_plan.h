@@ -56,8 +56,9 @@ struct LayerSkills {
   // bitmap is at most this share of the frame.
   bool flipsBack = false;
   double beforeShare = 0.25;
-  // A bitmap drawn again keeps its box while that serves: a canvas that fits gradients to the
-  // box it fills gives the same pixels only in the same box.
+  // A bitmap drawn again keeps its box while that serves: a canvas whose rasteriser depends on
+  // where the bitmap starts (gradients fitted to the box, edges cut a level apart) gives the
+  // same pixels only in the same box.
   bool keepsBox = false;
   // A layer up to this many frames' worth of pixels is kept whole.
   double wholeFrames = 4;

@@ -173,6 +173,30 @@ TEST(LayerRender, KeptLayersPaintTheFramesDrawnAfresh) {
   EXPECT_LT(meanDifference(frames.kept(), direct), 0.5);
 }
 
+// The long range's last stage through its scope, at full size, aimed around in a circle: the
+// scene and the scope's view are layers big enough to be kept in tiles, and a tile box drawn
+// afresh must give the pixels the kept one gives.
+TEST(LayerRender, KeptLayersPaintTheScopedLongRangeDrawnAfresh) {
+  platform::HeadlessGame game;
+  ASSERT_TRUE(tap(game, "play1"));
+  game.game().save().replace("levelUnl1", {{"unlock4", 2500.0}, {"unlock6C", 2500.0}});
+  game.game().save().replace("levelU4", {{"score9d", 30.0}});
+  for (const char* path : {"stage1", "kateg4"}) ASSERT_TRUE(tap(game, path)) << path;
+  game.tick();
+  ASSERT_TRUE(tap(game, "start10"));
+  game.tick();
+  ASSERT_TRUE(tap(game, "timebanner1/timestart1"));
+  TwoRenderers frames(1334, 750);
+  const engine::Node& stick = *engine::findPath(game.root(), "joystick");
+  game.down(0, stick.x, stick.y);
+  for (int i = 1; i <= 24; ++i) {
+    game.move(0, stick.x + 70 * std::cos(i * 0.21), stick.y + 70 * std::sin(i * 0.21));
+    game.tick();
+    frames.compare(game.root(), "aiming " + std::to_string(i));
+  }
+  EXPECT_GT(frames.framesThatReusedLayers(), 12);
+}
+
 // A 20:9 frame shows the margins beside the screen, where the menus' backdrops, the panels'
 // veils and the moving scene's edges are drawn from the same layers.
 TEST(LayerRender, KeptLayersPaintTheWideFramesDrawnAfresh) {
