@@ -9,6 +9,7 @@
 
 #include "engine/fixtures.h"
 #include "engine/runtime.h"
+#include "platform/controls/stage_controls_fixture.h"
 
 namespace {
 
@@ -86,16 +87,7 @@ class DesktopInputTest : public testing::Test {
  protected:
   void SetUp() override {
     engine::Node& root = runtime.root();
-    listen(root.addChild(engine::testing::boxSprite("Joy_okvir", 50, 500, 200, 200)), "frame");
-    engine::NodePtr joystick = engine::makeSprite("joystick");
-    joystick->x = kJoystick.x;
-    joystick->y = kJoystick.y;
-    root.addChild(joystick);
-    engine::NodePtr fireClip = engine::makeSprite("Fbtn_mc");
-    fireClip->x = 1100;
-    fireClip->y = 520;
-    listen(fireClip->addChild(engine::testing::boxSprite("F_btn1", 0, 0, 100, 100)), "fire");
-    root.addChild(fireClip);
+    platform::testing::addStageControls(root, log);
     listen(root.addChild(engine::testing::boxSprite("menu", 600, 100, 100, 100)), "menu");
   }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game_process.h"
 #include "platform/desktop/instance_lock.h"
@@ -77,11 +78,17 @@ bool groupAlive(pid_t group) {
   return false;
 }
 
+// The game on that save, its errors into `err`; without a display name, with no display at all.
+pid_t startGame(const std::string& save, const std::string& display, const std::string& err) {
+  std::vector<std::string> env{"SDL_AUDIODRIVER=dummy", sanitizerOptions()};
+  if (!display.empty()) env.push_back("DISPLAY=" + display);
+  return startProcess({MARKSMAN_GAME_PATH, "--save", save}, env, err);
+}
+
 TEST(GameProcess, WithoutADisplayItSaysSoAndStops) {
   testing_support::ScratchDir dir;
   const std::string err = dir.file("stderr.txt");
-  const pid_t game = startProcess({MARKSMAN_GAME_PATH, "--save", dir.file("save.db")},
-                                  {"SDL_AUDIODRIVER=dummy", sanitizerOptions()}, err);
+  const pid_t game = startGame(dir.file("save.db"), "", err);
   ASSERT_GT(game, 0);
   const auto status = waitForExit(game, kLimit);
   ASSERT_TRUE(status) << "the game kept waiting without a display";
@@ -100,8 +107,7 @@ TEST(GameProcess, TheSignalsThatEndProgramsEndItThroughItsOwnQuit) {
     testing_support::ScratchDir dir;
     const std::string save = dir.file("save.db");
     const std::string err = dir.file("stderr.txt");
-    const pid_t game = startProcess({MARKSMAN_GAME_PATH, "--save", save},
-                                    {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", sanitizerOptions()}, err);
+    const pid_t game = startGame(save, display.name(), err);
     ASSERT_GT(game, 0);
     // The save is opened after the game took over the signals, and before it plays.
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(save); }, kLimit)) << readAll(err);
@@ -123,8 +129,7 @@ TEST(GameProcess, ASignalClosesTheAlreadyRunningBoxAndEndsTheGame) {
     const auto first = platform::SaveLock::take(save);
     ASSERT_NE(first.lock, nullptr) << first.why;
     const std::string err = dir.file("stderr.txt");
-    const pid_t game = startProcess({MARKSMAN_GAME_PATH, "--save", save},
-                                    {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", sanitizerOptions()}, err);
+    const pid_t game = startGame(save, display.name(), err);
     ASSERT_GT(game, 0);
     pid_t box = 0;
     ASSERT_TRUE(waitUntil([&] { return (box = boxOf(game)) != 0; }, kLimit)) << readAll(err);

@@ -34,10 +34,15 @@ class HouseAdsTest : public ::testing::Test {
     ASSERT_NE(node(path), nullptr) << path;
     ads.tap(engine::screenBounds(*node(path)).centre());
   }
-  void tapClose() {
-    const engine::Node* close = engine::findPath(const_cast<engine::Node&>(ads.overlay()), "houseAd/close");
-    ASSERT_NE(close, nullptr);
-    ads.tap(engine::screenBounds(*close).centre());
+  void tapClose() { tapOn("houseAd/close"); }
+  // A rewarded video shown for two seconds, then its close button tapped.
+  void closeAVideoEarly() {
+    ads.loadRewardedVideo("unit");
+    ads.advance(1000);
+    ads.showRewardedVideo();
+    kinds();
+    ads.advance(2000);
+    tapClose();
   }
 };
 
@@ -67,12 +72,7 @@ TEST_F(HouseAdsTest, ARewardedVideoArrivesPlaysFiveSecondsPaysFiftyCoinsAndClose
 
 // Closing a video early gives its reward up, so the card asks first; the video waits meanwhile.
 TEST_F(HouseAdsTest, AVideoClosedEarlyAsksFirstAndThenPaysNothing) {
-  ads.loadRewardedVideo("unit");
-  ads.advance(1000);
-  ads.showRewardedVideo();
-  kinds();
-  ads.advance(2000);
-  tapClose();
+  closeAVideoEarly();
   ASSERT_TRUE(ads.showing());
   ASSERT_NE(node("forfeit/leave"), nullptr);
   ads.advance(10000);
@@ -84,12 +84,7 @@ TEST_F(HouseAdsTest, AVideoClosedEarlyAsksFirstAndThenPaysNothing) {
 }
 
 TEST_F(HouseAdsTest, KeepingOnWatchingPaysWhenTheVideoEnds) {
-  ads.loadRewardedVideo("unit");
-  ads.advance(1000);
-  ads.showRewardedVideo();
-  kinds();
-  ads.advance(2000);
-  tapClose();
+  closeAVideoEarly();
   ads.advance(4000);
   tapOn("forfeit/keep");
   EXPECT_EQ(node("forfeit"), nullptr);

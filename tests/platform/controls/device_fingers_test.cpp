@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fixtures.h"
+#include "platform/controls/stage_controls_fixture.h"
 
 namespace {
 
@@ -20,21 +20,7 @@ constexpr int kSpace = 44;
 // The joystick's frame around its centre (150, 600), the fire button at 1100..1200 x 520..620.
 class DeviceFingersTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Node& root = runtime.root();
-    listen(root.addChild(engine::testing::boxSprite("Joy_okvir", 50, 500, 200, 200)), "frame");
-    engine::NodePtr joystick = engine::makeSprite("joystick");
-    joystick->x = 150;
-    joystick->y = 600;
-    root.addChild(joystick);
-    engine::NodePtr fireClip = engine::makeSprite("Fbtn_mc");
-    fireClip->x = 1100;
-    fireClip->y = 520;
-    listen(fireClip->addChild(engine::testing::boxSprite("F_btn1", 0, 0, 100, 100)), "fire");
-    root.addChild(fireClip);
-  }
-
-  void listen(engine::Node& node, const std::string& label) { engine::testing::logEveryEvent(node, label, log); }
+  void SetUp() override { platform::testing::addStageControls(runtime.root(), log); }
 
   engine::Runtime runtime;
   DeviceFingers devices{runtime};

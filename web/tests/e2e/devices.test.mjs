@@ -18,14 +18,19 @@ async function click(page, path) {
   await page.mouse.click(p.x, p.y);
 }
 
-// From the intro to stage 1 with mouse clicks alone.
-async function clickToStage(page) {
+// From the intro to the first category's stage select with mouse clicks alone.
+async function clickToStageSelect(page) {
   await click(page, 'play1');
   await waitForState(page, (s) => s.screen === 'gmenu', 'the main menu');
   await click(page, 'stage1');
   await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
   await click(page, 'kateg1');
   await waitForState(page, (s) => s.screen === 'kateg1', 'the stage select');
+}
+
+// From the intro to stage 1 with mouse clicks alone.
+async function clickToStage(page) {
+  await clickToStageSelect(page);
   await frames(page, 2);
   await click(page, 'start1');
   return waitForState(page, (s) => s.screen === 'lev1', 'stage 1');
@@ -133,12 +138,7 @@ describe('every device', () => {
   }));
 
   test('on a stage select Escape is the back button', () => on(LAPTOP, async (page) => {
-    await click(page, 'play1');
-    await waitForState(page, (s) => s.screen === 'gmenu', 'the main menu');
-    await click(page, 'stage1');
-    await waitForState(page, (s) => s.screen === 'lmenu', 'the category menu');
-    await click(page, 'kateg1');
-    await waitForState(page, (s) => s.screen === 'kateg1', 'the stage select');
+    await clickToStageSelect(page);
     await page.keyboard.press('Escape');
     await waitForState(page, (s) => s.screen === 'lmenu', 'Escape to lead back');
   }));
