@@ -21,8 +21,7 @@ inline void addStageControls(engine::Node& root, std::vector<std::string>& log) 
   engine::NodePtr fireClip = engine::makeSprite("Fbtn_mc");
   fireClip->x = 1100;
   fireClip->y = 520;
-  engine::testing::logEveryEvent(fireClip->addChild(engine::testing::boxSprite("F_btn1", 0, 0, 100, 100)), "fire",
-                                 log);
+  engine::testing::logEveryEvent(fireClip->addChild(engine::testing::boxSprite("F_btn1", 0, 0, 100, 100)), "fire", log);
   root.addChild(fireClip);
 }
 
